@@ -1,0 +1,25 @@
+// Conversion between the platform's Shift-JIS (code page 932) text and the host's UTF-8.
+// The only place text changes encoding; everything crossing the platform API stays CP932.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace win {
+
+// UTF-8 to CP932. Characters CP932 cannot hold become '?' unless `strict`, where the whole
+// conversion fails instead (host file names must never be guessed).
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, bool strict = false);
+
+// CP932 to UTF-8. Invalid bytes become U+FFFD unless `strict`, where the conversion fails.
+std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict = false);
+
+// Convenience forms that never fail (lossy replacement as above).
+std::string ToCp932(std::string_view utf8);
+std::string ToUtf8(std::string_view sjis);
+
+// The Unicode code point of one CP932 character (one or two bytes), or 0xFFFD.
+char32_t Cp932CharToUnicode(unsigned char lead, unsigned char trail);
+
+}  // namespace win
