@@ -3,5 +3,6 @@
 
 #include "platform/win/base/Sjis.h"
 #include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/WinControls.h"
 #include "platform/win/gdi/WinGdi.h"
 #include "platform/win/user/WinUser.h"
