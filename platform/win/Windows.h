@@ -5,4 +5,5 @@
 #include "platform/win/base/WinTypes.h"
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/gdi/WinGdi.h"
+#include "platform/win/profile/Profile.h"
 #include "platform/win/user/WinUser.h"

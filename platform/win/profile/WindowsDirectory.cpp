@@ -1,0 +1,112 @@
+#include "platform/win/profile/WindowsDirectory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "platform/win/base/Cp932.h"
+#include "platform/win/profile/IniText.h"
+
+namespace win {
+namespace {
+
+namespace fs = std::filesystem;
+
+ProfilePathResolver g_resolver = nullptr;
+
+const char kDefaultWinIni[] =
+    "[windows]\r\n"
+    "\r\n"
+    "[Extensions]\r\n";
+
+const char kDefaultSystemIni[] =
+    "[boot]\r\n"
+    "\r\n"
+    "[Drives]\r\n"
+    "; One key per drive letter: the host directory, then optionally ,fixed (default),\r\n"
+    "; ,removable or ,network. Example: C=/home/me  A=/media/floppy,removable\r\n"
+    "; With a key here exactly these drives exist; with none, C: is the home directory,\r\n"
+    "; Z: is / and mounted removable media and network shares are added.\r\n";
+
+std::string EnvOr(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+void WriteDefaultIfMissing(const fs::path& file, const char* text) {
+  std::error_code ec;
+  if (fs::exists(file, ec)) return;
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+void EnsureDirectory(const std::string& dir) {
+  // Tests switch $NUVW_WINDIR between cases; remember each directory made.
+  static std::mutex lock;
+  static std::set<std::string> made;
+  std::lock_guard<std::mutex> guard(lock);
+  if (made.count(dir)) return;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", kDefaultWinIni);
+  WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI", kDefaultSystemIni);
+  made.insert(dir);
+}
+
+bool HasDirectoryPart(std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+      ++i;
+      continue;
+    }
+    if (c == '\\' || c == '/' || c == ':') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string WindowsDirectoryHostPath() {
+  std::string dir = EnvOr("NUVW_WINDIR");
+  if (dir.empty()) {
+    std::string xdg = EnvOr("XDG_CONFIG_HOME");
+    if (!xdg.empty()) {
+      dir = xdg + "/nuvw";
+    } else {
+      std::string home = EnvOr("HOME");
+      dir = (home.empty() ? std::string(".") : home) + "/.config/nuvw";
+    }
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  EnsureDirectory(dir);
+  return dir;
+}
+
+void SetProfilePathResolver(ProfilePathResolver resolver) {
+  g_resolver = resolver;
+}
+
+std::optional<std::string> ProfileHostPath(std::string_view fileName) {
+  if (fileName.empty()) return std::nullopt;
+  if (fileName.find('/') != std::string_view::npos) return ToUtf8(fileName);
+  if (HasDirectoryPart(fileName)) {
+    if (!g_resolver) return std::nullopt;
+    return g_resolver(fileName);
+  }
+  std::string dir = WindowsDirectoryHostPath();
+  std::string name = ToUtf8(fileName);
+  std::error_code ec;
+  if (!fs::exists(fs::path(dir) / name, ec)) {
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+      std::string have = e.path().filename().string();
+      auto sjis = Utf8ToCp932(have, true);
+      if (sjis && IniNamesEqual(*sjis, fileName)) return dir + "/" + have;
+    }
+  }
+  return dir + "/" + name;
+}
+
+}  // namespace win
