@@ -1,0 +1,112 @@
+// Message maps: static tables from a message, a command or a child notification to a member
+// response function. Each class's table names its base's table, so a lookup walks from the
+// object's own class towards TWindow and the most derived entry wins.
+//
+// In the class body:
+//   NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);   // leaves the class body in protected access
+// In one .cpp file:
+//   NUVW_RESPONSE_TABLE(TMainFrame, TWindow)
+//     ON_MESSAGE(WM_SIZE, WMSize),
+//     ON_COMMAND(103, CmAbout),
+//     ON_CHILD_NOTIFY(101, BN_CLICKED, Button101),
+//   NUVW_END_RESPONSE_TABLE
+// Response functions have the form `void Fn(TMessage&)`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "platform/owl/TMessage.h"
+#include "platform/win/base/WinTypes.h"
+
+class TWindow;
+
+namespace owl {
+
+using TResponseHandler = void (*)(TWindow&, TMessage&);
+
+enum class TResponseKind : uint8_t {
+  Start,        // the table's first slot, so a table may be empty and end with a comma
+  Message,      // any window message by number
+  Command,      // WM_COMMAND from a menu or an accelerator, by command number
+  ChildNotify,  // WM_COMMAND from a child control, by control id and notification code
+  ChildId,      // WM_COMMAND from a child control, by control id, any notification code
+};
+
+struct TResponseEntry {
+  TResponseKind Kind = TResponseKind::Start;
+  UINT Message = 0;
+  UINT Id = 0;
+  UINT Code = 0;
+  TResponseHandler Handler = nullptr;
+};
+
+struct TResponseTable {
+  const TResponseTable* Base;
+  const TResponseEntry* Entries;
+  size_t Count;
+};
+
+// The first entry along the chain from `table` to the root that matches, or null.
+const TResponseEntry* FindMessageEntry(const TResponseTable* table, UINT message);
+const TResponseEntry* FindCommandEntry(const TResponseTable* table, UINT id);
+const TResponseEntry* FindChildEntry(const TResponseTable* table, UINT id, UINT code);
+
+template <typename F>
+struct ResponseClassOf;
+template <typename C>
+struct ResponseClassOf<void (C::*)(TMessage&)> {
+  using Type = C;
+};
+
+// The table stores plain function pointers; this thunk restores the member call.
+template <auto Fn>
+void InvokeResponse(TWindow& window, TMessage& msg) {
+  using C = typename ResponseClassOf<decltype(Fn)>::Type;
+  (static_cast<C&>(window).*Fn)(msg);
+}
+
+}  // namespace owl
+
+#define NUVW_DECLARE_RESPONSE_TABLE(cls)                          \
+ public:                                                          \
+  static const ::owl::TResponseTable& ResponseTable();            \
+  const ::owl::TResponseTable* GetResponseTable() const override; \
+                                                                  \
+ protected:
+
+#define NUVW_RESPONSE_TABLE(cls, base)                         \
+  const ::owl::TResponseTable* cls::GetResponseTable() const { \
+    return &cls::ResponseTable();                              \
+  }                                                            \
+  const ::owl::TResponseTable& cls::ResponseTable() {          \
+    using TThis [[maybe_unused]] = cls;                        \
+    using TBase = base;                                        \
+    static const ::owl::TResponseEntry entries[] = { ::owl::TResponseEntry{},
+
+#define NUVW_END_RESPONSE_TABLE                                                                   \
+  }                                                                                               \
+  ;                                                                                               \
+  static const ::owl::TResponseTable table{&TBase::ResponseTable(), entries, std::size(entries)}; \
+  return table;                                                                                   \
+  }
+
+#define ON_MESSAGE(msg, fn)                                      \
+  ::owl::TResponseEntry {                                        \
+    ::owl::TResponseKind::Message, static_cast<UINT>(msg), 0, 0, \
+        &::owl::InvokeResponse<&TThis::fn>                       \
+  }
+#define ON_COMMAND(id, fn)                                                                         \
+  ::owl::TResponseEntry {                                                                          \
+    ::owl::TResponseKind::Command, 0, static_cast<UINT>(id), 0, &::owl::InvokeResponse<&TThis::fn> \
+  }
+#define ON_CHILD_NOTIFY(id, code, fn)                                                     \
+  ::owl::TResponseEntry {                                                                 \
+    ::owl::TResponseKind::ChildNotify, 0, static_cast<UINT>(id), static_cast<UINT>(code), \
+        &::owl::InvokeResponse<&TThis::fn>                                                \
+  }
+#define ON_CHILD_ID(id, fn)                                                                        \
+  ::owl::TResponseEntry {                                                                          \
+    ::owl::TResponseKind::ChildId, 0, static_cast<UINT>(id), 0, &::owl::InvokeResponse<&TThis::fn> \
+  }
