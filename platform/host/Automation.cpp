@@ -1,0 +1,171 @@
+#include "platform/host/Automation.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/win/gdi/DcTarget.h"
+#include "platform/win/user/Input.h"
+#include "platform/win/user/Screen.h"
+#include "platform/win/user/WinUser.h"
+#include "platform/win/user/Window.h"
+
+namespace host {
+
+namespace {
+
+constexpr UINT kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+constexpr unsigned kModifierBits[] = {kShift, kCtrl, kAlt};
+
+// Presses (or releases, in reverse order) the modifiers of `bits` that are not held already.
+void ChangeModifiers(unsigned bits, unsigned held, bool down) {
+  for (int i = 0; i < 3; ++i) {
+    int k = down ? i : 2 - i;
+    if ((bits & kModifierBits[k]) && !(held & kModifierBits[k]))
+      win::input::Key(kModifierKeys[k], down);
+  }
+}
+
+void KeyWithText(UINT vk, unsigned modifiers) {
+  win::input::Key(vk, true);
+  std::string text = TextOfKey(vk, modifiers);
+  if (!text.empty()) win::input::Text(text);
+}
+
+}  // namespace
+
+HWND MainWindow() {
+  return win::FrameWindow();
+}
+
+void PressKey(const KeyChord& chord, const HeldKeys& held) {
+  ChangeModifiers(chord.modifiers, held.modifiers, true);
+  KeyWithText(chord.vk, chord.modifiers | held.modifiers);
+  win::input::Key(chord.vk, false);
+  ChangeModifiers(chord.modifiers, held.modifiers, false);
+}
+
+void KeyDown(const KeyChord& chord, HeldKeys& held) {
+  ChangeModifiers(chord.modifiers, held.modifiers, true);
+  held.modifiers |= chord.modifiers | ModifierOfKey(chord.vk);
+  KeyWithText(chord.vk, held.modifiers);
+}
+
+void KeyUp(const KeyChord& chord, HeldKeys& held) {
+  win::input::Key(chord.vk, false);
+  held.modifiers &= ~ModifierOfKey(chord.vk);
+  ChangeModifiers(chord.modifiers, held.modifiers, false);
+  held.modifiers &= ~chord.modifiers;
+}
+
+void TypeText(std::string_view utf8) {
+  win::input::Text(utf8);
+}
+
+void MoveMouse(int x, int y) {
+  win::input::MouseMove(x, y);
+}
+
+void MouseButton(int button, bool down, int x, int y) {
+  win::input::MouseButton(button, down, x, y);
+}
+
+void Click(int button, int x, int y) {
+  win::input::MouseMove(x, y);
+  win::input::MouseButton(button, true, x, y);
+  win::input::MouseButton(button, false, x, y);
+}
+
+void DoubleClick(int x, int y) {
+  Click(0, x, y);
+  win::input::MouseButton(0, true, x, y, 2);
+  win::input::MouseButton(0, false, x, y, 2);
+}
+
+std::vector<POINT> DragPath(int x1, int y1, int x2, int y2) {
+  // Enough intermediate points to pass a drag threshold and cross small targets.
+  constexpr int kSteps = 8;
+  std::vector<POINT> path;
+  for (int i = 1; i <= kSteps; ++i) {
+    path.push_back(POINT{x1 + (x2 - x1) * i / kSteps, y1 + (y2 - y1) * i / kSteps});
+  }
+  return path;
+}
+
+void DropFiles(int x, int y, const std::vector<std::string>& hostPaths) {
+  win::input::MouseMove(x, y);
+  win::input::Drop(x, y, hostPaths);
+}
+
+void PostCommand(UINT id) {
+  if (HWND main = MainWindow()) PostMessage(main, WM_COMMAND, id, 0);
+}
+
+void ResizeFrame(int width, int height) {
+  win::input::FrameResizedByHost(width, height, SIZE_RESTORED);
+}
+
+void MinimizeFrame() {
+  RECT r{0, 0, 0, 0};
+  if (HWND main = MainWindow()) GetWindowRect(main, &r);
+  win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_MINIMIZED);
+}
+
+void MaximizeFrame() {
+  win::input::FrameMovedByHost(0, 0);
+  win::input::FrameResizedByHost(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                 SIZE_MAXIMIZED);
+}
+
+void RestoreFrame() {
+  HWND main = MainWindow();
+  if (!main) return;
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  GetWindowPlacement(main, &wp);
+  const RECT& r = wp.rcNormalPosition;
+  if (r.right > r.left && r.bottom > r.top) {
+    win::input::FrameMovedByHost(r.left, r.top);
+    win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_RESTORED);
+  } else {
+    GetWindowRect(main, &wp.rcNormalPosition);
+    win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_RESTORED);
+  }
+}
+
+void ActivateFrame() {
+  win::input::FrameFocusByHost(true);
+}
+
+void QuitProgram() {
+  HWND main = MainWindow();
+  if (!main) {
+    PostQuitMessage(0);
+    return;
+  }
+  // An ObjectWindows window answers the exit command with CanClose and its own close; a
+  // plain window procedure would ignore it, so it gets WM_CLOSE like the host close button.
+  if (GetProp(main, "OwlObject")) {
+    PostMessage(main, WM_COMMAND, kExitCommand, 0);
+  } else {
+    PostMessage(main, WM_CLOSE, 0, 0);
+  }
+}
+
+bool WriteScreenshot(const std::string& hostPath) {
+  return gdi::WritePng(win::ComposeScreen(), hostPath.c_str());
+}
+
+bool WriteDumpFile(const std::string& hostPath) {
+  std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  win::WriteScreenDump(out);
+  return static_cast<bool>(out.flush());
+}
+
+std::string DumpText() {
+  std::ostringstream out;
+  win::WriteScreenDump(out);
+  return out.str();
+}
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "platform/host/Main.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/host/CommandLine.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/PlatformStart.h"
+#include "platform/win/user/WinUser.h"
+#ifdef NUVW_HAVE_SDL
+#include "platform/host/SdlBackend.h"
+#endif
+
+namespace host {
+
+namespace {
+
+std::optional<ParsedScript> LoadScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str());
+}
+
+std::unique_ptr<HostBackend> CreateBackend(const Options& opts) {
+  if (opts.headless)
+    return std::make_unique<HeadlessBackend>(HeadlessBackend::WhenIdle::kFollowRealTime);
+#ifdef NUVW_HAVE_SDL
+  return CreateSdlBackend(opts.scale);
+#else
+  std::fprintf(stderr, "nuvw: this build has no SDL2 backend; use --headless\n");
+  return nullptr;
+#endif
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, WinMainFn winMain) {
+  ParsedOptions parsed = ParseCommandLine(argc, argv);
+  if (!parsed.options) {
+    std::fprintf(stderr, "nuvw: %s\n%s", parsed.error.c_str(), UsageText());
+    return 2;
+  }
+  const Options& opts = *parsed.options;
+  if (opts.showHelp) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  std::optional<ParsedScript> script;
+  if (opts.scriptPath) {
+    script = LoadScript(*opts.scriptPath);
+    if (!script) {
+      std::fprintf(stderr, "nuvw: cannot read script %s\n", opts.scriptPath->c_str());
+      return 2;
+    }
+  }
+  std::unique_ptr<HostBackend> backend = CreateBackend(opts);
+  if (!backend) return 1;
+  if (script) {
+    for (const std::string& e : script->errors) backend->Runner().Report(e);
+    backend->Runner().Append(std::move(script->commands));
+  }
+  StartPlatform(backend.get());
+  std::string cmdLine = opts.programCommandLine;
+  int rc = winMain(ProgramInstance(), nullptr, cmdLine.data(), SW_SHOWNORMAL);
+  StopPlatform();
+  backend.reset();
+  return rc;
+}
+
+}  // namespace host

@@ -1,0 +1,15 @@
+// The program's start: options, backend, platform, then the program's own entry.
+#pragma once
+
+#include "platform/win/base/WinTypes.h"
+
+namespace host {
+
+using WinMainFn = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow);
+
+// Parses `nuvw [--headless] [--script FILE] [--scale N] [args]`, starts the chosen backend and
+// the platform, runs `winMain` with the remaining arguments as its command line and
+// SW_SHOWNORMAL, shuts everything down and returns winMain's exit code (2 for bad options).
+int RunProgram(int argc, char** argv, WinMainFn winMain);
+
+}  // namespace host

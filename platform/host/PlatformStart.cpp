@@ -1,0 +1,31 @@
+#include "platform/host/PlatformStart.h"
+
+#include "platform/win/user/WindowSystem.h"
+#ifdef NUVW_HAVE_CONTROLS
+#include "platform/win/controls/Controls.h"
+#endif
+#ifdef NUVW_HAVE_DIALOGS
+#include "platform/win/dlg/WinDlg.h"
+#endif
+
+namespace host {
+
+void StartPlatform(win::Backend* backend) {
+  win::InitWindowSystem(backend);
+#ifdef NUVW_HAVE_CONTROLS
+  win::RegisterControlClasses();
+#endif
+#ifdef NUVW_HAVE_DIALOGS
+  win::RegisterDialogClasses();
+#endif
+}
+
+void StopPlatform() {
+  win::ShutdownWindowSystem();
+}
+
+HINSTANCE ProgramInstance() {
+  return HandleFromIndex<HINSTANCE>(1);
+}
+
+}  // namespace host

@@ -1,0 +1,172 @@
+#include "tests/support/HeadlessFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host/Automation.h"
+#include "platform/host/PlatformStart.h"
+#include "platform/win/user/Timers.h"
+#include "platform/win/user/WinUser.h"
+#include "platform/win/user/Window.h"
+
+namespace testkit {
+
+namespace {
+
+bool SameClass(HWND hwnd, std::string_view name) {
+  char buffer[128] = {};
+  int n = GetClassName(hwnd, buffer, sizeof buffer);
+  if (n < 0 || static_cast<size_t>(n) != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(buffer[i])) !=
+        std::tolower(static_cast<unsigned char>(name[i])))
+      return false;
+  }
+  return true;
+}
+
+void CollectByClass(HWND w, std::string_view name, std::vector<HWND>& out) {
+  if (SameClass(w, name)) out.push_back(w);
+  for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    CollectByClass(c, name, out);
+  }
+}
+
+}  // namespace
+
+std::string QuoteScriptWord(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void HeadlessFixture::SetUp() {
+  m_backend.SetStarvedHandler([this] { Starved(); });
+  m_backend.Runner().SetReporter([](const std::string& m) { ADD_FAILURE() << "script: " << m; });
+  host::StartPlatform(&m_backend);
+}
+
+void HeadlessFixture::TearDown() {
+  host::StopPlatform();
+}
+
+void HeadlessFixture::QueueScriptLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  host::ParsedScript script = host::ParseScript(text);
+  for (const std::string& e : script.errors) ADD_FAILURE() << "script " << e;
+  m_backend.Runner().Append(std::move(script.commands));
+}
+
+void HeadlessFixture::RunScriptLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> all = lines;
+  all.push_back("idle");  // what the last line caused is handled before returning
+  QueueScriptLines(all);
+  Pump();
+}
+
+void HeadlessFixture::RunScriptLines(std::initializer_list<std::string_view> lines) {
+  RunScriptLines(std::vector<std::string>(lines.begin(), lines.end()));
+}
+
+void HeadlessFixture::Pump() {
+  // The program's own message loop, as TApplication runs it; the runner acts when it waits.
+  while (m_backend.Runner().Busy() && !m_quit) {
+    MSG msg;
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        m_quit = true;
+        m_exitCode = static_cast<int>(msg.wParam);
+        break;
+      }
+      TranslateMessage(&msg);
+      ++m_dispatchDepth;
+      DispatchMessage(&msg);
+      --m_dispatchDepth;
+    } else {
+      m_backend.WaitForEvents(win::NextTimerDue());
+    }
+  }
+}
+
+void HeadlessFixture::Starved() {
+  if (m_onStarved) {
+    m_onStarved();
+    if (m_backend.Runner().Busy()) return;
+  }
+  // A nested loop waits for input no line will give; failing beats hanging until the timeout.
+  std::fprintf(stderr,
+               "HeadlessFixture: the program waits in a nested loop (a modal dialog?) and the "
+               "test gave no more input; queue the answer in the same RunScriptLines call or "
+               "use OnStarved\n");
+  std::fflush(stderr);
+  std::abort();
+}
+
+void HeadlessFixture::Idle() {
+  RunScriptLines({"idle"});
+}
+void HeadlessFixture::Advance(uint32_t ms) {
+  RunScriptLines({"wait " + std::to_string(ms)});
+}
+void HeadlessFixture::Key(std::string_view chord) {
+  RunScriptLines({"key " + std::string(chord)});
+}
+void HeadlessFixture::KeyDown(std::string_view chord) {
+  RunScriptLines({"keydown " + std::string(chord)});
+}
+void HeadlessFixture::KeyUp(std::string_view chord) {
+  RunScriptLines({"keyup " + std::string(chord)});
+}
+void HeadlessFixture::Type(std::string_view utf8) {
+  RunScriptLines({"type " + QuoteScriptWord(utf8)});
+}
+
+static std::string Numbers(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += " " + std::to_string(v);
+  return out;
+}
+
+void HeadlessFixture::Click(int x, int y) {
+  RunScriptLines({"click" + Numbers({x, y})});
+}
+void HeadlessFixture::RClick(int x, int y) {
+  RunScriptLines({"rclick" + Numbers({x, y})});
+}
+void HeadlessFixture::DblClick(int x, int y) {
+  RunScriptLines({"dblclick" + Numbers({x, y})});
+}
+void HeadlessFixture::Drag(int x1, int y1, int x2, int y2) {
+  RunScriptLines({"drag" + Numbers({x1, y1, x2, y2})});
+}
+void HeadlessFixture::Drop(int x, int y, const std::vector<std::string>& hostPaths) {
+  std::string line = "drop" + Numbers({x, y});
+  for (const std::string& p : hostPaths) line += " " + QuoteScriptWord(p);
+  RunScriptLines({line});
+}
+void HeadlessFixture::Command(UINT id) {
+  RunScriptLines({"command " + std::to_string(id)});
+}
+
+bool HeadlessFixture::Screenshot(const std::string& hostPath) {
+  Idle();
+  return host::WriteScreenshot(hostPath);
+}
+
+std::string HeadlessFixture::Dump() {
+  Idle();
+  return host::DumpText();
+}
+
+std::vector<HWND> HeadlessFixture::WindowsByClass(std::string_view className) {
+  std::vector<HWND> out;
+  for (HWND top : std::vector<HWND>(win::TopLevelWindows())) CollectByClass(top, className, out);
+  return out;
+}
+
+}  // namespace testkit

@@ -1,0 +1,37 @@
+// Runs the real `nuvw` binary headless with a script, in a fresh temporary directory that
+// holds its Windows directory, so system tests see the program exactly as a user starts it.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace testkit {
+
+struct NuvwRun {
+  int exitCode = -1;       // the program's exit code; -1 when it could not start or was killed
+  bool timedOut = false;   // killed after the time limit
+  std::string workDir;     // the temporary directory (kept for the test to read)
+  std::string windowsDir;  // NUVW_WINDIR given to the program (workDir/windows by default)
+  std::string dumpPath;    // workDir/dump.txt: a script may write `dump $DUMP` there
+  std::string stderrText;  // what the program wrote on stderr
+};
+
+struct NuvwOptions {
+  std::map<std::string, std::string> env;  // added to the environment (NUVW_WINDIR overrides)
+  std::string cwd;                         // the starting directory (default: workDir)
+  std::string arguments;                   // after --headless --script FILE, split at blanks
+  int timeoutSeconds = 60;
+};
+
+// The path of the nuvw binary: $NUVW_BINARY, else the one this build made.
+std::string NuvwBinary();
+
+// Writes `scriptText` (every "$DUMP" replaced by the dump path, "$WORK" by the work directory)
+// to a file and runs `nuvw --headless --script FILE`. A script without `quit` only ends by the
+// time limit.
+NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options = {});
+
+// The whole content of a host file ("" when missing).
+std::string ReadTextFile(const std::string& hostPath);
+
+}  // namespace testkit
