@@ -1,0 +1,28 @@
+// An archive read into memory: its members in stored order, found by walking the headers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "modules/lha/LhaStatus.h"
+#include "modules/lha/MemberHeader.h"
+#include "modules/lha/OutputWindow.h"
+
+namespace lha {
+
+struct Archive {
+  std::vector<uint8_t> bytes;
+  std::vector<MemberHeader> members;
+  // Offset of the end byte or of whatever follows the last member.
+  size_t end = 0;
+};
+
+// Members stop at an end byte, at the end of the file, or at bytes that are no header
+// (trailing padding). A file whose first bytes are no header is not an archive.
+Status ReadMembers(Archive& archive);
+
+// Decodes one member's data into `sink`, checking its CRC.
+Status ExtractMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink);
+Status DecodeMemberData(const MemberHeader& member, const uint8_t* packed, const ByteSink& sink);
+
+}  // namespace lha

@@ -1,0 +1,228 @@
+#include "modules/lha/BlockWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "modules/lha/HuffmanBuilder.h"
+
+namespace lha {
+namespace {
+
+constexpr int kLengthSymbols = 19;          // alphabet that codes the literal table's lengths
+constexpr size_t kMaxBlockTokens = 0xFFFF;  // the block size field has 16 bits
+constexpr size_t kRunTokens = 2048;         // granularity of block ends
+
+struct Histogram {
+  uint32_t code[kCodeSymbols] = {};
+  uint32_t position[kPositionSymbols] = {};
+  size_t tokens = 0;
+  void Add(const Token& t) {
+    ++code[t.code];
+    if (t.isMatch()) ++position[PositionCode(t.distance)];
+    ++tokens;
+  }
+  void Add(const Histogram& h) {
+    for (int i = 0; i < kCodeSymbols; ++i) code[i] += h.code[i];
+    for (int i = 0; i < kPositionSymbols; ++i) position[i] += h.position[i];
+    tokens += h.tokens;
+  }
+};
+
+// Counts bits instead of writing them, to price a block's tables.
+struct BitCounter {
+  uint64_t bits = 0;
+  void Write(uint32_t, int n) { bits += static_cast<uint64_t>(n); }
+};
+
+int UsedSymbols(const uint32_t* freq, int n, int* only) {
+  int used = 0;
+  for (int i = 0; i < n; ++i)
+    if (freq[i]) {
+      ++used;
+      *only = i;
+    }
+  return used;
+}
+
+// The literal table's lengths as symbols of the 19-symbol alphabet: 0 = one zero,
+// 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k.
+struct LengthRun {
+  uint8_t symbol;
+  uint16_t extra;
+};
+std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
+  std::vector<LengthRun> runs;
+  for (int i = 0; i < n;) {
+    if (len[i] != 0) {
+      runs.push_back({static_cast<uint8_t>(len[i] + 2), 0});
+      ++i;
+      continue;
+    }
+    int k = 0;
+    while (i + k < n && len[i + k] == 0) ++k;
+    i += k;
+    if (k <= 2) {
+      for (int j = 0; j < k; ++j) runs.push_back({0, 0});
+    } else if (k <= 18) {
+      runs.push_back({1, static_cast<uint16_t>(k - 3)});
+    } else if (k == 19) {
+      runs.push_back({0, 0});
+      runs.push_back({1, 15});
+    } else {
+      runs.push_back({2, static_cast<uint16_t>(k - 20)});
+    }
+  }
+  return runs;
+}
+
+// Everything one block needs to be written.
+struct BlockCodes {
+  std::vector<uint8_t> codeLen, positionLen, runLen;
+  std::vector<uint16_t> code, position, run;
+  std::vector<LengthRun> runs;
+  int codeCount = 0;  // literal table entries written (trailing zeros cut)
+  int singleCode = -1, singlePosition = -1, singleRun = -1;
+};
+
+BlockCodes MakeCodes(const Histogram& h) {
+  BlockCodes b;
+  int only = 0;
+  if (UsedSymbols(h.code, kCodeSymbols, &only) <= 1) {
+    b.singleCode = only;
+  } else {
+    b.codeLen = BuildCodeLengths(h.code, kCodeSymbols, 16);
+    b.code = MakeCanonicalCodes(b.codeLen.data(), kCodeSymbols);
+    b.codeCount = kCodeSymbols;
+    while (b.codeCount > 0 && b.codeLen[b.codeCount - 1] == 0) --b.codeCount;
+    b.runs = RunsOfLengths(b.codeLen.data(), b.codeCount);
+    uint32_t runFreq[kLengthSymbols] = {};
+    for (const auto& r : b.runs) ++runFreq[r.symbol];
+    if (UsedSymbols(runFreq, kLengthSymbols, &only) <= 1) {
+      b.singleRun = only;
+    } else {
+      b.runLen = BuildCodeLengths(runFreq, kLengthSymbols, 16);
+      b.run = MakeCanonicalCodes(b.runLen.data(), kLengthSymbols);
+    }
+  }
+  if (UsedSymbols(h.position, kPositionSymbols, &only) <= 1) {
+    b.singlePosition = only;
+  } else {
+    b.positionLen = BuildCodeLengths(h.position, kPositionSymbols, 16);
+    b.position = MakeCanonicalCodes(b.positionLen.data(), kPositionSymbols);
+  }
+  return b;
+}
+
+// A small table's lengths: 3 bits each, longer ones as 7 plus a run of one bits. After
+// index `skipAt` a 2-bit count of following zeros (at most 3).
+template <typename Out>
+void WriteSmallLengths(Out& out, const std::vector<uint8_t>& len, int countBits, int skipAt) {
+  int n = static_cast<int>(len.size());
+  while (n > 0 && len[n - 1] == 0) --n;
+  out.Write(static_cast<uint32_t>(n), countBits);
+  for (int i = 0; i < n;) {
+    int k = len[i++];
+    if (k <= 6)
+      out.Write(static_cast<uint32_t>(k), 3);
+    else
+      out.Write((1u << (k - 3)) - 2, k - 3);
+    if (i == skipAt) {
+      int z = 0;
+      while (z < 3 && i + z < n && len[i + z] == 0) ++z;
+      out.Write(static_cast<uint32_t>(z), 2);
+      i += z;
+    }
+  }
+}
+
+template <typename Out>
+void WriteTables(Out& out, const BlockCodes& b, int positionBits) {
+  if (b.singleCode >= 0) {
+    out.Write(0, 5);
+    out.Write(0, 5);
+    out.Write(0, 9);
+    out.Write(static_cast<uint32_t>(b.singleCode), 9);
+  } else {
+    if (b.singleRun >= 0) {
+      out.Write(0, 5);
+      out.Write(static_cast<uint32_t>(b.singleRun), 5);
+    } else {
+      WriteSmallLengths(out, b.runLen, 5, 3);
+    }
+    out.Write(static_cast<uint32_t>(b.codeCount), 9);
+    for (const auto& r : b.runs) {
+      if (b.singleRun < 0) out.Write(b.run[r.symbol], b.runLen[r.symbol]);
+      if (r.symbol == 1) out.Write(r.extra, 4);
+      if (r.symbol == 2) out.Write(r.extra, 9);
+    }
+  }
+  if (b.singlePosition >= 0) {
+    out.Write(0, positionBits);
+    out.Write(static_cast<uint32_t>(b.singlePosition), positionBits);
+  } else {
+    WriteSmallLengths(out, b.positionLen, positionBits, -1);
+  }
+}
+
+// Bits of a block coded with its own tables, extra distance bits left out (they do not
+// depend on where blocks end).
+uint64_t BlockBits(const Histogram& h) {
+  BlockCodes b = MakeCodes(h);
+  BitCounter c;
+  WriteTables(c, b, 4);
+  uint64_t bits = c.bits + 16;
+  if (b.singleCode < 0)
+    for (int i = 0; i < kCodeSymbols; ++i) bits += static_cast<uint64_t>(h.code[i]) * b.codeLen[i];
+  if (b.singlePosition < 0)
+    for (int i = 0; i < kPositionSymbols; ++i)
+      bits += static_cast<uint64_t>(h.position[i]) * b.positionLen[i];
+  return bits;
+}
+
+void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out) {
+  BlockCodes b = MakeCodes(h);
+  out.Write(static_cast<uint32_t>(count), 16);
+  WriteTables(out, b, 4);
+  for (size_t i = 0; i < count; ++i) {
+    const Token& k = t[i];
+    if (b.singleCode < 0) out.Write(b.code[k.code], b.codeLen[k.code]);
+    if (!k.isMatch()) continue;
+    int p = PositionCode(k.distance);
+    if (b.singlePosition < 0) out.Write(b.position[p], b.positionLen[p]);
+    if (p > 1) out.Write(k.distance, p - 1);  // the bits below the leading one
+  }
+}
+
+}  // namespace
+
+void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
+  size_t start = 0;
+  Histogram current;
+  uint64_t currentBits = 0;
+  for (size_t at = 0; at < tokens.size();) {
+    size_t end = std::min(tokens.size(), at + kRunTokens);
+    Histogram next;
+    for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
+    if (current.tokens == 0) {
+      current = next;
+      currentBits = BlockBits(current);
+    } else {
+      Histogram merged = current;
+      merged.Add(next);
+      uint64_t mergedBits = BlockBits(merged);
+      if (merged.tokens <= kMaxBlockTokens && mergedBits <= currentBits + BlockBits(next)) {
+        current = merged;
+        currentBits = mergedBits;
+      } else {
+        WriteBlock(tokens.data() + start, current.tokens, current, out);
+        start = at;
+        current = next;
+        currentBits = BlockBits(current);
+      }
+    }
+    at = end;
+  }
+  if (current.tokens) WriteBlock(tokens.data() + start, current.tokens, current, out);
+}
+
+}  // namespace lha

@@ -1,0 +1,24 @@
+// Chooses the -lh5- tokens for one segment of the input: every match the chains offer is
+// weighed by the bits it would cost under a model of the segment's own statistics, and the
+// cheapest path through the segment wins (two rounds, the second priced by the first).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "modules/lha/Token.h"
+
+namespace lha {
+
+struct ParseOptions {
+  int maxChain = 48;     // candidates tried per position
+  int niceLength = 128;  // a match this long is taken without weighing the others
+  int rounds = 2;
+};
+
+// Tokens for data[begin, end); matches may reach back before `begin` but not past `end`.
+std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
+                                const ParseOptions& options);
+
+}  // namespace lha
