@@ -29,6 +29,8 @@ struct Surface {
 inline uint32_t PixelFromColorRef(uint32_t c) {
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
-inline uint32_t ColorRefFromPixel(uint32_t p) { return PixelFromColorRef(p); }
+inline uint32_t ColorRefFromPixel(uint32_t p) {
+  return PixelFromColorRef(p);
+}
 
 }  // namespace gdi

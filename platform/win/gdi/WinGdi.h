@@ -27,6 +27,7 @@
 #define PS_DASH 1
 #define PS_DOT 2
 #define PS_NULL 5
+#define PS_INSIDEFRAME 6
 
 // Background modes.
 #define TRANSPARENT 1
@@ -156,6 +157,25 @@ COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF GetBkColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
+// Mixing of pen colour and screen for lines (R2_NOT draws lines that a second pass removes).
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+int SetROP2(HDC dc, int mode);
+int GetROP2(HDC dc);
 DWORD SetWindowOrg(HDC dc, int x, int y);  // previous origin, MAKELONG(x, y)
 DWORD GetWindowOrg(HDC dc);
 DWORD SetViewportOrg(HDC dc, int x, int y);
@@ -172,6 +192,9 @@ BOOL LPtoDP(HDC dc, POINT* points, int count);
 #define ERROR 0
 int GetClipBox(HDC dc, RECT* rect);  // logical coordinates
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+// Only rectangular clipping: excluding a rectangle keeps the largest part of the clip box
+// that lies outside it.
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 BOOL RectVisible(HDC dc, const RECT* rect);
 BOOL PtVisible(HDC dc, int x, int y);
 
@@ -204,6 +227,8 @@ int GetTextFace(HDC dc, int count, LPSTR face);
 #define TA_BOTTOM 8
 #define TA_BASELINE 24
 UINT SetTextAlign(HDC dc, UINT align);
+UINT GetTextAlign(HDC dc);
+DWORD GetCurrentPosition(HDC dc);  // MAKELONG(x, y)
 #define DT_LEFT 0x0000
 #define DT_CENTER 0x0001
 #define DT_RIGHT 0x0002

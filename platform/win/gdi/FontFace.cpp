@@ -1,0 +1,156 @@
+#include "platform/win/gdi/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+#include "platform/win/base/Cp932.h"
+
+namespace gdi {
+namespace {
+
+// One library for the life of the program; it is never closed, so no face can outlive it.
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) return static_cast<FT_Library>(nullptr);
+    return lib;
+  }();
+  return library;
+}
+
+int Round26_6(FT_Pos v) {
+  return static_cast<int>((v + 32) >> 6);
+}
+int Ceil26_6(FT_Pos v) {
+  return static_cast<int>((v + 63) >> 6);
+}
+
+// Control bytes have no picture in the system font: they take their cell and show nothing.
+bool IsBlankCode(uint16_t code) {
+  return code < 0x20 || code == 0x7F;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> FontFace::Open(const FaceSource& source) {
+  FT_Library lib = Library();
+  if (!lib) return nullptr;
+  std::shared_ptr<FontFace> font(new FontFace(source));
+  if (FT_New_Face(lib, source.path.c_str(), source.index, &font->m_face) != 0) {
+    font->m_face = nullptr;
+    return nullptr;
+  }
+  FT_Select_Charmap(font->m_face, FT_ENCODING_UNICODE);
+  if (!font->Size()) return nullptr;
+  font->m_index.assign(65536, -1);
+  font->MeasureMetrics();
+  return font;
+}
+
+FontFace::~FontFace() {
+  if (m_face) FT_Done_Face(m_face);
+}
+
+bool FontFace::Size() {
+  if (m_source.bitmapStrike) {
+    if (m_face->num_fixed_sizes < 1) return false;
+    return FT_Select_Size(m_face, 0) == 0;
+  }
+  if (!FT_IS_SCALABLE(m_face)) return false;
+  int y = std::clamp(m_source.yPixels, 1, 512);
+  int x = m_source.xPixels > 0 ? std::clamp(m_source.xPixels, 1, 1024) : y;
+  return FT_Set_Pixel_Sizes(m_face, x, y) == 0;
+}
+
+int FontFace::AdvanceOfChar(char32_t c) {
+  FT_UInt index = FT_Get_Char_Index(m_face, c);
+  if (index == 0) return 0;
+  if (FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return 0;
+  return Round26_6(m_face->glyph->advance.x);
+}
+
+void FontFace::MeasureMetrics() {
+  FontMetrics& m = m_metrics;
+  const FT_Size_Metrics& sm = m_face->size->metrics;
+  m.ascent = Ceil26_6(sm.ascender);
+  m.descent = Ceil26_6(-sm.descender);
+  if (m.descent < 0) m.descent = 0;
+  m.height = m.ascent + m.descent;
+  m.internalLeading = std::max(0, m.height - static_cast<int>(sm.y_ppem));
+  int o = AdvanceOfChar(U'O');
+  int i = AdvanceOfChar(U'i');
+  int nichi = AdvanceOfChar(U'\u65E5');
+  // A Japanese fixed-pitch face: half-width and full-width cells, like the system font.
+  m.fixedPitch = o > 0 && o == i && nichi == 2 * o;
+  if (m.fixedPitch) {
+    m.aveCharWidth = o;
+    m.maxCharWidth = 2 * o;
+  } else {
+    int x = AdvanceOfChar(U'x');
+    m.aveCharWidth = x > 0 ? x : std::max(1, o);
+    m.maxCharWidth = std::max({o, AdvanceOfChar(U'W'), AdvanceOfChar(U'M'), nichi, 1});
+  }
+}
+
+const Glyph& FontFace::GlyphFor(uint16_t code) {
+  int32_t& slot = m_index[code];
+  if (slot < 0) {
+    slot = static_cast<int32_t>(m_glyphs.size());
+    m_glyphs.push_back(RenderGlyph(code));
+  }
+  return m_glyphs[slot];
+}
+
+Glyph FontFace::RenderGlyph(uint16_t code) {
+  Glyph g;
+  int bytes = code > 0xFF ? 2 : 1;
+  int cell = bytes * m_metrics.aveCharWidth;
+  g.advance = static_cast<int16_t>(cell);
+  g.mask = static_cast<uint32_t>(m_maskPool.size());
+  if (IsBlankCode(code)) return g;
+  char32_t c = code > 0xFF ? win::Cp932CharToUnicode(code >> 8, code & 0xFF)
+                           : win::Cp932CharToUnicode(static_cast<unsigned char>(code), 0);
+  FT_UInt index = FT_Get_Char_Index(m_face, c);
+  if (index == 0 || FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    return g;
+  }
+  FT_GlyphSlot slot = m_face->glyph;
+  const FT_Bitmap& bm = slot->bitmap;
+  int own = Round26_6(slot->advance.x);
+  if (!m_metrics.fixedPitch) g.advance = static_cast<int16_t>(own);
+  // A glyph narrower than its cell (Greek in a full-width cell) sits in the cell's middle.
+  int centre = m_metrics.fixedPitch && own < cell ? (cell - own) / 2 : 0;
+  // Rows outside the cell are cut, so what is drawn never leaves the measured cell height.
+  int top = m_metrics.ascent - slot->bitmap_top;
+  int firstRow = std::max(0, -top);
+  int lastRow = std::min<int>(bm.rows, m_metrics.height - top);
+  if (lastRow <= firstRow || bm.width == 0) return g;
+  g.offsetX = static_cast<int16_t>(slot->bitmap_left + centre);
+  g.offsetY = static_cast<int16_t>(top + firstRow);
+  g.width = static_cast<int16_t>(bm.width);
+  g.height = static_cast<int16_t>(lastRow - firstRow);
+  for (int r = firstRow; r < lastRow; ++r) {
+    const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
+    for (unsigned x = 0; x < bm.width; ++x) {
+      bool on =
+          bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
+      m_maskPool.push_back(on ? 1 : 0);
+    }
+  }
+  return g;
+}
+
+int FontFace::TextWidth(std::string_view sjis) {
+  int width = 0;
+  for (size_t i = 0; i < sjis.size();) {
+    int bytes = 1;
+    uint16_t code = NextChar(sjis, i, &bytes);
+    width += Advance(code, bytes);
+    i += bytes;
+  }
+  return width;
+}
+
+}  // namespace gdi

@@ -1,0 +1,173 @@
+// Lines and rectangles drawn with the pen. Windows never draws a line's last pixel, and a
+// rectangle's outline runs along left..right-1 and top..bottom-1.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/PenLine.h"
+#include "platform/win/gdi/Raster.h"
+#include "platform/win/gdi/WinGdi.h"
+
+namespace gdi {
+namespace {
+
+// A line's painted area goes to the sink in short pieces, so that a slanted line across a
+// text run does not count as covering the run.
+constexpr int kReportPiece = 4;
+
+bool PenOn(DeviceContext& dc) {
+  int phase = dc.dotPhase++;
+  switch (dc.state.pen.style) {
+    case PS_DOT:
+      return (phase & 1) == 0;  // dotted pens alternate single pixels
+    case PS_DASH:
+      return phase % 8 < 6;
+    default:
+      return true;
+  }
+}
+
+class LineReporter {
+ public:
+  LineReporter(const DeviceContext& dc, const RECT& clip) : m_dc(dc), m_clip(clip) {}
+  ~LineReporter() { Flush(); }
+  void Add(int x, int y, int width) {
+    int lo = -(width / 2);
+    RECT p{x + lo, y + lo, x + lo + width, y + lo + width};
+    if (m_count == 0) {
+      m_box = p;
+    } else {
+      m_box = RECT{std::min(m_box.left, p.left), std::min(m_box.top, p.top),
+                   std::max(m_box.right, p.right), std::max(m_box.bottom, p.bottom)};
+    }
+    if (++m_count == kReportPiece) Flush();
+  }
+  void Flush() {
+    if (m_count > 0) m_dc.ReportPainted(IntersectRects(m_box, m_clip));
+    m_count = 0;
+  }
+
+ private:
+  const DeviceContext& m_dc;
+  RECT m_clip;
+  RECT m_box{0, 0, 0, 0};
+  int m_count = 0;
+};
+
+}  // namespace
+
+void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
+  const PenStyle& pen = dc.state.pen;
+  Surface* s = dc.surface();
+  if (pen.style == PS_NULL || !s) return;
+  RECT clip = dc.DeviceClip();
+  RECT surfaceClip = dc.SurfaceClip();
+  bool styled = pen.width <= 1 && (pen.style == PS_DOT || pen.style == PS_DASH);
+  int width = std::max(1, pen.width);
+  uint32_t penPixel = PixelFromColorRef(pen.color);
+  uint32_t bkPixel = PixelFromColorRef(dc.state.bkColor);
+  bool fillGaps = styled && dc.state.bkMode == OPAQUE;
+  LineReporter report(dc, clip);
+  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  int x = x0, y = y0;
+  while (x != x1 || y != y1) {
+    bool on = styled ? PenOn(dc) : true;
+    if (on || fillGaps) {
+      uint32_t p = on ? penPixel : bkPixel;
+      if (width == 1) {
+        PlotRop2(*s, dc.SurfX(x), dc.SurfY(y), surfaceClip, p, dc.state.rop2);
+      } else {
+        int lo = -(width / 2);
+        RECT dot{dc.SurfX(x) + lo, dc.SurfY(y) + lo, dc.SurfX(x) + lo + width,
+                 dc.SurfY(y) + lo + width};
+        FillRectRop2(*s, dot, surfaceClip, p, dc.state.rop2);
+      }
+      report.Add(x, y, width);
+    }
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+}  // namespace gdi
+
+using namespace gdi;
+
+DWORD MoveTo(HDC handle, int x, int y) {
+  POINT previous{0, 0};
+  if (!MoveToEx(handle, x, y, &previous)) return 0;
+  return MAKELONG(static_cast<WORD>(previous.x), static_cast<WORD>(previous.y));
+}
+
+BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return FALSE;
+  if (previous) *previous = dc->state.position;
+  dc->state.position = POINT{x, y};
+  dc->dotPhase = 0;
+  return TRUE;
+}
+
+DWORD GetCurrentPosition(HDC handle) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return 0;
+  return MAKELONG(static_cast<WORD>(dc->state.position.x), static_cast<WORD>(dc->state.position.y));
+}
+
+BOOL LineTo(HDC handle, int x, int y) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return FALSE;
+  POINT from = dc->state.position;
+  DrawPenLine(*dc, dc->DevX(from.x), dc->DevY(from.y), dc->DevX(x), dc->DevY(y));
+  dc->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return FALSE;
+  int l = dc->DevX(std::min(left, right)), r = dc->DevX(std::max(left, right));
+  int t = dc->DevY(std::min(top, bottom)), b = dc->DevY(std::max(top, bottom));
+  if (r - l < 1 || b - t < 1 || !dc->surface()) return TRUE;
+  const PenStyle& pen = dc->state.pen;
+  bool hasPen = pen.style != PS_NULL;
+  int w = hasPen ? std::max(1, pen.width) : 0;
+  // Inside: within the outline; without a pen the shape loses its right column and bottom
+  // row, as Windows draws it.
+  RECT inside = hasPen ? RECT{l + w, t + w, r - w, b - w} : RECT{l, t, r - 1, b - 1};
+  const BrushStyle& brush = dc->state.brush;
+  RECT clip = dc->DeviceClip();
+  if (!brush.null && !IsEmptyRect(inside)) {
+    FillRectRop2(*dc->surface(), dc->ToSurface(inside), dc->SurfaceClip(),
+                 PixelFromColorRef(brush.color), dc->state.rop2);
+    if (!hasPen) dc->ReportPainted(IntersectRects(inside, clip));
+  }
+  if (!hasPen) return TRUE;
+  if (w == 1) {
+    dc->dotPhase = 0;
+    DrawPenLine(*dc, l, t, r - 1, t);
+    DrawPenLine(*dc, r - 1, t, r - 1, b - 1);
+    DrawPenLine(*dc, r - 1, b - 1, l, b - 1);
+    DrawPenLine(*dc, l, b - 1, l, t);
+    if (r - l == 1 && b - t == 1) DrawPenLine(*dc, l, t, r, b);  // four empty sides: a dot
+  } else {
+    uint32_t p = PixelFromColorRef(pen.color);
+    RECT bands[4] = {
+        {l, t, r, t + w}, {l, b - w, r, b}, {l, t + w, l + w, b - w}, {r - w, t + w, r, b - w}};
+    for (const RECT& band : bands) {
+      FillRectRop2(*dc->surface(), dc->ToSurface(band), dc->SurfaceClip(), p, dc->state.rop2);
+      dc->ReportPainted(IntersectRects(band, clip));
+    }
+  }
+  if (!brush.null && !IsEmptyRect(inside)) dc->ReportPainted(IntersectRects(inside, clip));
+  return TRUE;
+}

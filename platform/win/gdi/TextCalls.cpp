@@ -1,0 +1,133 @@
+// TextOut, ExtTextOut, measuring, metrics and the face name.
+#include <cstring>
+
+#include "platform/win/base/Sjis.h"
+#include "platform/win/gdi/FontFace.h"
+#include "platform/win/gdi/TextDraw.h"
+#include "platform/win/gdi/WinGdi.h"
+
+using namespace gdi;
+
+namespace {
+
+std::string_view TextOf(LPCSTR text, int count) {
+  if (!text) return {};
+  if (count < 0) return std::string_view(text);
+  return std::string_view(text, static_cast<size_t>(count));
+}
+
+RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
+  return RECT{dc.DevX(r.left), dc.DevY(r.top), dc.DevX(r.right), dc.DevY(r.bottom)};
+}
+
+// Draws a run at logical (x, y) or, with TA_UPDATECP, at the current position, which then
+// moves past the run.
+BOOL OutputRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
+  bool updateCp = (dc.state.textAlign & TA_UPDATECP) != 0;
+  if (updateCp) {
+    x = dc.state.position.x;
+    y = dc.state.position.y;
+  }
+  run.x = dc.DevX(x);
+  run.y = dc.DevY(y);
+  run.align = dc.state.textAlign;
+  run.fillCell = dc.state.bkMode == OPAQUE;
+  int width = DrawTextRun(dc, run);
+  if (updateCp) {
+    UINT h = dc.state.textAlign & (TA_CENTER | TA_RIGHT);
+    if (h == TA_LEFT) dc.state.position.x += width;
+    if (h == TA_RIGHT) dc.state.position.x -= width;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc || !text) return FALSE;
+  TextRunRequest run;
+  run.text = TextOf(text, count);
+  return OutputRun(*dc, x, y, run);
+}
+
+BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                const int* dx) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return FALSE;
+  TextRunRequest run;
+  run.text = text ? std::string_view(text, count) : std::string_view();
+  run.dx = dx;
+  RECT area{0, 0, 0, 0};
+  if (rect) area = DeviceRectOf(*dc, *rect);
+  if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
+  if (rect && (options & ETO_CLIPPED)) run.clip = &area;
+  return OutputRun(*dc, x, y, run);
+}
+
+BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc || !size || !dc->state.font) return FALSE;
+  size->cx = MeasureRun(*dc, TextOf(text, count), nullptr);
+  size->cy = dc->state.font->metrics().height;
+  return TRUE;
+}
+
+DWORD GetTextExtent(HDC handle, LPCSTR text, int count) {
+  SIZE size{0, 0};
+  if (!GetTextExtentPoint(handle, text, count, &size)) return 0;
+  return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+}
+
+BOOL GetTextMetrics(HDC handle, TEXTMETRIC* tm) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc || !tm || !dc->state.font) return FALSE;
+  const FontFace& font = *dc->state.font;
+  const FontMetrics& m = font.metrics();
+  *tm = TEXTMETRIC{};
+  tm->tmHeight = static_cast<SHORT>(m.height);
+  tm->tmAscent = static_cast<SHORT>(m.ascent);
+  tm->tmDescent = static_cast<SHORT>(m.descent);
+  tm->tmInternalLeading = static_cast<SHORT>(m.internalLeading);
+  tm->tmExternalLeading = 0;
+  tm->tmAveCharWidth = static_cast<SHORT>(m.aveCharWidth);
+  tm->tmMaxCharWidth = static_cast<SHORT>(m.maxCharWidth);
+  tm->tmWeight = static_cast<SHORT>(m.weight);
+  tm->tmUnderlined = font.underline() ? 1 : 0;
+  tm->tmStruckOut = font.strikeOut() ? 1 : 0;
+  tm->tmFirstChar = 0x20;
+  tm->tmLastChar = 0xFF;
+  tm->tmDefaultChar = 0x81;
+  tm->tmBreakChar = 0x20;
+  // The low bit set means variable pitch (the field's name says the opposite).
+  tm->tmPitchAndFamily = static_cast<BYTE>(FF_MODERN | (m.fixedPitch ? 0 : 1));
+  tm->tmCharSet = SHIFTJIS_CHARSET;
+  tm->tmDigitizedAspectX = 96;
+  tm->tmDigitizedAspectY = 96;
+  return TRUE;
+}
+
+int GetTextFace(HDC handle, int count, LPSTR face) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc || !dc->state.font) return 0;
+  const std::string& name = dc->state.font->faceName();
+  if (!face) return static_cast<int>(name.size()) + 1;
+  if (count <= 0) return 0;
+  size_t n = win::CutToCharBoundary(name, static_cast<size_t>(count - 1));
+  std::memcpy(face, name.data(), n);
+  face[n] = '\0';
+  return static_cast<int>(n);
+}
+
+UINT SetTextAlign(HDC handle, UINT align) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return 0;
+  UINT previous = dc->state.textAlign;
+  dc->state.textAlign = align;
+  return previous;
+}
+
+UINT GetTextAlign(HDC handle) {
+  DeviceContext* dc = FindDc(handle);
+  return dc ? dc->state.textAlign : 0;
+}

@@ -1,0 +1,121 @@
+#include "platform/win/gdi/TextDraw.h"
+
+#include <algorithm>
+
+#include "platform/win/gdi/FontFace.h"
+#include "platform/win/gdi/Raster.h"
+
+namespace gdi {
+namespace {
+
+void DrawGlyph(Surface& s, const FontFace& font, const Glyph& g, int penX, int cellTop,
+               const RECT& clip, uint32_t color) {
+  if (g.width == 0 || g.height == 0) return;
+  int left = penX + g.offsetX, top = cellTop + g.offsetY;
+  int x0 = std::max<int>(left, clip.left), x1 = std::min<int>(left + g.width, clip.right);
+  int y0 = std::max<int>(top, clip.top), y1 = std::min<int>(top + g.height, clip.bottom);
+  if (x0 >= x1 || y0 >= y1) return;
+  const uint8_t* mask = font.Mask(g);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* m = mask + static_cast<size_t>(y - top) * g.width - left;
+    uint32_t* row = s.row(y);
+    for (int x = x0; x < x1; ++x) {
+      if (m[x]) row[x] = color;
+    }
+  }
+}
+
+int CharAdvance(FontFace& font, uint16_t code, int bytes, const int* dx, size_t at) {
+  if (!dx) return font.Advance(code, bytes);
+  return bytes == 2 ? dx[at] + dx[at + 1] : dx[at];
+}
+
+}  // namespace
+
+int MeasureRun(DeviceContext& dc, std::string_view text, const int* dx) {
+  if (!dc.state.font) return 0;
+  if (!dx) return dc.state.font->TextWidth(text);
+  int width = 0;
+  for (size_t i = 0; i < text.size();) {
+    int bytes = 1;
+    uint16_t code = NextChar(text, i, &bytes);
+    width += CharAdvance(*dc.state.font, code, bytes, dx, i);
+    i += bytes;
+  }
+  return width;
+}
+
+int DrawTextRun(DeviceContext& dc, const TextRunRequest& run) {
+  if (!dc.state.font) return 0;
+  FontFace& font = *dc.state.font;
+  const FontMetrics& m = font.metrics();
+  int width = MeasureRun(dc, run.text, run.dx);
+  // Step 1: where the cell lies, from the alignment point.
+  int x = run.x, y = run.y;
+  switch (run.align & (TA_CENTER | TA_RIGHT)) {
+    case TA_RIGHT:
+      x -= width;
+      break;
+    case TA_CENTER:
+      x -= width / 2;
+      break;
+    default:
+      break;
+  }
+  switch (run.align & TA_BASELINE) {
+    case TA_BOTTOM:
+      y -= m.height;
+      break;
+    case TA_BASELINE:
+      y -= m.ascent;
+      break;
+    default:
+      break;
+  }
+  RECT cell{x, y, x + width, y + m.height};
+  RECT clip = dc.DeviceClip();
+  if (run.clip) clip = IntersectRects(clip, *run.clip);
+  Surface* s = dc.surface();
+  if (!s) return width;
+  uint32_t bk = PixelFromColorRef(dc.state.bkColor);
+  // Step 2: the background.
+  if (run.opaque) {
+    RECT area = IntersectRects(*run.opaque, dc.DeviceClip());
+    FillRectRop3(*s, dc.ToSurface(area), dc.SurfaceClip(), bk, 0xF0);
+    dc.ReportPainted(area);
+  }
+  RECT visible = IntersectRects(cell, clip);
+  if (IsEmptyRect(visible)) return width;
+  RECT surfaceClip = dc.ToSurface(clip);
+  if (run.fillCell) FillRectRop3(*s, dc.ToSurface(visible), surfaceClip, bk, 0xF0);
+  // Step 3: the glyphs, then underline and strike-out across the whole run.
+  uint32_t ink = PixelFromColorRef(dc.state.textColor);
+  int penX = dc.SurfX(x);
+  int top = dc.SurfY(y);
+  for (size_t i = 0; i < run.text.size();) {
+    int bytes = 1;
+    uint16_t code = NextChar(run.text, i, &bytes);
+    const Glyph& g = font.GlyphFor(code);
+    DrawGlyph(*s, font, g, penX, top, surfaceClip, ink);
+    penX += CharAdvance(font, code, bytes, run.dx, i);
+    i += bytes;
+  }
+  if (font.underline()) {
+    int uy = top + std::min(m.ascent + 1, m.height - 1);
+    FillRectRop3(*s, RECT{dc.SurfX(x), uy, dc.SurfX(x) + width, uy + 1}, surfaceClip, ink, 0xF0);
+  }
+  if (font.strikeOut()) {
+    int sy = top + m.ascent - m.ascent / 3;
+    FillRectRop3(*s, RECT{dc.SurfX(x), sy, dc.SurfX(x) + width, sy + 1}, surfaceClip, ink, 0xF0);
+  }
+  // Step 4: the sink learns of the run, then of its cell as painted.
+  if (dc.target.sink && !run.text.empty()) {
+    dc.target.sink->TextRun(x, y, run.text, visible);
+    dc.target.sink->Painted(visible);
+  } else if (run.fillCell) {
+    dc.ReportPainted(visible);
+  }
+  return width;
+}
+
+}  // namespace gdi
