@@ -122,14 +122,10 @@ void RestoreFrame() {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   GetWindowPlacement(main, &wp);
-  const RECT& r = wp.rcNormalPosition;
-  if (r.right > r.left && r.bottom > r.top) {
-    win::input::FrameMovedByHost(r.left, r.top);
-    win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_RESTORED);
-  } else {
-    GetWindowRect(main, &wp.rcNormalPosition);
-    win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_RESTORED);
-  }
+  RECT r = wp.rcNormalPosition;
+  if (r.right <= r.left || r.bottom <= r.top) GetWindowRect(main, &r);
+  win::input::FrameMovedByHost(r.left, r.top);
+  win::input::FrameResizedByHost(r.right - r.left, r.bottom - r.top, SIZE_RESTORED);
 }
 
 void ActivateFrame() {

@@ -1,5 +1,6 @@
 #include "platform/host/PlatformStart.h"
 
+#include "platform/win/user/Screen.h"
 #include "platform/win/user/WindowSystem.h"
 #ifdef NUVW_HAVE_CONTROLS
 #include "platform/win/controls/Controls.h"
@@ -12,6 +13,8 @@ namespace host {
 
 void StartPlatform(win::Backend* backend) {
   win::InitWindowSystem(backend);
+  const SIZE screen = backend->ScreenSize();
+  win::SetScreenSize(screen.cx, screen.cy);
 #ifdef NUVW_HAVE_CONTROLS
   win::RegisterControlClasses();
 #endif
