@@ -136,6 +136,22 @@ HGDIOBJ GetStockObject(int index);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj);
 BOOL DeleteObject(HGDIOBJ obj);
 int GetObject(HGDIOBJ obj, int size, void* out);
+// Every kind of GDI handle passes where an HGDIOBJ is asked for, as it does in Windows.
+#define NUVW_GDIOBJ_OVERLOADS(H)                                 \
+  inline HGDIOBJ SelectObject(HDC dc, H obj) {                   \
+    return SelectObject(dc, reinterpret_cast<HGDIOBJ>(obj));     \
+  }                                                              \
+  inline BOOL DeleteObject(H obj) {                              \
+    return DeleteObject(reinterpret_cast<HGDIOBJ>(obj));         \
+  }                                                              \
+  inline int GetObject(H obj, int size, void* out) {             \
+    return GetObject(reinterpret_cast<HGDIOBJ>(obj), size, out); \
+  }
+NUVW_GDIOBJ_OVERLOADS(HPEN)
+NUVW_GDIOBJ_OVERLOADS(HBRUSH)
+NUVW_GDIOBJ_OVERLOADS(HFONT)
+NUVW_GDIOBJ_OVERLOADS(HBITMAP)
+#undef NUVW_GDIOBJ_OVERLOADS
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF color);
