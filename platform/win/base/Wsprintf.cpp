@@ -1,0 +1,157 @@
+#include "platform/win/base/Wsprintf.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/win/base/Sjis.h"
+
+namespace {
+
+struct Spec {
+  bool left = false;
+  bool zero = false;
+  bool alternate = false;
+  int width = 0;
+  int precision = -1;
+  bool isLong = false;
+  char type = 0;
+};
+
+const char* ParseSpec(const char* p, Spec* spec) {
+  for (;; ++p) {
+    if (*p == '-')
+      spec->left = true;
+    else if (*p == '0')
+      spec->zero = true;
+    else if (*p == '#')
+      spec->alternate = true;
+    else
+      break;
+  }
+  while (*p >= '0' && *p <= '9') spec->width = spec->width * 10 + (*p++ - '0');
+  if (*p == '.') {
+    spec->precision = 0;
+    ++p;
+    while (*p >= '0' && *p <= '9') spec->precision = spec->precision * 10 + (*p++ - '0');
+  }
+  if (*p == 'l' || *p == 'L') {
+    spec->isLong = true;
+    ++p;
+  } else if (*p == 'h') {
+    ++p;
+  }
+  spec->type = *p;
+  return *p ? p + 1 : p;
+}
+
+// Pads `body` to the width; zero padding goes after a sign or 0x prefix.
+void Emit(std::string& out, const Spec& spec, std::string_view prefix, std::string_view body) {
+  int len = static_cast<int>(prefix.size() + body.size());
+  int pad = spec.width > len ? spec.width - len : 0;
+  if (spec.left) {
+    out.append(prefix).append(body).append(pad, ' ');
+  } else if (spec.zero) {
+    out.append(prefix).append(pad, '0').append(body);
+  } else {
+    out.append(pad, ' ').append(prefix).append(body);
+  }
+}
+
+std::string Digits(uint32_t value, unsigned base, bool upper, int precision) {
+  const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), set[value % base]);
+    value /= base;
+  } while (value);
+  if (precision == 0 && digits == "0") digits.clear();
+  while (static_cast<int>(digits.size()) < precision) digits.insert(digits.begin(), '0');
+  return digits;
+}
+
+void FormatNumber(std::string& out, Spec spec, va_list& args) {
+  uint32_t bits = spec.isLong ? static_cast<uint32_t>(va_arg(args, unsigned long))
+                              : static_cast<uint32_t>(va_arg(args, unsigned int));
+  if (spec.precision >= 0) spec.zero = false;
+  switch (spec.type) {
+    case 'd':
+    case 'i': {
+      int32_t v = static_cast<int32_t>(bits);
+      uint32_t magnitude = v < 0 ? 0u - bits : bits;
+      Emit(out, spec, v < 0 ? "-" : "", Digits(magnitude, 10, false, spec.precision));
+      break;
+    }
+    case 'u':
+      Emit(out, spec, "", Digits(bits, 10, false, spec.precision));
+      break;
+    default: {
+      bool upper = spec.type == 'X';
+      std::string_view prefix = spec.alternate && bits ? (upper ? "0X" : "0x") : "";
+      Emit(out, spec, prefix, Digits(bits, 16, upper, spec.precision));
+      break;
+    }
+  }
+}
+
+void FormatString(std::string& out, const Spec& spec, va_list& args) {
+  const char* s = va_arg(args, const char*);
+  std::string_view text = s ? std::string_view(s) : std::string_view("(null)");
+  if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size()) {
+    text = text.substr(0, win::CutToCharBoundary(text, spec.precision));
+  }
+  Emit(out, spec, "", text);
+}
+
+}  // namespace
+
+int wvsprintf(LPSTR out, LPCSTR format, va_list args) {
+  if (!out) return 0;
+  std::string result;
+  va_list ap;
+  va_copy(ap, args);
+  for (const char* p = format ? format : ""; *p && result.size() < WSPRINTF_LIMIT;) {
+    if (*p != '%') {
+      result += *p++;
+      continue;
+    }
+    Spec spec;
+    p = ParseSpec(p + 1, &spec);
+    switch (spec.type) {
+      case 'd':
+      case 'i':
+      case 'u':
+      case 'x':
+      case 'X':
+        FormatNumber(result, spec, ap);
+        break;
+      case 'c': {
+        char c = static_cast<char>(va_arg(ap, int));
+        Emit(result, spec, "", std::string_view(&c, 1));
+        break;
+      }
+      case 's':
+        FormatString(result, spec, ap);
+        break;
+      case 0:
+        break;
+      default:
+        result += spec.type;  // "%%" and unknown conversions
+        break;
+    }
+  }
+  va_end(ap);
+  size_t n = win::CutToCharBoundary(result, WSPRINTF_LIMIT - 1);
+  std::memcpy(out, result.data(), n);
+  out[n] = '\0';
+  return static_cast<int>(n);
+}
+
+int wsprintf(LPSTR out, LPCSTR format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = wvsprintf(out, format, args);
+  va_end(args);
+  return n;
+}
