@@ -74,7 +74,7 @@ Status DecodeMemberData(const MemberHeader& m, const uint8_t* packed, const Byte
   return Status::Ok;
 }
 
-Status ExtractMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink) {
+Status DecodeMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink) {
   return DecodeMemberData(member, archive.bytes.data() + member.dataOffset, sink);
 }
 

@@ -22,7 +22,7 @@ struct Archive {
 Status ReadMembers(Archive& archive);
 
 // Decodes one member's data into `sink`, checking its CRC.
-Status ExtractMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink);
+Status DecodeMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink);
 Status DecodeMemberData(const MemberHeader& member, const uint8_t* packed, const ByteSink& sink);
 
 }  // namespace lha

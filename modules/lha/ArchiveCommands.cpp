@@ -1,0 +1,191 @@
+#include "modules/lha/ArchiveCommands.h"
+
+#include <sys/stat.h>
+
+#include "modules/lha/Archive.h"
+#include "modules/lha/Crc16.h"
+#include "modules/lha/HeaderWriter.h"
+#include "modules/lha/HostFiles.h"
+#include "modules/lha/Listing.h"
+#include "modules/lha/MemberNames.h"
+
+namespace lha {
+namespace {
+
+CommandResult Fail(Status s, std::string_view what = {}) {
+  std::string text = std::string("LHA: ") + StatusText(s);
+  if (!what.empty()) text += ": " + std::string(what);
+  return {s, text};
+}
+
+struct LoadedArchive {
+  std::string hostPath;
+  HostFileInfo info;
+  Archive archive;
+  std::vector<std::string> listed;
+};
+
+Status LoadArchive(PathResolver& paths, std::string_view archive, LoadedArchive& out) {
+  auto host = paths.HostPath(archive);
+  if (!host) return Status::IoError;
+  out.hostPath = *host;
+  out.info = StatHost(*host);
+  if (!out.info.exists || !out.info.isRegular) return Status::IoError;
+  if (ReadHostFile(*host, out.archive.bytes) != Status::Ok) return Status::IoError;
+  Status s = ReadMembers(out.archive);
+  if (s != Status::Ok) return s;
+  out.listed = ListedNames(out.archive.members);
+  return Status::Ok;
+}
+
+unsigned CurrentUmask() {
+  mode_t m = umask(022);
+  umask(m);
+  return m;
+}
+
+// A member's host permissions: its Unix mode where the archive has one (without set-id
+// bits), else read-write; read-only members lose the write bits.
+unsigned ExtractedMode(const MemberHeader& m) {
+  unsigned mode = m.unixMode ? (*m.unixMode & 0777) : 0666;
+  mode &= ~CurrentUmask();
+  if (m.attribute & kAttrReadOnly) mode &= ~0222u;
+  return mode | 0400;
+}
+
+// The bytes of every member kept, then the end byte.
+void AppendMemberBytes(const Archive& a, const MemberHeader& m, std::vector<uint8_t>& out) {
+  auto begin = a.bytes.begin() + static_cast<ptrdiff_t>(m.headerOffset);
+  auto end = a.bytes.begin() + static_cast<ptrdiff_t>(m.dataOffset + m.packedSize);
+  out.insert(out.end(), begin, end);
+}
+
+Status WriteArchive(const std::string& hostPath, unsigned mode, const std::vector<uint8_t>& bytes) {
+  return WriteHostFileAtomically(hostPath, mode, std::nullopt, [&](const WriteFn& write) {
+    return write(bytes.data(), bytes.size()) ? Status::Ok : Status::IoError;
+  });
+}
+
+std::string UpperPath(const MemberHeader& m) {
+  return UpperAscii(StoredPath(m));
+}
+
+}  // namespace
+
+CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t capacity) {
+  LoadedArchive a;
+  Status s = LoadArchive(paths, archive, a);
+  if (s != Status::Ok) return Fail(s, archive);
+  auto text = FormatListing(a.archive.members, a.listed, capacity);
+  if (!text) return Fail(Status::BufferTooSmall);
+  return {Status::Ok, *text};
+}
+
+CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
+                            std::string_view targetDir, std::string_view name) {
+  LoadedArchive a;
+  Status s = LoadArchive(paths, archive, a);
+  if (s != Status::Ok) return Fail(s, archive);
+  auto index = FindMember(a.archive.members, a.listed, name);
+  if (!index) return Fail(Status::NotFound, name);
+  const MemberHeader& m = a.archive.members[*index];
+  if (!m.method) return Fail(Status::UnknownMethod, m.methodId);
+
+  auto dir = paths.HostPath(targetDir);
+  if (!dir || !StatHost(*dir).isDirectory) return Fail(Status::IoError, targetDir);
+  // Only the last component of the stored name is used: the member's own directories, and
+  // with them any "..", root or drive, never reach the host path.
+  auto hostName = paths.HostName(*dir, m.name);
+  if (!hostName) return Fail(Status::BadHeader, name);
+  std::string target = *dir;
+  if (target.empty() || target.back() != '/') target += '/';
+  target += *hostName;
+  if (StatHost(target).isDirectory) return Fail(Status::IoError, target);
+
+  s = WriteHostFileAtomically(
+      target, ExtractedMode(m), DosDateTimeToUnix(m.dosDateTime),
+      [&](const WriteFn& write) { return DecodeMember(a.archive, m, write); });
+  if (s != Status::Ok) return Fail(s, a.listed[*index]);
+  return {Status::Ok, "Extracted " + a.listed[*index]};
+}
+
+CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::string_view name) {
+  LoadedArchive a;
+  Status s = LoadArchive(paths, archive, a);
+  if (s != Status::Ok) return Fail(s, archive);
+  auto index = FindMember(a.archive.members, a.listed, name);
+  if (!index) return Fail(Status::NotFound, name);
+  std::string deleted = a.listed[*index];
+  if (a.archive.members.size() == 1) {
+    // Nothing left: the archive goes, as the classic archivers do.
+    s = RemoveHostFile(a.hostPath);
+    if (s != Status::Ok) return Fail(s, archive);
+    return {Status::Ok, "Deleted " + deleted};
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(a.archive.bytes.size());
+  for (size_t i = 0; i < a.archive.members.size(); ++i)
+    if (i != *index) AppendMemberBytes(a.archive, a.archive.members[i], bytes);
+  bytes.push_back(0);
+  s = WriteArchive(a.hostPath, a.info.mode, bytes);
+  if (s != Status::Ok) return Fail(s, archive);
+  return {Status::Ok, "Deleted " + deleted};
+}
+
+CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string_view file,
+                      const EncodeOptions& options) {
+  auto fileHost = paths.HostPath(file);
+  if (!fileHost) return Fail(Status::IoError, file);
+  HostFileInfo fileInfo = StatHost(*fileHost);
+  if (!fileInfo.isRegular || fileInfo.size > 0xFFFFFFFFu) return Fail(Status::IoError, file);
+
+  LoadedArchive a;
+  auto archiveHost = paths.HostPath(archive);
+  if (!archiveHost) return Fail(Status::IoError, archive);
+  bool exists = StatHost(*archiveHost).exists;
+  if (exists) {
+    Status s = LoadArchive(paths, archive, a);
+    if (s != Status::Ok) return Fail(s, archive);
+  } else {
+    a.hostPath = *archiveHost;
+    a.info.mode = 0666 & ~CurrentUmask();
+  }
+
+  std::vector<uint8_t> data;
+  if (ReadHostFile(*fileHost, data) != Status::Ok) return Fail(Status::IoError, file);
+  MemberHeader h;
+  h.name = paths.MemberName(file, *fileHost);
+  if (h.name.empty() || h.name.size() > kMaxStoredName) return Fail(Status::BadCommand, file);
+  h.originalSize = data.size();
+  h.dosDateTime = UnixToDosDateTime(fileInfo.mtime);
+  h.attribute = paths.Attributes(*fileHost);
+  h.crc = Crc16(data.data(), data.size());
+  std::vector<uint8_t> packed = EncodeLh5(data.data(), data.size(), options);
+  bool stored = packed.size() >= data.size();
+  h.methodId = stored ? "-lh0-" : "-lh5-";
+  const std::vector<uint8_t>& body = stored ? data : packed;
+
+  std::vector<uint8_t> member;
+  if (!AppendLevel1Header(h, body.size(), member)) return Fail(Status::BadCommand, file);
+  member.insert(member.end(), body.begin(), body.end());
+
+  std::vector<uint8_t> bytes;
+  bytes.reserve(a.archive.bytes.size() + member.size() + 1);
+  std::string key = UpperAscii(h.name);
+  bool replaced = false;
+  for (const MemberHeader& m : a.archive.members) {
+    if (!replaced && !m.isDirectory() && UpperPath(m) == key) {
+      bytes.insert(bytes.end(), member.begin(), member.end());
+      replaced = true;
+    } else {
+      AppendMemberBytes(a.archive, m, bytes);
+    }
+  }
+  if (!replaced) bytes.insert(bytes.end(), member.begin(), member.end());
+  bytes.push_back(0);
+  Status s = WriteArchive(a.hostPath, a.info.mode, bytes);
+  if (s != Status::Ok) return Fail(s, archive);
+  return {Status::Ok, (replaced ? "Replaced " : "Added ") + h.name};
+}
+
+}  // namespace lha

@@ -1,0 +1,39 @@
+// Host file work of the archiver. Files are replaced only when complete: new contents go to
+// a temporary file in the same directory, which is renamed over the old one at the end, so
+// a full disk or a crash leaves the old file as it was.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modules/lha/LhaStatus.h"
+
+namespace lha {
+
+struct HostFileInfo {
+  bool exists = false;
+  bool isDirectory = false;
+  bool isRegular = false;
+  uint64_t size = 0;
+  int64_t mtime = 0;
+  unsigned mode = 0;
+};
+
+HostFileInfo StatHost(const std::string& path);
+// Reads a regular file whole.
+Status ReadHostFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Writes `path` through a temporary file and a rename. `fill` writes the contents through
+// the function it is given (false: failure) and returns its own status; nothing is renamed
+// unless it returns Ok. The new file gets `mode`, and `mtime` when given.
+using WriteFn = std::function<bool(const uint8_t*, size_t)>;
+Status WriteHostFileAtomically(const std::string& path, unsigned mode, std::optional<int64_t> mtime,
+                               const std::function<Status(const WriteFn&)>& fill);
+
+// Removes a file (an archive whose last member was deleted).
+Status RemoveHostFile(const std::string& path);
+
+}  // namespace lha

@@ -1,0 +1,31 @@
+// Runs one archiver command line, as the file manager would, and prints its output, so the
+// archiver can be scripted. Several arguments are joined into one line; an argument that
+// holds a blank is quoted.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "modules/lha/LhaCommand.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "usage: nuvw-lha \"ARCHIVE\" | \"e ARCHIVE DIR/ NAME\" | \"d ARCHIVE NAME\" | "
+                 "\"a ARCHIVE FILE\"\n");
+    return 2;
+  }
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    if (argc > 2 && word.find(' ') != std::string::npos) word = "\"" + word + "\"";
+    line += (i > 1 ? " " : "") + word;
+  }
+  // The largest buffer a 16-bit size allows.
+  std::vector<char> buffer(0xFFFF, '\0');
+  line.copy(buffer.data(), buffer.size() - 1);
+  SHORT rc = LhaCommand(buffer.data(), buffer.data(), static_cast<WORD>(buffer.size()));
+  std::string out(buffer.data());
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (out.empty() || out.back() != '\n') std::fputc('\n', stdout);
+  return rc == 0 ? 0 : 1;
+}
