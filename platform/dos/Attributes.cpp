@@ -1,0 +1,132 @@
+#include "platform/dos/Attributes.h"
+
+#include <errno.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos/DosTypes.h"
+
+namespace dos {
+namespace {
+
+constexpr const char kXattr[] = "user.DOSATTRIB";
+constexpr unsigned kXattrBits = A_HIDDEN | A_SYSTEM | A_ARCH;
+
+int64_t CtimeNs(const struct stat& st) {
+  return static_cast<int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
+// The bits kept in the extended attribute, or -1 when the entry has none.
+int ReadXattrBits(const std::string& hostPath) {
+  char value[64];
+  ssize_t n = getxattr(hostPath.c_str(), kXattr, value, sizeof value - 1);
+  if (n <= 0) return -1;
+  value[n] = '\0';
+  if (n > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
+    return static_cast<int>(std::strtoul(value + 2, nullptr, 16) & kXattrBits);
+  return -1;  // a binary form we do not read: as if there were none
+}
+
+bool WriteXattrBits(const std::string& hostPath, unsigned bits) {
+  char value[16];
+  int n = std::snprintf(value, sizeof value, "0x%x", bits);
+  return setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) == 0;
+}
+
+unsigned FallbackBits(const std::string& hostName, EntryKind kind) {
+  unsigned bits = 0;
+  if (!hostName.empty() && hostName[0] == '.') bits |= A_HIDDEN;
+  if (kind != EntryKind::Directory) bits |= A_ARCH;
+  return bits;
+}
+
+}  // namespace
+
+uint16_t DosDate(time_t t) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  int year = tm.tm_year + 1900;
+  if (year < 1980) return (0 << 9) | (1 << 5) | 1;
+  if (year > 2107) return static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
+  return static_cast<uint16_t>(((year - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+}
+
+uint16_t DosTime(time_t t) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  int year = tm.tm_year + 1900;
+  if (year < 1980) return 0;
+  if (year > 2107) return static_cast<uint16_t>((23 << 11) | (59 << 5) | 29);
+  return static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+}
+
+time_t HostTime(uint16_t date, uint16_t time) {
+  struct tm tm {};
+  tm.tm_year = (date >> 9) + 80;
+  tm.tm_mon = ((date >> 5) & 0x0F) - 1;
+  tm.tm_mday = date & 0x1F;
+  tm.tm_hour = time >> 11;
+  tm.tm_min = (time >> 5) & 0x3F;
+  tm.tm_sec = (time & 0x1F) * 2;
+  tm.tm_isdst = -1;
+  return mktime(&tm);
+}
+
+unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
+                      const struct stat& st, const DirEntry* cache) {
+  unsigned attrib = 0;
+  if (kind == EntryKind::Directory) attrib |= A_SUBDIR;
+  if (kind != EntryKind::Directory && !(st.st_mode & S_IWUSR)) attrib |= A_RDONLY;
+  int bits = -1;
+  int64_t ctime = CtimeNs(st);
+  if (cache && cache->attrCtime == ctime) {
+    bits = cache->attrCached;
+  } else if (kind != EntryKind::LinkToDirectory) {
+    bits = ReadXattrBits(hostPath);
+    if (cache) {
+      cache->attrCtime = ctime;
+      cache->attrCached = bits;
+    }
+  }
+  attrib |= bits >= 0 ? static_cast<unsigned>(bits) : FallbackBits(hostName, kind);
+  return attrib;
+}
+
+unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,
+                       unsigned attrib) {
+  if (attrib & (A_VOLID | A_SUBDIR)) return DOSERR_ACCESS_DENIED;
+  if (kind == EntryKind::File) {
+    struct stat st {};
+    if (stat(hostPath.c_str(), &st) != 0) return DOSERR_FILE_NOT_FOUND;
+    mode_t mode = st.st_mode & 07777;
+    mode_t want = (attrib & A_RDONLY) ? (mode & ~S_IWUSR) : (mode | S_IWUSR);
+    if (want != mode && chmod(hostPath.c_str(), want) != 0) return DOSERR_ACCESS_DENIED;
+  }
+  unsigned bits = attrib & kXattrBits;
+  if (kind == EntryKind::LinkToDirectory)  // never reach through the link
+    return bits == FallbackBits(hostName, kind) ? 0 : DOSERR_ACCESS_DENIED;
+  if (WriteXattrBits(hostPath, bits)) return 0;
+  // Without extended attributes only what the fallback shows can be kept.
+  if (errno == ENOTSUP && bits == FallbackBits(hostName, kind)) return 0;
+  return DOSERR_ACCESS_DENIED;
+}
+
+void MarkArchived(const std::string& hostPath) {
+  int bits = ReadXattrBits(hostPath);
+  if (bits >= 0 && !(bits & A_ARCH)) WriteXattrBits(hostPath, static_cast<unsigned>(bits) | A_ARCH);
+}
+
+bool HasUserXattrs(const std::string& dir) {
+  std::string probe = dir + "/.nuvw-xattr-probe";
+  FILE* f = std::fopen(probe.c_str(), "w");
+  if (!f) return false;
+  std::fclose(f);
+  bool ok = setxattr(probe.c_str(), "user.nuvw", "1", 1, 0) == 0;
+  unlink(probe.c_str());
+  return ok;
+}
+
+}  // namespace dos

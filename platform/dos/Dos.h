@@ -1,0 +1,9 @@
+// The DOS services of the platform in one include, for the system and the modules.
+#pragma once
+
+#include "platform/dos/CurrentDir.h"
+#include "platform/dos/DosError.h"
+#include "platform/dos/DosTypes.h"
+#include "platform/dos/Drives.h"
+#include "platform/dos/Find.h"
+#include "platform/dos/PathResolve.h"

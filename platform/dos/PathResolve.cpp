@@ -1,0 +1,233 @@
+#include "platform/dos/PathResolve.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/dos/CurrentDir.h"
+#include "platform/dos/DosTypes.h"
+#include "platform/dos/Drives.h"
+#include "platform/dos/ShortName.h"
+#include "platform/dos/Tunnel.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/profile/WindowsDirectory.h"
+
+namespace dos {
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+std::vector<std::string> SplitParts(std::string_view rest) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    char c = rest[i];
+    if (IsDBCSLeadByte(c) && i + 1 < rest.size()) {
+      current += rest.substr(i, 2);
+      ++i;
+      continue;
+    }
+    if (IsSeparator(c)) {
+      parts.push_back(std::move(current));
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  parts.push_back(std::move(current));
+  return parts;
+}
+
+// The part as DOS compares it: upper case, without the dot of an empty extension.
+std::string CanonicalPart(const std::string& part) {
+  std::string s = AnsiUpperString(part);
+  while (s.size() > 1 && s.back() == '.' && s != "..") s.pop_back();
+  return s;
+}
+
+std::string JoinHost(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// The entry a part names: by DOS name, else by its whole long host name.
+const DirEntry* LookUp(const DirTable& table, const std::string& part) {
+  if (const DirEntry* e = table.FindDos(CanonicalPart(part))) return e;
+  auto host = win::Cp932ToUtf8(part, true);
+  return host ? table.FindHost(*host) : nullptr;
+}
+
+void NoteIfAliased(const DirEntry& e) {
+  if (e.aliased) NoteLongName(e.dos, e.host);
+}
+
+bool IsCreatableLongName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '*' || c == '?' || c == '/' || c == '\\' || c == ':') return false;
+  return true;
+}
+
+bool HostExists(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// Lets profile calls take file names with a DOS drive or directory.
+std::optional<std::string> ResolveProfilePath(std::string_view dosPath) {
+  return HostPathOf(std::string(dosPath).c_str());
+}
+[[maybe_unused]] const bool g_profileResolver =
+    (win::SetProfilePathResolver(&ResolveProfilePath), true);
+
+}  // namespace
+
+std::string Resolved::HostPath() const {
+  if (!entry) return dir.hostDir;
+  return JoinHost(dir.hostDir, entry->host);
+}
+
+std::string DosPathText(int drive, const std::vector<std::string>& parts) {
+  std::string text;
+  text += static_cast<char>('A' + drive);
+  text += ":\\";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) text += '\\';
+    text += parts[i];
+  }
+  return text;
+}
+
+unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
+  std::string_view p(path ? path : "");
+  int drive = CurrentDrive();
+  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+    drive = std::toupper(static_cast<unsigned char>(p[0])) - 'A';
+    p.remove_prefix(2);
+  }
+  const DriveInfo* info = GetDriveInfo(drive);
+  if (!info) return DOSERR_INVALID_DRIVE;
+  if (!IsDriveReady(drive)) return DOSERR_NOT_READY;
+
+  std::vector<std::string> parts;
+  if (p.empty() || !IsSeparator(p[0])) parts = CurrentParts(drive);
+  std::vector<std::string> given = SplitParts(p);
+  std::string lastPart = given.back();
+  given.pop_back();
+  if (lastPart == "." || lastPart == "..") {
+    given.push_back(lastPart);
+    lastPart.clear();
+  }
+  for (const auto& part : given) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (parts.empty()) return DOSERR_PATH_NOT_FOUND;  // never above the root
+      parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+
+  dir->drive = drive;
+  dir->hostDir = info->root;
+  dir->parts.clear();
+  for (const auto& part : parts) {
+    auto table = GetDirTable(dir->hostDir);
+    const DirEntry* e = table ? LookUp(*table, part) : nullptr;
+    if (!e || e->kind != EntryKind::Directory) return DOSERR_PATH_NOT_FOUND;
+    NoteIfAliased(*e);
+    dir->parts.push_back(e->dos);
+    dir->hostDir = JoinHost(dir->hostDir, e->host);
+  }
+  *last = std::move(lastPart);
+  return 0;
+}
+
+unsigned Resolve(const char* path, Resolved* out) {
+  std::string last;
+  if (unsigned err = ResolveParent(path, &out->dir, &last)) return err;
+  out->table = GetDirTable(out->dir.hostDir);
+  if (!out->table) return DOSERR_PATH_NOT_FOUND;
+  out->entry = nullptr;
+  out->name.clear();
+  if (last.empty()) return 0;
+  out->name = CanonicalPart(last);
+  out->typed = last;
+  out->entry = LookUp(*out->table, last);
+  if (out->entry) NoteIfAliased(*out->entry);
+  return 0;
+}
+
+unsigned NewHostName(const Resolved& r, std::string* hostName) {
+  std::vector<std::string> candidates;
+  if (IsDosShortName(r.name)) {
+    if (auto tunnelled = TunnelledName(r.name)) candidates.push_back(*tunnelled);
+    if (auto lower = DefaultHostName(r.name)) candidates.push_back(*lower);
+    if (auto same = win::Cp932ToUtf8(r.name, true)) candidates.push_back(*same);
+  } else {
+    // A long name given whole (by the archiver or a drop) is created as it is.
+    auto same = win::Cp932ToUtf8(r.typed, true);
+    if (same && IsCreatableLongName(*same)) candidates.push_back(*same);
+  }
+  for (const auto& name : candidates) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+      continue;
+    if (HostExists(JoinHost(r.dir.hostDir, name))) continue;
+    *hostName = name;
+    return 0;
+  }
+  return candidates.empty() ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
+}
+
+std::optional<std::string> HostPathOf(const char* dosPath) {
+  Resolved r;
+  if (Resolve(dosPath, &r) != 0) return std::nullopt;
+  if (r.entry || r.IsDirectoryItself()) return r.HostPath();
+  std::string name;
+  if (NewHostName(r, &name) != 0) return std::nullopt;
+  return JoinHost(r.dir.hostDir, name);
+}
+
+std::optional<std::string> DosPathOf(const std::string& hostPath) {
+  int best = -1;
+  size_t bestLen = 0;
+  for (int d = 0; d < 26; ++d) {
+    const DriveInfo* info = GetDriveInfo(d);
+    if (!info) continue;
+    const std::string& root = info->root;
+    bool inside = hostPath == root || root == "/" ||
+                  (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 &&
+                   hostPath[root.size()] == '/');
+    if (inside && (best < 0 || root.size() > bestLen)) {
+      best = d;
+      bestLen = root.size();
+    }
+  }
+  if (best < 0) return std::nullopt;
+  std::string dir = GetDriveInfo(best)->root;
+  std::vector<std::string> parts;
+  std::string rest = hostPath.substr(std::min(hostPath.size(), dir == "/" ? 1 : dir.size() + 1));
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t slash = rest.find('/', start);
+    std::string name =
+        rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    start = slash == std::string::npos ? rest.size() : slash + 1;
+    if (name.empty() || name == ".") continue;
+    if (name == "..") return std::nullopt;
+    auto table = GetDirTable(dir);
+    const DirEntry* e = table ? table->FindHost(name) : nullptr;
+    if (!e) return std::nullopt;
+    bool isLast = start >= rest.size();
+    if (!isLast && e->kind != EntryKind::Directory) return std::nullopt;
+    NoteIfAliased(*e);
+    parts.push_back(e->dos);
+    dir = JoinHost(dir, e->host);
+  }
+  return DosPathText(best, parts);
+}
+
+}  // namespace dos

@@ -1,0 +1,51 @@
+// DOS paths ("C:\SUB\FILE.TXT", "..\X", "FILE") to host entries. Each part is looked up by
+// its DOS name in the directory's table (a long host name given whole is accepted too), so
+// an alias reaches exactly the entry it was made for or nothing. "." and ".." never climb
+// above a drive's root, and only real directories are walked: never a symbolic link.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos/DirTable.h"
+
+namespace dos {
+
+struct ResolvedDir {
+  int drive = 0;                   // 0 is A:
+  std::string hostDir;             // host path of the directory
+  std::vector<std::string> parts;  // its DOS path below the root, part by part
+};
+
+struct Resolved {
+  ResolvedDir dir;    // the directory holding the named entry
+  std::string name;   // the last part, upper-cased; empty when the path names a directory
+  std::string typed;  // the last part as written
+  std::shared_ptr<const DirTable> table;  // of `dir`
+  const DirEntry* entry = nullptr;        // the entry when it exists
+
+  bool IsDirectoryItself() const { return name.empty(); }
+  std::string HostPath() const;  // of the entry (or of the directory itself)
+};
+
+// Parses the drive and walks every part but the last. On failure returns the DOS error
+// (15 no such drive, 21 not ready, 3 path not found).
+unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last);
+// Also looks up the last part (absent is not an error here: `entry` stays null).
+unsigned Resolve(const char* path, Resolved* out);
+
+// The host name a new entry named `r.name` gets in `r.dir`: a recently seen long name of
+// that alias, else the lower-case form of an all-upper-case name, else the name as written;
+// never one that already exists on the host. Fails with 3 for a name DOS cannot hold.
+unsigned NewHostName(const Resolved& r, std::string* hostName);
+
+// Host path of a DOS path, existing or not; nothing when it cannot be resolved.
+std::optional<std::string> HostPathOf(const char* dosPath);
+// DOS path ("C:\A\B") of a host path inside some drive, part names as DOS shows them.
+std::optional<std::string> DosPathOf(const std::string& hostPath);
+
+// The DOS path "X:\A\B" of a resolved directory.
+std::string DosPathText(int drive, const std::vector<std::string>& parts);
+
+}  // namespace dos
