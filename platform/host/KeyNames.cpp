@@ -103,12 +103,8 @@ unsigned ModifierOfKey(UINT vk) {
 }
 
 std::string TextOfKey(UINT vk, unsigned modifiers) {
-  if (modifiers & kAlt) return {};
+  if (modifiers & (kAlt | kCtrl)) return {};
   const bool shift = (modifiers & kShift) != 0;
-  if (modifiers & kCtrl) {
-    if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(vk - 'A' + 1));
-    return {};
-  }
   if (vk >= 'A' && vk <= 'Z') return std::string(1, static_cast<char>(shift ? vk : vk + 32));
   if (vk >= '0' && vk <= '9') {
     static constexpr char kShiftedDigits[] = ")!@#$%^&*(";

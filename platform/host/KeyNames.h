@@ -34,9 +34,9 @@ std::optional<KeyChord> ParseKeyChord(std::string_view text);
 unsigned ModifierOfKey(UINT vk);
 
 // The character text (UTF-8) a US keyboard types for `vk` with `modifiers` held: letters,
-// digits, space and keypad '*'; Ctrl+letter gives its control character; Alt types nothing
-// (Windows gives system characters there). Keys whose character the window system makes
-// itself (Enter, Escape, Backspace, Tab) give an empty text.
+// digits, space and keypad '*'. Keys whose character the window system makes itself from the
+// key (Enter, Escape, Backspace, Tab, Ctrl+letter) give an empty text, as does Alt+key (the
+// host types nothing there either).
 std::string TextOfKey(UINT vk, unsigned modifiers);
 
 }  // namespace host

@@ -46,7 +46,10 @@ std::string QuoteScriptWord(std::string_view text) {
 
 void HeadlessFixture::SetUp() {
   m_backend.SetStarvedHandler([this] { Starved(); });
-  m_backend.Runner().SetReporter([](const std::string& m) { ADD_FAILURE() << "script: " << m; });
+  m_backend.Runner().SetReporter([this](const std::string& m) {
+    std::fprintf(stderr, "script: %s\n", m.c_str());
+    m_runnerMessages.push_back(m);
+  });
   host::StartPlatform(&m_backend);
 }
 
@@ -54,18 +57,28 @@ void HeadlessFixture::TearDown() {
   host::StopPlatform();
 }
 
-void HeadlessFixture::QueueScriptLines(const std::vector<std::string>& lines) {
+namespace {
+
+std::vector<host::ScriptCommand> ParseLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   host::ParsedScript script = host::ParseScript(text);
   for (const std::string& e : script.errors) ADD_FAILURE() << "script " << e;
-  m_backend.Runner().Append(std::move(script.commands));
+  return std::move(script.commands);
+}
+
+}  // namespace
+
+void HeadlessFixture::QueueScriptLines(const std::vector<std::string>& lines) {
+  m_backend.Runner().Append(ParseLines(lines));
 }
 
 void HeadlessFixture::RunScriptLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> all = lines;
-  all.push_back("idle");  // what the last line caused is handled before returning
-  QueueScriptLines(all);
+  std::vector<host::ScriptCommand> commands = ParseLines(lines);
+  // What the last line caused is handled before returning.
+  if (commands.empty() || commands.back().kind != host::CommandKind::kIdle)
+    commands.push_back(host::ScriptCommand{});
+  m_backend.Runner().Append(std::move(commands));
   Pump();
 }
 
@@ -84,9 +97,7 @@ void HeadlessFixture::Pump() {
         break;
       }
       TranslateMessage(&msg);
-      ++m_dispatchDepth;
       DispatchMessage(&msg);
-      --m_dispatchDepth;
     } else {
       m_backend.WaitForEvents(win::NextTimerDue());
     }

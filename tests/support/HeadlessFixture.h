@@ -55,6 +55,10 @@ class HeadlessFixture : public ::testing::Test {
   // Every existing window of the class (case-insensitive), top-level ones in z-order first.
   std::vector<HWND> WindowsByClass(std::string_view className);
 
+  // What the script runner complained about (a timer that kept the program from getting
+  // idle, a file it could not write); also printed on stderr.
+  const std::vector<std::string>& RunnerMessages() const { return m_runnerMessages; }
+
   // The program posted WM_QUIT (PostQuitMessage) during one of the helpers.
   bool QuitReceived() const { return m_quit; }
   int ExitCode() const { return m_exitCode; }
@@ -65,7 +69,7 @@ class HeadlessFixture : public ::testing::Test {
 
   host::HeadlessBackend m_backend;
   std::function<void()> m_onStarved;
-  int m_dispatchDepth = 0;
+  std::vector<std::string> m_runnerMessages;
   bool m_quit = false;
   int m_exitCode = 0;
 };
