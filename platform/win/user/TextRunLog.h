@@ -1,0 +1,46 @@
+// The text runs one window drew and that are still on its surface, in drawing order. GDI
+// reports every run and every painted area through gdi::DrawSink; a run that later drawing
+// covers is dropped, so the list says what a person would read on the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/gdi/DcTarget.h"
+
+namespace win {
+
+struct TextRun {
+  int x = 0;
+  int y = 0;
+  std::string sjis;
+  RECT bounds{0, 0, 0, 0};
+};
+
+class TextRunLog : public gdi::DrawSink {
+ public:
+  void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) override;
+  void Painted(const RECT& bounds) override;
+
+  // Drops every run the area covers (a new paint of that area starts afresh).
+  void Forget(const RECT& area);
+  // Drops every run that touches the area at all (the start of a paint: what the window
+  // draws there now replaces it, even where clipping cuts a run).
+  void ForgetTouching(const RECT& area);
+  void Clear();
+  // Moves every run by (dx, dy); runs that leave `keep` are dropped.
+  void Scroll(int dx, int dy, const RECT& keep);
+  const std::vector<win::TextRun>& Runs() const { return m_runs; }
+
+ private:
+  std::vector<win::TextRun> m_runs;
+  bool m_lastWasText = false;
+};
+
+// True when drawing over `area` hides the run: it covers the run's middle and at least half
+// its height, so a thin line (a focus frame, an underline) leaves the text readable.
+bool CoversRun(const RECT& area, const RECT& run);
+
+}  // namespace win
