@@ -13,6 +13,9 @@ namespace host {
 
 namespace {
 
+// The property an ObjectWindows window object is attached to its window by.
+constexpr char kOwlObjectProp[] = "NuvwOwlObject";
+
 constexpr UINT kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 constexpr unsigned kModifierBits[] = {kShift, kCtrl, kAlt};
 
@@ -140,7 +143,7 @@ void QuitProgram() {
   }
   // An ObjectWindows window answers the exit command with CanClose and its own close; a
   // plain window procedure would ignore it, so it gets WM_CLOSE like the host close button.
-  if (GetProp(main, "OwlObject")) {
+  if (GetProp(main, kOwlObjectProp)) {
     PostMessage(main, WM_COMMAND, kExitCommand, 0);
   } else {
     PostMessage(main, WM_CLOSE, 0, 0);

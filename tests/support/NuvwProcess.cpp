@@ -105,7 +105,8 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   std::ofstream(scriptPath, std::ios::binary) << script;
   const std::string errPath = run.workDir + "/stderr.txt";
 
-  std::vector<std::string> args{NuvwBinary(), "--headless", "--script", scriptPath};
+  std::vector<std::string> args{options.binary.empty() ? NuvwBinary() : options.binary,
+                                "--headless", "--script", scriptPath};
   std::istringstream extra(options.arguments);
   for (std::string word; extra >> word;) args.push_back(word);
   std::vector<std::string> env = BuildEnvironment(options, run);

@@ -21,6 +21,7 @@ struct NuvwOptions {
   std::string cwd;                         // the starting directory (default: workDir)
   std::string arguments;                   // after --headless --script FILE, split at blanks
   int timeoutSeconds = 60;
+  std::string binary;  // default: NuvwBinary()
 };
 
 // The path of the nuvw binary: $NUVW_BINARY, else the one this build made.
