@@ -1,5 +1,7 @@
 #include "platform/win/shell/ProgramStart.h"
 
+#include "tests/platform/shell/TempDrive.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,56 +21,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A drive C: over a temporary tree with a program that writes its arguments and working
-// directory, one per line, to a file named by its first argument.
-class ProgramStartTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("nuvw-exec-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "win");
-    fs::create_directories(root_ / "c" / "bin");
-    fs::create_directories(root_ / "c" / "docs");
-    setenv("NUVW_WINDIR", (root_ / "win").c_str(), 1);
-    std::ofstream(root_ / "win" / "SYSTEM.INI")
-        << "[Drives]\r\nC=" << (root_ / "c").string() << "\r\n[Programs]\r\nX=\r\n";
-    dos::ReloadDrives();
-    dos::ResetCurrentDirectories();
-    dos::_chdrive(3);
-    dos::_chdir("C:\\");
-    WriteScript(root_ / "c" / "bin" / "echoargs.sh");
-  }
-  void TearDown() override {
-    fs::remove_all(root_);
-    unsetenv("NUVW_WINDIR");
-  }
-
-  static void WriteScript(const fs::path& p) {
-    std::ofstream(p) << "#!/bin/sh\nout=\"$1\"; shift\n{ pwd; for a in \"$@\"; do printf '%s\\n' "
-                        "\"$a\"; done; } > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n";
-    fs::permissions(p, fs::perms::owner_all);
-  }
-
-  // The lines the program wrote, waiting for it since it runs detached.
-  std::vector<std::string> Output(const fs::path& p) {
-    for (int i = 0; i < 500 && !fs::exists(p); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(p);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  fs::path root_;
-};
-
-}  // namespace
-
-TEST_F(ProgramStartTest, StartsByDosPathTranslatingDosArgumentsAndKeepingOthers) {
+TEST_F(TempDriveTest, StartsByDosPathTranslatingDosArgumentsAndKeepingOthers) {
   std::string out = (root_ / "out1").string();
   std::string line = "C:\\BIN\\ECHOARGS.SH " + out + " C:\\DOCS plain/text";
   EXPECT_GE(WinExec(line.c_str(), SW_SHOWNORMAL), 32u);
@@ -79,7 +32,7 @@ TEST_F(ProgramStartTest, StartsByDosPathTranslatingDosArgumentsAndKeepingOthers)
   EXPECT_EQ(lines[2], "plain/text");
 }
 
-TEST_F(ProgramStartTest, NamesWithBlanksQuotesAndSemicolonsReachTheProgramWithoutAShell) {
+TEST_F(TempDriveTest, NamesWithBlanksQuotesAndSemicolonsReachTheProgramWithoutAShell) {
   fs::path odd = root_ / "c" / "docs" / "we \"ird\"; rm -rf x $(id).txt";
   std::ofstream(odd) << "x";
   auto dosPath = dos::DosPathOf(odd.string());
@@ -94,7 +47,7 @@ TEST_F(ProgramStartTest, NamesWithBlanksQuotesAndSemicolonsReachTheProgramWithou
   EXPECT_EQ(lines[1], odd.string());
 }
 
-TEST_F(ProgramStartTest, MappedNamesAndTheHostPathResolve) {
+TEST_F(TempDriveTest, MappedNamesAndTheHostPathResolve) {
   std::string script = (root_ / "c" / "bin" / "echoargs.sh").string();
   WritePrivateProfileString("Programs", "VIEW.EXE", script.c_str(), "SYSTEM.INI");
   std::string out = (root_ / "out3").string();
@@ -103,7 +56,7 @@ TEST_F(ProgramStartTest, MappedNamesAndTheHostPathResolve) {
   EXPECT_GE(WinExec("TRUE.EXE", SW_SHOWNORMAL), 32u);  // found on PATH without its extension
 }
 
-TEST_F(ProgramStartTest, ErrorsFollowWindows) {
+TEST_F(TempDriveTest, ErrorsFollowWindows) {
   std::ofstream(root_ / "c" / "docs" / "readme.txt") << "text";
   std::ofstream pe(root_ / "c" / "bin" / "app.exe", std::ios::binary);
   std::string header(0x80, '\0');
@@ -129,7 +82,7 @@ TEST_F(ProgramStartTest, ErrorsFollowWindows) {
   }
 }
 
-TEST_F(ProgramStartTest, LeavesNoZombie) {
+TEST_F(TempDriveTest, LeavesNoZombie) {
   ASSERT_GE(WinExec("TRUE.EXE", SW_SHOWNORMAL), 32u);
   int status;
   EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);  // no child of ours is left to reap
