@@ -5,6 +5,11 @@
 
 #include "platform/win/base/WinTypes.h"
 
+// Siblings beneath are composed first (group boxes frame the controls they hold).
+#ifndef WS_EX_TRANSPARENT
+#define WS_EX_TRANSPARENT 0x00000020L
+#endif
+
 // ---- Buttons
 #define BS_PUSHBUTTON 0x00L
 #define BS_DEFPUSHBUTTON 0x01L
