@@ -83,7 +83,8 @@ BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int 
   if (UsesSource(code) && (!src || !src->surface())) return FALSE;
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return TRUE;
   bool flipX = (w < 0) != (sw < 0), flipY = (h < 0) != (sh < 0);
-  int dl = dst->DevX(std::min(x, x + w)), dt = dst->DevY(std::min(y, y + h));
+  // A negative extent reaches back from the given point, which it includes.
+  int dl = dst->DevX(w < 0 ? x + w + 1 : x), dt = dst->DevY(h < 0 ? y + h + 1 : y);
   int dw = std::abs(w), dh = std::abs(h);
   RECT area{dl, dt, dl + dw, dt + dh};
   RECT visible = IntersectRects(area, dst->DeviceClip());
@@ -92,7 +93,7 @@ BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int 
   int aw = std::abs(sw), ah = std::abs(sh);
   std::vector<uint32_t> source;
   if (src) {
-    int sl = src->DevX(std::min(sx, sx + sw)), st = src->DevY(std::min(sy, sy + sh));
+    int sl = src->DevX(sw < 0 ? sx + sw + 1 : sx), st = src->DevY(sh < 0 ? sy + sh + 1 : sy);
     source = CopySource(*src, sl, st, aw, ah, RuleFor(*dst, *src));
   }
   uint32_t pattern = dst->state.brush.null ? 0xFFFFFF : PixelFromColorRef(dst->state.brush.color);

@@ -86,3 +86,7 @@ class GdiTest : public ::testing::Test {
 };
 
 using Rows = std::vector<std::string>;
+
+inline HBRUSH StockBrush(int index) {
+  return reinterpret_cast<HBRUSH>(GetStockObject(index));
+}

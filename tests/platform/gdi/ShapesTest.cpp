@@ -15,16 +15,163 @@ TEST_F(GdiTest, RectangleOutlineStopsShortOfRightAndBottom) {
                                  }));
 }
 
-TEST_F(GdiTest, LineLeavesOutItsLastPixel) {
+TEST_F(GdiTest, RectangleWithoutPenOrBrush) {
+  struct Case {
+    int pen, brush;
+    Rows expected;
+  } cases[] = {
+      // Without a pen the filled area loses its right column and bottom row.
+      {NULL_PEN, GRAY_BRUSH, {"......", ".mmm..", ".mmm..", "......", "......"}},
+      {BLACK_PEN, NULL_BRUSH, {"......", ".####.", ".#..#.", ".####.", "......"}},
+      {NULL_PEN, NULL_BRUSH, {"......", "......", "......", "......", "......"}},
+  };
+  for (const Case& c : cases) {
+    Make(6, 5);
+    SelectObject(dc, GetStockObject(c.pen));
+    SelectObject(dc, GetStockObject(c.brush));
+    Rectangle(dc, 1, 1, 5, 4);
+    EXPECT_EQ(Picture(0, 0, 6, 5), c.expected) << c.pen << "/" << c.brush;
+  }
+}
+
+TEST_F(GdiTest, LinesLeaveOutTheirLastPixelInEveryDirection) {
   MoveTo(dc, 0, 0);
   LineTo(dc, 4, 0);
   LineTo(dc, 4, 3);
-  EXPECT_EQ(Picture(0, 0, 6, 4), (Rows{
-                                     "#####.",
-                                     "....#.",
-                                     "....#.",
-                                     "......",
+  MoveTo(dc, 9, 3);  // right to left and bottom to top
+  LineTo(dc, 6, 0);
+  EXPECT_EQ(Picture(0, 0, 10, 4), (Rows{
+                                      "#####.....",
+                                      "....#..#..",
+                                      "....#...#.",
+                                      ".........#",
+                                  }));
+  EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 6);
+}
+
+TEST_F(GdiTest, DottedPenAlternatesPixelsAndFillsGapsWhenOpaque) {
+  HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+  SelectObject(dc, dotted);
+  SetBkColor(dc, RGB(255, 0, 0));
+  MoveTo(dc, 0, 0);
+  LineTo(dc, 7, 0);
+  SetBkMode(dc, TRANSPARENT);
+  MoveTo(dc, 0, 1);
+  LineTo(dc, 7, 1);
+  // A dotted rectangle keeps the pattern going round its corners.
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, 0, 3, 5, 7);
+  EXPECT_EQ(Picture(0, 0, 7, 7), (Rows{
+                                     "#r#r#r#",
+                                     "#.#.#.#",
+                                     ".......",
+                                     "#.#.#..",
+                                     ".......",
+                                     "#...#..",
+                                     ".#.#...",
                                  }));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(dotted);
+}
+
+TEST_F(GdiTest, WidePenAndInvertingPenMix) {
+  HPEN wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+  SelectObject(dc, wide);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, 0, 0, 6, 5);
+  EXPECT_EQ(Picture(0, 0, 6, 5), (Rows{"######", "######", "##..##", "######", "######"}));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(wide);
+
+  Make(8, 2);
+  SetROP2(dc, R2_NOT);
+  MoveTo(dc, 0, 0);
+  LineTo(dc, 8, 0);
+  EXPECT_EQ(Picture(0, 0, 8, 1), (Rows{"########"}));
+  MoveTo(dc, 0, 0);
+  LineTo(dc, 8, 0);  // a second pass takes the line away
+  EXPECT_EQ(Inked(), 0);
+}
+
+TEST_F(GdiTest, FillsFramesAndInversions) {
+  RECT r{1, 1, 5, 4};
+  FillRect(dc, &r, StockBrush(LTGRAY_BRUSH));
+  RECT f{0, 0, 6, 5};
+  FrameRect(dc, &f, StockBrush(BLACK_BRUSH));
+  RECT inv{3, 2, 8, 3};
+  InvertRect(dc, &inv);
+  EXPECT_EQ(Picture(0, 0, 8, 5), (Rows{
+                                     "######..",
+                                     "#llll#..",
+                                     "#ll??.##",
+                                     "#llll#..",
+                                     "######..",
+                                 }));
+  InvertRect(dc, &inv);
+  EXPECT_EQ(Picture(0, 2, 8, 1), (Rows{"#llll#.."}));
+}
+
+TEST_F(GdiTest, PatBltUsesTheSelectedBrush) {
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  PatBlt(dc, 4, 1, -3, 2, PATCOPY);  // a negative width reaches to the left
+  PatBlt(dc, 5, 0, 2, 1, BLACKNESS);
+  PatBlt(dc, 2, 1, 1, 1, DSTINVERT);
+  EXPECT_EQ(Picture(0, 0, 7, 3), (Rows{".....##", ".#.#...", ".###..."}));
+}
+
+TEST_F(GdiTest, FocusRectIsDottedAndGoesAwayWhenDrawnAgain) {
+  RECT r{0, 0, 6, 4};
+  DrawFocusRect(dc, &r);
+  EXPECT_EQ(Picture(0, 0, 6, 4), (Rows{"#.#.#.", ".....#", "#.....", ".#.#.#"}));
+  DrawFocusRect(dc, &r);
+  EXPECT_EQ(Inked(), 0);
+}
+
+TEST_F(GdiTest, PixelsOutsideTheClipAreNeverTouched) {
+  Make(10, 6, RECT{2, 1, 7, 5});
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  Rectangle(dc, -5, -5, 20, 20);
+  EXPECT_EQ(Picture(0, 0, 10, 6), (Rows{
+                                      "..........",
+                                      "..#####...",
+                                      "..#####...",
+                                      "..#####...",
+                                      "..#####...",
+                                      "..........",
+                                  }));
+  EXPECT_EQ(SetPixel(dc, 0, 0, RGB(0, 0, 0)), static_cast<COLORREF>(-1));
+  EXPECT_EQ(GetPixel(dc, 3, 2), RGB(0, 0, 0));
+}
+
+TEST_F(GdiTest, IntersectAndExcludeClipAreUndoneByRestoreDC) {
+  Make(8, 3);
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, 1, 0, 7, 3);
+  ExcludeClipRect(dc, 1, 0, 3, 3);
+  RECT box{};
+  EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 3);
+  EXPECT_EQ(box.right, 7);
+  PatBlt(dc, 0, 0, 8, 1, BLACKNESS);
+  RestoreDC(dc, saved);
+  PatBlt(dc, 0, 1, 8, 1, BLACKNESS);
+  EXPECT_EQ(Picture(0, 0, 8, 2), (Rows{"...####.", "########"}));
+}
+
+TEST_F(GdiTest, WindowAndViewportOriginsMoveTheDrawing) {
+  // The target's device origin places the DC on the surface (a child window, say).
+  Make(12, 4, RECT{0, 0, 8, 4}, POINT{3, 0});
+  SetWindowOrg(dc, 10, 0);  // scrolled: logical x 10 is device x 0
+  SetViewportOrg(dc, 1, 1);
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  PatBlt(dc, 10, 0, 2, 2, PATCOPY);
+  EXPECT_EQ(Picture(0, 0, 12, 4),
+            (Rows{"............", "....##......", "....##......", "............"}));
+  POINT p{4, 1};
+  DPtoLP(dc, &p, 1);
+  EXPECT_EQ(p.x, 13);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_EQ(LOWORD(SetWindowOrg(dc, 0, 0)), 10);
 }
 
 }  // namespace
