@@ -5,5 +5,7 @@
 #include "platform/dos/DosError.h"
 #include "platform/dos/DosTypes.h"
 #include "platform/dos/Drives.h"
+#include "platform/dos/FileOps.h"
+#include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
 #include "platform/dos/PathResolve.h"
