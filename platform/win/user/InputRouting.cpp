@@ -23,6 +23,7 @@ struct LastClick {
   bool valid = false;
 };
 LastClick g_lastClick;
+bool g_altAlone = false;
 
 HWND KeyTarget() {
   HWND focus = GetFocus();
@@ -32,9 +33,13 @@ HWND KeyTarget() {
 bool CookKey(QueuedMessage& q) {
   HWND target = KeyTarget();
   if (!target) return false;
-  // Alt held (or Alt itself, or F10) makes a system key, as the menu expects.
+  // Alt held (or Alt itself, or F10) makes a system key, as the menu expects. Alt let go
+  // after a combination such as Alt+X is a plain key-up: the menu opens only on Alt alone.
   bool alt = SyncKeyDown(VK_MENU) || (q.vk == VK_MENU && q.down);
+  if (q.vk == VK_MENU && q.down && !SyncKeyDown(VK_MENU)) g_altAlone = true;
+  if (q.vk != VK_MENU && q.down && alt) g_altAlone = false;
   bool sys = alt || q.vk == VK_F10;
+  if (q.vk == VK_MENU && !q.down) sys = g_altAlone;
   q.msg.hwnd = target;
   q.msg.message = q.down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   q.msg.wParam = q.vk;
