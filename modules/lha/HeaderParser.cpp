@@ -186,11 +186,11 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   ExtensionState st;
   auto used = ReadExtensions(h + base, h + avail, Le16(h + base - 2), 2, m, st);
   if (!used) return Status::BadHeader;
+  if (!HeaderCrcMatches(h, base + *used, st, base)) return Status::BadHeader;
   if (*used > m.packedSize) return Status::BadHeader;
   m.packedSize -= *used;
   m.headerSize = base + *used;
   FinishExtensions(m, st);
-  if (!st.sawName && nameLen == 0) return Status::BadHeader;
   return HeaderAt{false, std::move(m)};
 }
 
@@ -245,6 +245,11 @@ Result<HeaderAt> ParseHeader(const uint8_t* data, size_t size, size_t offset) {
   MemberHeader& got = r->header;
   got.dataOffset = offset + got.headerSize;
   if (got.packedSize > size - got.dataOffset) return Status::BadHeader;
+  // A directory member may carry its whole path in the directory extension.
+  if (got.name.empty() && !got.directories.empty()) {
+    got.name = got.directories.back();
+    got.directories.pop_back();
+  }
   if (got.isDirectory() && got.name.find('|') != std::string::npos) got.isSymlink = true;
   return r;
 }

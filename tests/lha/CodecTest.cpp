@@ -1,0 +1,199 @@
+// The codec on buffers: checksums, code construction, and -lh5- round trips through the
+// encoder and the decoder, including data shaped to hit the window and block limits.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "modules/lha/Archive.h"
+#include "modules/lha/BitReader.h"
+#include "modules/lha/Crc16.h"
+#include "modules/lha/HuffmanBuilder.h"
+#include "modules/lha/HuffmanDecoder.h"
+#include "modules/lha/Lh5Encoder.h"
+#include "tests/lha/HostTestUtil.h"
+
+namespace {
+
+using lhatest::RandomData;
+using lhatest::TextData;
+
+TEST(Crc16, MatchesTheCheckValueAndTheBytewiseDefinition) {
+  const char* check = "123456789";
+  EXPECT_EQ(lha::Crc16(reinterpret_cast<const uint8_t*>(check), 9), 0xBB3D);
+  auto data = RandomData(100, 3);
+  for (size_t n = 0; n <= data.size(); n += 7) {
+    uint16_t slow = 0;
+    for (size_t i = 0; i < n; ++i) {
+      slow ^= data[i];
+      for (int k = 0; k < 8; ++k) slow = (slow & 1) ? (slow >> 1) ^ 0xA001 : slow >> 1;
+    }
+    EXPECT_EQ(lha::Crc16(data.data(), n), slow) << n;
+  }
+}
+
+// Lengths must fill the code space exactly (the classic decoders reject anything else) and
+// stay within the limit even for frequencies that would want longer codes.
+TEST(HuffmanBuilder, CodesAreCompleteLimitedAndDecodable) {
+  std::vector<std::vector<uint32_t>> cases;
+  cases.push_back(std::vector<uint32_t>(510, 1));
+  std::vector<uint32_t> fib(40);
+  fib[0] = fib[1] = 1;
+  for (size_t i = 2; i < fib.size(); ++i) fib[i] = fib[i - 1] + fib[i - 2];
+  cases.push_back(fib);  // a plain Huffman code would need 39 bits
+  cases.push_back({5, 0, 0, 9});
+  std::vector<uint32_t> sparse(510, 0);
+  sparse[3] = 1000000;
+  sparse[300] = 1;
+  sparse[509] = 2;
+  cases.push_back(sparse);
+  for (const auto& freq : cases) {
+    int n = static_cast<int>(freq.size());
+    auto len = lha::BuildCodeLengths(freq.data(), n, 16);
+    uint64_t kraft = 0;
+    for (int s = 0; s < n; ++s) {
+      EXPECT_LE(len[s], 16);
+      EXPECT_EQ(len[s] == 0, freq[s] == 0) << s;
+      if (len[s]) kraft += uint64_t{1} << (16 - len[s]);
+    }
+    EXPECT_EQ(kraft, uint64_t{1} << 16);
+
+    // Every used symbol written with its code decodes back to itself.
+    auto codes = lha::MakeCanonicalCodes(len.data(), n);
+    lha::HuffmanDecoder dec(8);
+    ASSERT_TRUE(dec.Build(len.data(), n));
+    for (int s = 0; s < n; ++s) {
+      if (!len[s]) continue;
+      uint8_t buf[8] = {};
+      uint32_t v = static_cast<uint32_t>(codes[s]) << (32 - len[s]);
+      for (int i = 0; i < 4; ++i) buf[i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+      lha::BitReader in(buf, sizeof buf);
+      EXPECT_EQ(dec.Decode(in), s);
+    }
+  }
+}
+
+TEST(HuffmanBuilder, FewerThanTwoSymbolsGetNoLengths) {
+  uint32_t one[4] = {0, 7, 0, 0};
+  auto len = lha::BuildCodeLengths(one, 4, 16);
+  EXPECT_EQ(std::accumulate(len.begin(), len.end(), 0), 0);
+}
+
+TEST(HuffmanDecoder, RejectsOversubscribedLengths) {
+  uint8_t len[3] = {1, 1, 1};
+  lha::HuffmanDecoder dec(8);
+  EXPECT_FALSE(dec.Build(len, 3));
+}
+
+std::vector<uint8_t> Decode(const std::vector<uint8_t>& packed, const std::vector<uint8_t>& data,
+                            lha::Status* status) {
+  lha::MemberHeader h;
+  h.methodId = "-lh5-";
+  h.method = lha::Method::Lh5;
+  h.packedSize = packed.size();
+  h.originalSize = data.size();
+  h.crc = lha::Crc16(data.data(), data.size());
+  std::vector<uint8_t> out;
+  *status = lha::DecodeMemberData(h, packed.data(), [&](const uint8_t* p, size_t n) {
+    out.insert(out.end(), p, p + n);
+    return true;
+  });
+  return out;
+}
+
+std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A block of random bytes repeated at `distance`, so the only matches lie exactly there.
+std::vector<uint8_t> RepeatAt(size_t distance, size_t blocks) {
+  auto unit = RandomData(distance, static_cast<uint32_t>(distance));
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < blocks; ++i) out.insert(out.end(), unit.begin(), unit.end());
+  return out;
+}
+
+struct RoundTrip {
+  const char* name;
+  std::vector<uint8_t> data;
+  size_t segment;
+  bool mustShrink;
+};
+
+TEST(Lh5, RoundTripsThroughEncoderAndDecoder) {
+  std::vector<RoundTrip> cases = {
+      {"one byte", {0x41}, 1 << 20, false},
+      {"three equal bytes", {7, 7, 7}, 1 << 20, false},
+      {"long run", std::vector<uint8_t>(300000, 0), 1 << 20, true},
+      {"text", TextData(200000, 1), 1 << 20, true},
+      {"random", RandomData(70000, 2), 1 << 20, false},
+      {"text then random then text",
+       Concat(Concat(TextData(30000, 3), RandomData(20000, 4)), TextData(30000, 3)), 1 << 20, true},
+      {"distance 8191", RepeatAt(8191, 3), 1 << 20, true},
+      {"distance 8192 (window edge)", RepeatAt(8192, 3), 1 << 20, false},
+      {"distance 8193 (beyond window)", RepeatAt(8193, 3), 1 << 20, false},
+      {"more tokens than one block holds", RandomData(150000, 5), 1 << 20, false},
+      {"matches across segment ends", TextData(50000, 6), 4096, true},
+  };
+  for (const auto& c : cases) {
+    lha::EncodeOptions o;
+    o.segmentSize = c.segment;
+    o.threads = 3;
+    auto packed = lha::EncodeLh5(c.data.data(), c.data.size(), o);
+    if (c.mustShrink) {
+      EXPECT_LT(packed.size(), c.data.size() / 2) << c.name;
+    }
+    lha::Status s;
+    auto back = Decode(packed, c.data, &s);
+    EXPECT_EQ(s, lha::Status::Ok) << c.name;
+    EXPECT_TRUE(back == c.data) << c.name;
+  }
+}
+
+TEST(Lh5, EmptyInputGivesEmptyStream) {
+  EXPECT_TRUE(lha::EncodeLh5(nullptr, 0).empty());
+}
+
+TEST(Lh5, DamagedStreamsFailWithoutHanging) {
+  auto data = TextData(50000, 9);
+  auto packed = lha::EncodeLh5(data.data(), data.size());
+  lha::Status s;
+
+  auto truncated = std::vector<uint8_t>(packed.begin(), packed.begin() + packed.size() / 2);
+  Decode(truncated, data, &s);
+  EXPECT_EQ(s, lha::Status::BadData);
+
+  auto flipped = packed;
+  flipped[flipped.size() / 3] ^= 0x10;
+  Decode(flipped, data, &s);
+  EXPECT_NE(s, lha::Status::Ok);
+
+  // A declared size far beyond what the stream holds: a few zero bytes must not expand
+  // into gigabytes before the decoder notices the input is gone.
+  lha::MemberHeader h;
+  h.methodId = "-lh5-";
+  h.method = lha::Method::Lh5;
+  std::vector<uint8_t> zeros(16, 0);
+  h.packedSize = zeros.size();
+  h.originalSize = 0xFFFFFFFFu;
+  size_t produced = 0;
+  s = lha::DecodeMemberData(h, zeros.data(), [&](const uint8_t*, size_t n) {
+    produced += n;
+    return true;
+  });
+  EXPECT_EQ(s, lha::Status::BadData);
+  EXPECT_LT(produced, size_t{1} << 22);
+}
+
+TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
+  // A parse that weighs costs finds shorter output than the same finder taken greedily.
+  auto data = TextData(400000, 11);
+  lha::EncodeOptions weighed;
+  lha::EncodeOptions greedy;
+  greedy.parse.niceLength = 3;  // every match is taken outright
+  auto a = lha::EncodeLh5(data.data(), data.size(), weighed);
+  auto b = lha::EncodeLh5(data.data(), data.size(), greedy);
+  EXPECT_LT(a.size(), b.size());
+}
+
+}  // namespace
