@@ -11,6 +11,9 @@
 
 #include "platform/host/DisplayScale.h"
 #include "platform/host/SdlKeys.h"
+#ifdef NUVW_HAVE_SOUND
+#include "platform/host/SdlSoundPlayer.h"
+#endif
 #include "platform/win/base/Cp932.h"
 #include "platform/win/user/Input.h"
 #include "platform/win/user/Screen.h"
@@ -69,9 +72,16 @@ class SdlBackend : public HostBackend {
   bool m_shown = false;
   bool m_inDrop = false;
   std::vector<std::string> m_dropped;
+#ifdef NUVW_HAVE_SOUND
+  std::unique_ptr<win::SoundPlayer> m_sound;
+#endif
 };
 
 SdlBackend::~SdlBackend() {
+#ifdef NUVW_HAVE_SOUND
+  if (m_sound) win::SetSoundPlayer(nullptr);
+  m_sound.reset();
+#endif
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
   if (m_texture) SDL_DestroyTexture(m_texture);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -107,6 +117,10 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
     return false;
   }
   SDL_StartTextInput();
+#ifdef NUVW_HAVE_SOUND
+  m_sound = OpenSdlSoundPlayer();
+  if (m_sound) win::SetSoundPlayer(m_sound.get());
+#endif
   return true;
 }
 
