@@ -187,3 +187,9 @@ std::vector<std::string> ListFontFaces() {
 }
 
 }  // namespace gdi
+
+// fontconfig loses a few hundred bytes while it parses the system's configuration files;
+// leak checking in every program that draws text would otherwise report it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
