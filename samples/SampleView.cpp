@@ -6,12 +6,6 @@
 #include "platform/owl/TScroller.h"
 #include "samples/SampleTexts.h"
 
-namespace {
-HGDIOBJ Obj(HPEN pen) {
-  return reinterpret_cast<HGDIOBJ>(pen);
-}
-}  // namespace
-
 TSampleView::TSampleView(TWindow* parent) : TWindow(parent, "") {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
   Scroller =
@@ -19,7 +13,7 @@ TSampleView::TSampleView(TWindow* parent) : TWindow(parent, "") {
 }
 
 TSampleView::~TSampleView() {
-  if (font_ != nullptr) DeleteObject(Obj(font_));
+  if (font_ != nullptr) DeleteObject(font_);
 }
 
 NUVW_RESPONSE_TABLE(TSampleView, TWindow)
@@ -75,7 +69,8 @@ void TSampleView::WMKeyDown(TMessage& msg) {
 }
 
 void TSampleView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
-  HGDIOBJ oldFont = SelectObject(dc, font_ != nullptr ? Obj(font_) : GetStockObject(SYSTEM_FONT));
+  HGDIOBJ oldFont =
+      font_ != nullptr ? SelectObject(dc, font_) : SelectObject(dc, GetStockObject(SYSTEM_FONT));
   PaintLines(dc, ps);
   PaintShapes(dc);
   SelectObject(dc, oldFont);
@@ -101,27 +96,27 @@ void TSampleView::PaintShapes(HDC dc) {
   HPEN black = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 128));
   HPEN red = CreatePen(PS_SOLID, 1, RGB(192, 0, 0));
-  HGDIOBJ oldPen = SelectObject(dc, Obj(black));
+  HGDIOBJ oldPen = SelectObject(dc, black);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
   Rectangle(dc, left, 16, left + 120, 80);
   SelectObject(dc, GetStockObject(WHITE_BRUSH));
   Rectangle(dc, left + 20, 32, left + 100, 64);
   SelectObject(dc, GetStockObject(NULL_BRUSH));
-  SelectObject(dc, Obj(dotted));
+  SelectObject(dc, dotted);
   Rectangle(dc, left + 140, 16, left + 220, 80);
   // A solid and a dotted line, and a diagonal.
-  SelectObject(dc, Obj(red));
+  SelectObject(dc, red);
   MoveTo(dc, left, 100);
   LineTo(dc, left + 220, 100);
-  SelectObject(dc, Obj(dotted));
+  SelectObject(dc, dotted);
   MoveTo(dc, left, 112);
   LineTo(dc, left + 220, 112);
-  SelectObject(dc, Obj(black));
+  SelectObject(dc, black);
   MoveTo(dc, left, 124);
   LineTo(dc, left + 220, 180);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
-  DeleteObject(Obj(black));
-  DeleteObject(Obj(dotted));
-  DeleteObject(Obj(red));
+  DeleteObject(black);
+  DeleteObject(dotted);
+  DeleteObject(red);
 }

@@ -59,7 +59,7 @@ int TApplication::MessageLoop() {
     while (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       if (!IdleAction(idleCount++)) break;
     }
-    if (!GetMessage(&msg, nullptr, 0, 0)) break;
+    if (GetMessage(&msg, nullptr, 0, 0) <= 0) break;  // WM_QUIT, or a failed wait
     idleCount = 0;
     if (!ProcessAppMsg(msg)) {
       TranslateMessage(&msg);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/win/base/Cp932.h"
 #include "samples/SampleApp.h"
 #include "samples/SampleView.h"
 #include "tests/platform/owl/DumpRuns.h"
@@ -70,6 +69,7 @@ TEST_F(SampleWindowTest, ReportsKeyMessagesInHex) {
   ASSERT_GE(runs.size(), 2u);
   EXPECT_EQ(runs[runs.size() - 2].text, "CHAR 93");
   EXPECT_EQ(runs.back().text, "CHAR FA");
+  EXPECT_TRUE(Screenshot(NUVW_SHOT_DIR "/sample-keys.png"));
 }
 
 TEST_F(SampleWindowTest, CursorKeysScrollTheView) {
@@ -82,8 +82,10 @@ TEST_F(SampleWindowTest, CursorKeysScrollTheView) {
 
   Key("End");
   runs = ViewRuns();
-  EXPECT_NE(owltest::FindRun(runs, win::ToUtf8(win::ToCp932("60: 行 60 の表示 ﾃｷｽﾄ line 60"))),
-            nullptr);
+  EXPECT_NE(owltest::FindRun(runs, "60: 行 60 の表示 ﾃｷｽﾄ line 60"), nullptr);
+  Key("Up");
+  Key("Right");
+  EXPECT_TRUE(Screenshot(NUVW_SHOT_DIR "/sample-scrolled.png"));
 }
 
 TEST_F(SampleWindowTest, ExitCommandEndsTheProgram) {
