@@ -1,6 +1,7 @@
 #include "modules/lha/ArchiveCommands.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include "modules/lha/Archive.h"
 #include "modules/lha/Crc16.h"
@@ -70,6 +71,14 @@ std::string UpperPath(const MemberHeader& m) {
   return UpperAscii(StoredPath(m));
 }
 
+// The declared size bounds what a member can write: one that would not fit on the disk is
+// refused before a byte is written, so a bomb cannot fill the disk.
+bool RoomFor(const std::string& dir, uint64_t bytes) {
+  struct statvfs vfs {};
+  if (statvfs(dir.c_str(), &vfs) != 0) return true;
+  return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize >= bytes;
+}
+
 }  // namespace
 
 CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t capacity) {
@@ -101,6 +110,7 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   if (target.empty() || target.back() != '/') target += '/';
   target += *hostName;
   if (StatHost(target).isDirectory) return Fail(Status::IoError, target);
+  if (!RoomFor(*dir, m.originalSize)) return Fail(Status::IoError, "not enough disk space");
 
   s = WriteHostFileAtomically(
       target, ExtractedMode(m), DosDateTimeToUnix(m.dosDateTime),
