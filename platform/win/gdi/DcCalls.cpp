@@ -268,3 +268,32 @@ BOOL PtVisible(HDC handle, int x, int y) {
   int dx = dc->DevX(x), dy = dc->DevY(y);
   return dx >= c.left && dx < c.right && dy >= c.top && dy < c.bottom;
 }
+
+int GetDeviceCaps(HDC handle, int index) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return 0;
+  const Surface* s = dc->surface();
+  int w = s ? s->width : 0, h = s ? s->height : 0;
+  constexpr int kPixelsPerInch = 96;
+  switch (index) {
+    case HORZRES:
+      return w;
+    case VERTRES:
+      return h;
+    case HORZSIZE:
+      return w * 254 / (kPixelsPerInch * 10);  // millimetres
+    case VERTSIZE:
+      return h * 254 / (kPixelsPerInch * 10);
+    case BITSPIXEL:
+      return IsMonochromeDc(*dc) ? 1 : 32;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return -1;  // more than a palette holds
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return kPixelsPerInch;
+    default:
+      return 0;
+  }
+}

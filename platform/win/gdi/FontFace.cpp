@@ -78,6 +78,7 @@ void FontFace::MeasureMetrics() {
   m.descent = Ceil26_6(-sm.descender);
   if (m.descent < 0) m.descent = 0;
   m.height = m.ascent + m.descent;
+  m.weight = m_source.bold ? 700 : 400;
   m.internalLeading = std::max(0, m.height - static_cast<int>(sm.y_ppem));
   int o = AdvanceOfChar(U'O');
   int i = AdvanceOfChar(U'i');
@@ -129,15 +130,17 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
   if (lastRow <= firstRow || bm.width == 0) return g;
   g.offsetX = static_cast<int16_t>(slot->bitmap_left + centre);
   g.offsetY = static_cast<int16_t>(top + firstRow);
-  g.width = static_cast<int16_t>(bm.width);
   g.height = static_cast<int16_t>(lastRow - firstRow);
+  int widen = m_source.bold ? 1 : 0;
+  g.width = static_cast<int16_t>(bm.width + widen);
   for (int r = firstRow; r < lastRow; ++r) {
     const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
-    for (unsigned x = 0; x < bm.width; ++x) {
-      bool on =
-          bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
-      m_maskPool.push_back(on ? 1 : 0);
-    }
+    auto on = [&](int x) {
+      if (x < 0 || x >= static_cast<int>(bm.width)) return false;
+      return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1) != 0
+                                                 : src[x] >= 128;
+    };
+    for (int x = 0; x < g.width; ++x) m_maskPool.push_back(on(x) || (widen && on(x - 1)) ? 1 : 0);
   }
   return g;
 }

@@ -44,6 +44,7 @@ struct FaceSource {
   std::string faceName;       // Shift-JIS, what GetTextFace reports
   bool underline = false;
   bool strikeOut = false;
+  bool bold = false;  // drawn thicker by one pixel, as bold is made from a plain face
 };
 
 class FontFace {
@@ -58,6 +59,7 @@ class FontFace {
   const std::string& faceName() const { return m_source.faceName; }
   bool underline() const { return m_source.underline; }
   bool strikeOut() const { return m_source.strikeOut; }
+  bool bold() const { return m_source.bold; }
 
   // The glyph of one character: `code` is the byte, or lead * 256 + trail.
   const Glyph& GlyphFor(uint16_t code);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/gdi/FontFace.h"
+#include "platform/win/gdi/FontList.h"
 #include "platform/win/gdi/WinGdi.h"
 
 namespace gdi {
@@ -18,9 +19,5 @@ std::shared_ptr<FontFace> MapLogFont(const LOGFONT& logFont);
 
 // The LOGFONT of the stock system font.
 LOGFONT SystemLogFont();
-
-// The face names a font dialog offers (Shift-JIS, sorted): "System" and the installed
-// families that can show Japanese.
-std::vector<std::string> ListFontFaces();
 
 }  // namespace gdi

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/win/base/Sjis.h"
 #include "platform/win/gdi/DcTarget.h"
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/FontMapper.h"
@@ -285,3 +286,24 @@ HBITMAP CreateBitmapFromSurface(const Surface& pixels) {
 }
 
 }  // namespace gdi
+
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face) {
+  LOGFONT lf{};
+  lf.lfHeight = static_cast<SHORT>(height);
+  lf.lfWidth = static_cast<SHORT>(width);
+  lf.lfEscapement = static_cast<SHORT>(escapement);
+  lf.lfOrientation = static_cast<SHORT>(orientation);
+  lf.lfWeight = static_cast<SHORT>(weight);
+  lf.lfItalic = italic;
+  lf.lfUnderline = underline;
+  lf.lfStrikeOut = strikeOut;
+  lf.lfCharSet = charSet;
+  lf.lfOutPrecision = outPrecision;
+  lf.lfClipPrecision = clipPrecision;
+  lf.lfQuality = quality;
+  lf.lfPitchAndFamily = pitchAndFamily;
+  if (face) lstrcpyn(lf.lfFaceName, face, LF_FACESIZE);
+  return CreateFontIndirect(&lf);
+}

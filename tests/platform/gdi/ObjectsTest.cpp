@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "GdiFixture.h"
 #include "platform/win/gdi/SysColorSource.h"
@@ -80,6 +81,28 @@ TEST_F(GdiTest, RestoreDCBringsBackObjectsColoursAndOrigins) {
   EXPECT_EQ(GetWindowOrg(dc), 0u);
   EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), GetStockObject(BLACK_PEN));
   EXPECT_FALSE(RestoreDC(dc, first));  // that level is gone now
+}
+
+TEST_F(GdiTest, DeviceCapsDescribeTheSurface) {
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 32);
+  EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 24);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+  EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
+  HDC mem = CreateCompatibleDC(dc);
+  EXPECT_EQ(GetDeviceCaps(mem, BITSPIXEL), 1);  // still holding its 1 x 1 monochrome bitmap
+  DeleteDC(mem);
+}
+
+TEST_F(GdiTest, CreateFontFillsTheLogicalFont) {
+  HFONT font = CreateFont(-12, -8, 0, 0, FW_BOLD, 0, 1, 0, SHIFTJIS_CHARSET, 0, 0, 0, FIXED_PITCH,
+                          "A face name longer than thirty-one bytes");
+  LOGFONT lf{};
+  GetObject(font, sizeof lf, &lf);
+  EXPECT_EQ(lf.lfHeight, -12);
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+  EXPECT_EQ(lf.lfUnderline, 1);
+  EXPECT_EQ(std::string(lf.lfFaceName).size(), static_cast<size_t>(LF_FACESIZE - 1));
+  DeleteObject(font);
 }
 
 COLORREF TestSysColor(int index) {

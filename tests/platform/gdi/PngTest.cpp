@@ -33,4 +33,43 @@ TEST_F(GdiTest, WritesJapaneseTextAsPng) {
   EXPECT_FALSE(gdi::WritePng(surface, 500, 0, 10, 10, path.c_str()));  // outside the surface
 }
 
+// A small scene of every kind of drawing, for looking at (the file stays in the temp folder).
+TEST_F(GdiTest, WritesADrawingSceneAsPng) {
+  Make(320, 120);
+  SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+  Rectangle(dc, 4, 4, 80, 40);
+  RECT focus{8, 8, 76, 36};
+  DrawFocusRect(dc, &focus);
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  Ellipse(dc, 90, 4, 102, 16);  // a radio button's circle
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  Ellipse(dc, 93, 7, 99, 13);
+  SelectObject(dc, GetStockObject(GRAY_BRUSH));
+  Ellipse(dc, 110, 4, 170, 40);
+  POINT tri[] = {{180, 40}, {210, 4}, {240, 40}};
+  Polygon(dc, tri, 3);
+  HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+  SelectObject(dc, dotted);
+  MoveTo(dc, 250, 4);
+  LineTo(dc, 310, 40);
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(dotted);
+  LOGFONT lf{};
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  lf.lfWeight = FW_BOLD;
+  HFONT bold = CreateFontIndirect(&lf);
+  SelectObject(dc, bold);
+  SetBkMode(dc, TRANSPARENT);
+  std::string caption = win::ToCp932("太字 Bold ﾌｧｲﾙ");
+  TextOut(dc, 4, 48, caption.data(), static_cast<int>(caption.size()));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(bold);
+  std::string message =
+      win::ToCp932("ディレクトリ情報の検索中です。しばらくお待ちください &Cancel");
+  RECT box{4, 68, 200, 116};
+  DrawText(dc, message.data(), -1, &box, DT_WORDBREAK | DT_CENTER);
+  std::string path = ::testing::TempDir() + "gdi-scene.png";
+  EXPECT_TRUE(gdi::WritePng(surface, path.c_str()));
+}
+
 }  // namespace

@@ -93,6 +93,28 @@ TEST_F(GdiTest, WidePenAndInvertingPenMix) {
   EXPECT_EQ(Inked(), 0);
 }
 
+TEST_F(GdiTest, EllipsesAndPolygonsKeepToTheirBounds) {
+  SelectObject(dc, GetStockObject(GRAY_BRUSH));
+  Ellipse(dc, 0, 0, 6, 6);
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  POINT square[] = {{8, 1}, {12, 1}, {12, 4}, {8, 4}};
+  Polygon(dc, square, 4);  // without a pen: the same pixels FillRect covers
+  POINT tri[] = {{14, 0}, {18, 4}, {14, 4}};
+  Polygon(dc, tri, 3);
+  EXPECT_EQ(Picture(0, 0, 19, 6), (Rows{
+                                      ".####..............",
+                                      "#mmmm#..mmmm..m....",
+                                      "#mmmm#..mmmm..mm...",
+                                      "#mmmm#..mmmm..mmm..",
+                                      "#mmmm#.............",
+                                      ".####..............",
+                                  }));
+  Make(8, 3);
+  POINT zigzag[] = {{0, 0}, {3, 0}, {3, 2}, {7, 2}};
+  Polyline(dc, zigzag, 4);
+  EXPECT_EQ(Picture(0, 0, 8, 3), (Rows{"####....", "...#....", "...####."}));
+}
+
 TEST_F(GdiTest, FillsFramesAndInversions) {
   RECT r{1, 1, 5, 4};
   FillRect(dc, &r, StockBrush(LTGRAY_BRUSH));

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "GdiFixture.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/gdi/FontList.h"
 
 namespace {
 
@@ -103,6 +105,34 @@ TEST_F(GdiTest, FontRequestsMapToFacesAndSizes) {
     SelectObject(dc, old);
     DeleteObject(font);
   }
+}
+
+TEST_F(GdiTest, BoldAndUnderlinedFacesKeepTheirCells) {
+  Make(40, 16);
+  LOGFONT lf{};
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  lf.lfWeight = FW_BOLD;
+  lf.lfUnderline = 1;
+  HFONT font = CreateFontIndirect(&lf);
+  SelectObject(dc, font);
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_EQ(tm.tmUnderlined, 1);
+  EXPECT_EQ(GetTextExtent(dc, "O", 1), MAKELONG(8, 16));
+  TextOut(dc, 0, 0, "ll", 2);
+  int plain = 0;
+  for (int x = 0; x < 16; ++x) plain += surface.at(x, 15) == 0;
+  EXPECT_EQ(plain, 16);  // the underline runs under both cells, on the bottom row
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST_F(GdiTest, FontListOffersSystemAndJapaneseFaces) {
+  std::vector<std::string> faces = gdi::ListFontFaces();
+  EXPECT_NE(std::find(faces.begin(), faces.end(), "System"), faces.end());
+  EXPECT_NE(std::find(faces.begin(), faces.end(), "IPAGothic"), faces.end());
+  EXPECT_TRUE(std::is_sorted(faces.begin(), faces.end()));
 }
 
 // What is drawn stays inside what is measured, in every face and size.
