@@ -127,9 +127,13 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
   // 2. Aliases in the order of the long names, so that they do not depend on readdir.
   std::sort(needAlias.begin(), needAlias.end(),
             [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
+  // Long names sharing their first candidate go on counting where the last one stopped
+  // (the taken set still decides; this only saves trying every number again).
+  std::map<std::string, unsigned> nextNumber;
   for (size_t i : needAlias) {
     AliasParts parts = MakeAliasParts(entries[i].host);
-    for (unsigned n = 1;; ++n) {
+    unsigned& n = nextNumber[AliasCandidate(parts, 1)];
+    for (++n;; ++n) {
       std::string candidate = AliasCandidate(parts, n);
       if (taken.insert(candidate).second) {
         entries[i].dos = std::move(candidate);

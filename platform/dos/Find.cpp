@@ -26,6 +26,7 @@ struct Search {
   unsigned attrib = 0;
   bool subdirectory = false;  // "." and ".." come first
   size_t next = 0;            // 0 ".", 1 "..", then table entries from 2
+  size_t end = 0;
 };
 
 std::array<Search, kSlots> g_slots;
@@ -94,6 +95,25 @@ bool FindDotEntry(Search& s, find_t* f, size_t which) {
   return true;
 }
 
+// A pattern without '?' names at most one entry: go straight to it.
+void SkipToExactName(Search& s) {
+  for (char c : s.pattern)
+    if (c == '?') return;
+  char name[13];
+  BlockToName(s.pattern, name);
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+    s.end = 2;
+    return;
+  }
+  auto it = s.table->byDos.find(name);
+  if (it == s.table->byDos.end()) {
+    s.next = s.end;
+    return;
+  }
+  s.next = it->second + 2;
+  s.end = s.next + 1;
+}
+
 unsigned Advance(Search& s, find_t* f) {
   while (true) {
     size_t i = s.next++;
@@ -101,7 +121,7 @@ unsigned Advance(Search& s, find_t* f) {
       if (s.subdirectory && FindDotEntry(s, f, i)) return 0;
       continue;
     }
-    if (i - 2 >= s.table->entries.size()) break;
+    if (i >= s.end) break;
     const DirEntry& e = s.table->entries[i - 2];
     if (!MatchBlock(s.pattern, e.block)) continue;
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
@@ -140,6 +160,8 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   s.attrib = attrib;
   s.subdirectory = !dir.parts.empty();
   s.next = 0;
+  s.end = s.table->entries.size() + 2;
+  SkipToExactName(s);
   StoreHandle(found, static_cast<uint32_t>(slot), s.serial);
   return Advance(s, found);
 }
