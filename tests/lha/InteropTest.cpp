@@ -1,0 +1,138 @@
+// Interchange with other archivers: archives made by jlha list and extract byte for byte,
+// and archives made here pass the tests of lhasa and 7-Zip and extract identically with
+// both. The peers are run as programs; a missing one skips its test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/lha/CommandTestUtil.h"
+#include "tests/lha/HostTestUtil.h"
+
+namespace {
+
+using namespace lhatest;
+namespace fs = std::filesystem;
+
+bool HaveTool(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+int RunPeer(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str());
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// The file of `dir` (searched below it) whose name is `name` without regard to case.
+std::string FindFile(const std::string& dir, const std::string& name) {
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && Lower(e.path().filename().string()) == Lower(name))
+      return e.path().string();
+  return {};
+}
+
+TEST(Interop, JlhaArchivesExtractByteForByte) {
+  struct Member {
+    const char* listed;
+    const char* source;
+  };
+  const Member full[] = {{"TEXT.TXT", "text.txt"},
+                         {"EMPTY.DAT", "empty.dat"},
+                         {"BINARY.BIN", "binary.bin"},
+                         {"README.TXT", "docs/readme.txt"},
+                         {"DEEP.TXT", "docs/sub/deep.txt"}};
+  const char* archives[] = {"lh0-l0.lzh", "lh5-l1.lzh", "lh5-l2.lzh", "lh6-l2.lzh", "lh7-l0.lzh"};
+  for (const char* name : archives) {
+    TempDir out;
+    std::string arc = Fixture(name);
+    auto l = ParseAsSystem(RunCommand(arc).text);
+    ASSERT_EQ(l.count, 5) << name;
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(l.records[i].name.substr(1, strlen(full[i].listed)), full[i].listed) << name;
+      auto e = RunCommand("e " + arc + " " + out.path() + "/ " + full[i].listed, 190);
+      ASSERT_EQ(e.rc, 0) << name << " " << full[i].listed << ": " << e.text;
+      std::string host = fs::path(full[i].source).filename().string();
+      EXPECT_TRUE(ReadBytes(out / host) == ReadBytes(Fixture("src/") + full[i].source))
+          << name << " " << full[i].listed;
+    }
+  }
+}
+
+TEST(Interop, JlhaDeletedMemberLongAndShiftJisNames) {
+  TempDir out;
+  auto l = ParseAsSystem(RunCommand(Fixture("deleted.lzh")).text);
+  ASSERT_EQ(l.count, 2);
+  EXPECT_EQ(l.records[1].name, " BINARY.BIN   ");
+  ASSERT_EQ(RunCommand("e " + Fixture("deleted.lzh") + " " + out.path() + "/ BINARY.BIN").rc, 0);
+  EXPECT_TRUE(ReadBytes(out / "binary.bin") == ReadBytes(Fixture("src/binary.bin")));
+
+  l = ParseAsSystem(RunCommand(Fixture("longname.lzh")).text);
+  ASSERT_EQ(l.count, 2);
+  ASSERT_EQ(
+      RunCommand("e " + Fixture("longname.lzh") + " " + out.path() + "/" + l.records[0].name).rc,
+      0);
+  EXPECT_TRUE(ReadBytes(out / "A very long file name.text") ==
+              ReadBytes(Fixture("src/A very long file name.text")));
+
+  const std::string sjis = "\x93\xfa\x96\x7b\x8c\xea.TXT";  // 日本語.TXT
+  for (const char* f : {"sjis-l1.lzh", "sjis-l2.lzh"}) {
+    l = ParseAsSystem(RunCommand(Fixture(f)).text);
+    ASSERT_EQ(l.count, 1);
+    EXPECT_EQ(l.records[0].name.substr(1, sjis.size()), sjis);
+    ASSERT_EQ(RunCommand("e " + Fixture(f) + " " + out.path() + "/ " + sjis).rc, 0) << f;
+    EXPECT_TRUE(ReadBytes(out / "日本語.TXT") == ReadBytes(Fixture("src/XXXXXX.TXT"))) << f;
+  }
+}
+
+TEST(Interop, OurArchivesPassLhasaAnd7Zip) {
+  if (!HaveTool("lhasa") || !HaveTool("7z")) GTEST_SKIP() << "lhasa or 7z not installed";
+  TempDir dir;
+  fs::create_directory(dir / "in");
+  struct File {
+    std::string name;
+    std::vector<uint8_t> data;
+  };
+  std::vector<uint8_t> mixed = TextData(1300000, 5);  // more than one encoder segment
+  auto noise = RandomData(200000, 6);
+  mixed.insert(mixed.begin() + 400000, noise.begin(), noise.end());
+  const std::vector<File> files = {{"text.txt", TextData(100000, 1)},
+                                   {"noise.bin", RandomData(20000, 2)},
+                                   {"empty.dat", {}},
+                                   {"one.txt", {'x'}},
+                                   {"mixed.dat", mixed},
+                                   {"日本語.txt", TextData(3000, 3)}};
+  std::string arc = dir / "ours.lzh";
+  for (const auto& f : files) {
+    WriteBytes(dir / ("in/" + f.name), f.data);
+    ASSERT_EQ(RunCommand("a " + arc + " " + (dir / ("in/" + f.name))).rc, 0) << f.name;
+  }
+  EXPECT_EQ(RunPeer("lhasa t " + arc), 0);
+  EXPECT_EQ(RunPeer("7z t " + arc), 0);
+
+  fs::create_directory(dir / "lhasa");
+  fs::create_directory(dir / "7z");
+  ASSERT_EQ(RunPeer("lhasa xfqw=" + (dir / "lhasa") + " " + arc), 0);
+  ASSERT_EQ(RunPeer("7z x -y -o" + (dir / "7z") + " " + arc), 0);
+  for (const auto& f : files) {
+    if (f.name == "日本語.txt") continue;  // the peers spell the name their own way
+    for (const char* peer : {"lhasa", "7z"}) {
+      std::string got = FindFile(dir / peer, f.name);
+      ASSERT_FALSE(got.empty()) << peer << " " << f.name;
+      EXPECT_TRUE(ReadBytes(got) == f.data) << peer << " " << f.name;
+    }
+  }
+  // After a replace and a delete the archive still passes.
+  WriteBytes(dir / "in/text.txt", TextData(5000, 9));
+  ASSERT_EQ(RunCommand("a " + arc + " " + (dir / "in/text.txt")).rc, 0);
+  ASSERT_EQ(RunCommand("d " + arc + " NOISE.BIN").rc, 0);
+  EXPECT_EQ(RunPeer("lhasa t " + arc), 0);
+  EXPECT_EQ(RunPeer("7z t " + arc), 0);
+  EXPECT_EQ(ParseAsSystem(RunCommand(arc).text).count, 5);
+}
+
+}  // namespace
