@@ -31,11 +31,19 @@ void TKeyStatus::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
   HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
+  RECT rc{};
+  GetClientRect(HWindow, &rc);
   int x = 4;
+  int y = 1;
   for (const std::string& entry : entries_) {
     int len = static_cast<int>(entry.size());
-    TextOut(dc, x, 1, entry.c_str(), len);
-    x += LOWORD(GetTextExtent(dc, entry.c_str(), len)) + 16;
+    DWORD extent = GetTextExtent(dc, entry.c_str(), len);
+    if (x > 4 && x + LOWORD(extent) > rc.right) {
+      x = 4;
+      y += HIWORD(extent);
+    }
+    TextOut(dc, x, y, entry.c_str(), len);
+    x += LOWORD(extent) + 16;
   }
   SelectObject(dc, oldFont);
 }

@@ -1,6 +1,6 @@
 // The status pane at the bottom of the sample: the last key messages the frame received,
-// each drawn as its own text run ("KEYDOWN 41", "CHAR 61"), newest last, so that a screen
-// dump can read them back.
+// each drawn as its own text run ("KEYDOWN 41", "CHAR 61"), oldest first, wrapping onto a
+// second row, so that a screen dump can read them all back.
 #pragma once
 
 #include <deque>
@@ -16,7 +16,7 @@ class TKeyStatus : public TWindow {
   void Record(UINT message, WPARAM wParam);
   const std::deque<std::string>& Entries() const { return entries_; }
 
-  static constexpr int kHeight = 20;
+  static constexpr int kHeight = 2 * 16 + 4;
 
  protected:
   LPCSTR GetClassName() override;
@@ -24,6 +24,6 @@ class TKeyStatus : public TWindow {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
  private:
-  static constexpr size_t kKept = 8;
+  static constexpr size_t kKept = 12;
   std::deque<std::string> entries_;
 };

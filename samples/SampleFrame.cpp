@@ -15,11 +15,13 @@ TSampleFrame::TSampleFrame()
 }
 
 NUVW_RESPONSE_TABLE(TSampleFrame, TWindow)
-ON_MESSAGE(WM_SIZE, WMSize), ON_MESSAGE(WM_SETFOCUS, WMSetFocus), ON_MESSAGE(WM_KEYDOWN, WMKey),
-    ON_MESSAGE(WM_SYSKEYDOWN, WMKey), ON_MESSAGE(WM_CHAR, WMKey),
-    NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_SIZE, WMSize);
+ON_MESSAGE(WM_KEYDOWN, WMKey);
+ON_MESSAGE(WM_SYSKEYDOWN, WMKey);
+ON_MESSAGE(WM_CHAR, WMKey);
+NUVW_END_RESPONSE_TABLE;
 
-    LPCSTR TSampleFrame::GetClassName() {
+LPCSTR TSampleFrame::GetClassName() {
   return "NuvwSampleFrame";
 }
 
@@ -40,11 +42,6 @@ void TSampleFrame::LayoutPanes() {
 void TSampleFrame::WMSize(TMessage& msg) {
   TWindow::WMSize(msg);
   if (msg.WParam != SIZE_MINIMIZED) LayoutPanes();
-}
-
-void TSampleFrame::WMSetFocus(TMessage& msg) {
-  // The panes never take the keys: the frame records every key message.
-  DefWndProc(msg);
 }
 
 void TSampleFrame::WMKey(TMessage& msg) {

@@ -16,7 +16,6 @@ class TSampleFrame : public TWindow {
 
   NUVW_DECLARE_RESPONSE_TABLE(TSampleFrame);
   void WMSize(TMessage& msg) override;
-  void WMSetFocus(TMessage& msg);
   void WMKey(TMessage& msg);
 
  protected:

@@ -17,9 +17,10 @@ TSampleView::~TSampleView() {
 }
 
 NUVW_RESPONSE_TABLE(TSampleView, TWindow)
-ON_MESSAGE(WM_KEYDOWN, WMKeyDown), NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_KEYDOWN, WMKeyDown);
+NUVW_END_RESPONSE_TABLE;
 
-    LPCSTR TSampleView::GetClassName() {
+LPCSTR TSampleView::GetClassName() {
   return "NuvwSampleView";
 }
 

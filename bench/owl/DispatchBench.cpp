@@ -19,27 +19,32 @@ class TLevel1 : public TWindow {
   void Other(TMessage& m) { m.Result = 2; }
 };
 NUVW_RESPONSE_TABLE(TLevel1, TWindow)
-ON_MESSAGE(WM_USER, Base), ON_MESSAGE(WM_USER + 1, Other), ON_COMMAND(100, Other),
-    ON_COMMAND(101, Other),
-    NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER, Base);
+ON_MESSAGE(WM_USER + 1, Other);
+ON_COMMAND(100, Other);
+ON_COMMAND(101, Other);
+NUVW_END_RESPONSE_TABLE;
 
-    class TLevel2 : public TLevel1 {
+class TLevel2 : public TLevel1 {
   NUVW_DECLARE_RESPONSE_TABLE(TLevel2);
   void Mid(TMessage& m) { m.Result = 3; }
 };
 NUVW_RESPONSE_TABLE(TLevel2, TLevel1)
-ON_MESSAGE(WM_USER + 2, Mid), ON_MESSAGE(WM_USER + 3, Mid), ON_COMMAND(102, Mid),
-    NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER + 2, Mid);
+ON_MESSAGE(WM_USER + 3, Mid);
+ON_COMMAND(102, Mid);
+NUVW_END_RESPONSE_TABLE;
 
-    class TLevel3 : public TLevel2 {
+class TLevel3 : public TLevel2 {
   NUVW_DECLARE_RESPONSE_TABLE(TLevel3);
   void Top(TMessage& m) { m.Result = 4; }
 };
 NUVW_RESPONSE_TABLE(TLevel3, TLevel2)
-ON_MESSAGE(WM_USER + 4, Top), ON_COMMAND(103, Top),
-    NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER + 4, Top);
+ON_COMMAND(103, Top);
+NUVW_END_RESPONSE_TABLE;
 
-    struct Platform {
+struct Platform {
   Platform() { host::StartPlatform(&backend); }
   ~Platform() { host::StopPlatform(); }
   host::HeadlessBackend backend;

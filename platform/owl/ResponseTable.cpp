@@ -6,8 +6,8 @@ namespace {
 template <typename Match>
 const TResponseEntry* FindAlongChain(const TResponseTable* table, Match match) {
   for (; table != nullptr; table = table->Base) {
-    for (size_t i = 0; i < table->Count; ++i) {
-      if (match(table->Entries[i])) return &table->Entries[i];
+    for (const TResponseEntry& entry : table->Entries) {
+      if (match(entry)) return &entry;
     }
   }
   return nullptr;

@@ -1,21 +1,21 @@
-// Message maps: static tables from a message, a command or a child notification to a member
-// response function. Each class's table names its base's table, so a lookup walks from the
-// object's own class towards TWindow and the most derived entry wins.
+// Message maps: tables from a message, a command or a child notification to a member
+// response function, one per class, built once on first use. Each class's table names its
+// base's table, so a lookup walks from the object's own class towards TWindow and the most
+// derived entry wins.
 //
 // In the class body:
 //   NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);   // leaves the class body in protected access
-// In one .cpp file:
+// In one .cpp file (entries end with ';' or are separated by ','):
 //   NUVW_RESPONSE_TABLE(TMainFrame, TWindow)
-//     ON_MESSAGE(WM_SIZE, WMSize),
-//     ON_COMMAND(103, CmAbout),
-//     ON_CHILD_NOTIFY(101, BN_CLICKED, Button101),
-//   NUVW_END_RESPONSE_TABLE
+//   ON_MESSAGE(WM_SIZE, WMSize);
+//   ON_COMMAND(103, CmAbout);
+//   ON_CHILD_NOTIFY(101, BN_CLICKED, Button101);
+//   NUVW_END_RESPONSE_TABLE;
 // Response functions have the form `void Fn(TMessage&)`.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <vector>
 
 #include "platform/owl/TMessage.h"
 #include "platform/win/base/WinTypes.h"
@@ -27,7 +27,6 @@ namespace owl {
 using TResponseHandler = void (*)(TWindow&, TMessage&);
 
 enum class TResponseKind : uint8_t {
-  Start,        // the table's first slot, so a table may be empty and end with a comma
   Message,      // any window message by number
   Command,      // WM_COMMAND from a menu or an accelerator, by command number
   ChildNotify,  // WM_COMMAND from a child control, by control id and notification code
@@ -35,7 +34,7 @@ enum class TResponseKind : uint8_t {
 };
 
 struct TResponseEntry {
-  TResponseKind Kind = TResponseKind::Start;
+  TResponseKind Kind = TResponseKind::Message;
   UINT Message = 0;
   UINT Id = 0;
   UINT Code = 0;
@@ -43,9 +42,12 @@ struct TResponseEntry {
 };
 
 struct TResponseTable {
-  const TResponseTable* Base;
-  const TResponseEntry* Entries;
-  size_t Count;
+  const TResponseTable* Base = nullptr;
+  std::vector<TResponseEntry> Entries;
+
+  void Add(TResponseKind kind, UINT message, UINT id, UINT code, TResponseHandler handler) {
+    Entries.push_back(TResponseEntry{kind, message, id, code, handler});
+  }
 };
 
 // The first entry along the chain from `table` to the root that matches, or null.
@@ -76,37 +78,30 @@ void InvokeResponse(TWindow& window, TMessage& msg) {
                                                                   \
  protected:
 
+// The entries are statements of a function run once; the lambda keeps the class's access to
+// its protected response functions.
 #define NUVW_RESPONSE_TABLE(cls, base)                         \
   const ::owl::TResponseTable* cls::GetResponseTable() const { \
     return &cls::ResponseTable();                              \
   }                                                            \
   const ::owl::TResponseTable& cls::ResponseTable() {          \
-    using TThis [[maybe_unused]] = cls;                        \
-    using TBase = base;                                        \
-    static const ::owl::TResponseEntry entries[] = { ::owl::TResponseEntry{},
+    static const ::owl::TResponseTable nuvwBuilt = [] {                                       \
+      using TThis [[maybe_unused]] = cls;                                                     \
+      ::owl::TResponseTable nuvwTable;                                                        \
+      nuvwTable.Base = &base::ResponseTable();
+#define NUVW_END_RESPONSE_TABLE \
+  ;                             \
+  return nuvwTable;             \
+  }                             \
+  ();                           \
+  return nuvwBuilt;             \
+  }                             \
+  static_assert(true, "")
 
-#define NUVW_END_RESPONSE_TABLE                                                                   \
-  }                                                                                               \
-  ;                                                                                               \
-  static const ::owl::TResponseTable table{&TBase::ResponseTable(), entries, std::size(entries)}; \
-  return table;                                                                                   \
-  }
-
-#define ON_MESSAGE(msg, fn)                                      \
-  ::owl::TResponseEntry {                                        \
-    ::owl::TResponseKind::Message, static_cast<UINT>(msg), 0, 0, \
-        &::owl::InvokeResponse<&TThis::fn>                       \
-  }
-#define ON_COMMAND(id, fn)                                                                         \
-  ::owl::TResponseEntry {                                                                          \
-    ::owl::TResponseKind::Command, 0, static_cast<UINT>(id), 0, &::owl::InvokeResponse<&TThis::fn> \
-  }
-#define ON_CHILD_NOTIFY(id, code, fn)                                                     \
-  ::owl::TResponseEntry {                                                                 \
-    ::owl::TResponseKind::ChildNotify, 0, static_cast<UINT>(id), static_cast<UINT>(code), \
-        &::owl::InvokeResponse<&TThis::fn>                                                \
-  }
-#define ON_CHILD_ID(id, fn)                                                                        \
-  ::owl::TResponseEntry {                                                                          \
-    ::owl::TResponseKind::ChildId, 0, static_cast<UINT>(id), 0, &::owl::InvokeResponse<&TThis::fn> \
-  }
+#define NUVW_RESPONSE_ENTRY(kind, message, id, code, fn)                                       \
+  nuvwTable.Add(::owl::TResponseKind::kind, static_cast<UINT>(message), static_cast<UINT>(id), \
+                static_cast<UINT>(code), &::owl::InvokeResponse<&TThis::fn>)
+#define ON_MESSAGE(msg, fn) NUVW_RESPONSE_ENTRY(Message, msg, 0, 0, fn)
+#define ON_COMMAND(id, fn) NUVW_RESPONSE_ENTRY(Command, 0, id, 0, fn)
+#define ON_CHILD_NOTIFY(id, code, fn) NUVW_RESPONSE_ENTRY(ChildNotify, 0, id, code, fn)
+#define ON_CHILD_ID(id, fn) NUVW_RESPONSE_ENTRY(ChildId, 0, id, 0, fn)

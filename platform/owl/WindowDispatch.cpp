@@ -69,15 +69,21 @@ const owl::TResponseTable* TWindow::GetResponseTable() const {
 }
 
 const owl::TResponseTable& TWindow::ResponseTable() {
-  using TThis = TWindow;
-  static const owl::TResponseEntry entries[] = {
-      ON_MESSAGE(WM_CREATE, WMCreate),   ON_MESSAGE(WM_PAINT, WMPaint),
-      ON_MESSAGE(WM_SIZE, WMSize),       ON_MESSAGE(WM_VSCROLL, WMVScroll),
-      ON_MESSAGE(WM_HSCROLL, WMHScroll), ON_MESSAGE(WM_MOUSEMOVE, WMMouseMove),
-      ON_MESSAGE(WM_COMMAND, WMCommand), ON_MESSAGE(WM_CLOSE, WMClose),
-      ON_MESSAGE(WM_DESTROY, WMDestroy), ON_MESSAGE(WM_NCDESTROY, WMNCDestroy),
-      ON_COMMAND(CM_EXIT, CMExit),
-  };
-  static const owl::TResponseTable table{nullptr, entries, std::size(entries)};
-  return table;
+  static const owl::TResponseTable nuvwBuilt = [] {
+    using TThis = TWindow;
+    owl::TResponseTable nuvwTable;
+    ON_MESSAGE(WM_CREATE, WMCreate);
+    ON_MESSAGE(WM_PAINT, WMPaint);
+    ON_MESSAGE(WM_SIZE, WMSize);
+    ON_MESSAGE(WM_VSCROLL, WMVScroll);
+    ON_MESSAGE(WM_HSCROLL, WMHScroll);
+    ON_MESSAGE(WM_MOUSEMOVE, WMMouseMove);
+    ON_MESSAGE(WM_COMMAND, WMCommand);
+    ON_MESSAGE(WM_CLOSE, WMClose);
+    ON_MESSAGE(WM_DESTROY, WMDestroy);
+    ON_MESSAGE(WM_NCDESTROY, WMNCDestroy);
+    ON_COMMAND(CM_EXIT, CMExit);
+    return nuvwTable;
+  }();
+  return nuvwBuilt;
 }

@@ -45,11 +45,15 @@ class TBaseWin : public TWindow {
 };
 
 NUVW_RESPONSE_TABLE(TBaseWin, TWindow)
-ON_MESSAGE(WM_USER, BaseUser), ON_MESSAGE(kBaseOnly, BaseOnly), ON_COMMAND(200, BaseCmd200),
-    ON_COMMAND(101, Cmd101), ON_CHILD_NOTIFY(101, 0, Clicked101), ON_CHILD_ID(102, Any102),
-    NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER, BaseUser);
+ON_MESSAGE(kBaseOnly, BaseOnly);
+ON_COMMAND(200, BaseCmd200);
+ON_COMMAND(101, Cmd101);
+ON_CHILD_NOTIFY(101, 0, Clicked101);
+ON_CHILD_ID(102, Any102);
+NUVW_END_RESPONSE_TABLE;
 
-    class TDerivedWin : public TBaseWin {
+class TDerivedWin : public TBaseWin {
  public:
   using TBaseWin::TBaseWin;
   NUVW_DECLARE_RESPONSE_TABLE(TDerivedWin);
@@ -57,17 +61,18 @@ ON_MESSAGE(WM_USER, BaseUser), ON_MESSAGE(kBaseOnly, BaseOnly), ON_COMMAND(200, 
 };
 
 NUVW_RESPONSE_TABLE(TDerivedWin, TBaseWin)
-ON_MESSAGE(WM_USER, DerivedUser), NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER, DerivedUser);
+NUVW_END_RESPONSE_TABLE;
 
-    // A class that adds nothing: its empty table must hand everything to its base.
-    class TEmptyMapWin : public TDerivedWin {
+// A class that adds nothing: its empty table must hand everything to its base.
+class TEmptyMapWin : public TDerivedWin {
  public:
   using TDerivedWin::TDerivedWin;
   NUVW_DECLARE_RESPONSE_TABLE(TEmptyMapWin);
 };
 
 NUVW_RESPONSE_TABLE(TEmptyMapWin, TDerivedWin)
-NUVW_END_RESPONSE_TABLE
+NUVW_END_RESPONSE_TABLE;
 
 class TChildWin : public TWindow {
  public:
@@ -86,10 +91,11 @@ class TChildWin : public TWindow {
   Log& log_;
 };
 
+// Entries may also be separated by commas.
 NUVW_RESPONSE_TABLE(TChildWin, TWindow)
-ON_COMMAND(300, Cmd300), NUVW_END_RESPONSE_TABLE
+ON_COMMAND(300, Cmd300), ON_COMMAND(301, Cmd300) NUVW_END_RESPONSE_TABLE;
 
-                         using MessageMapTest = testkit::HeadlessFixture;
+using MessageMapTest = testkit::HeadlessFixture;
 
 TEST_F(MessageMapTest, DerivedEntriesWinAndBaseEntriesStillApply) {
   Log log;
@@ -121,7 +127,8 @@ TEST_F(MessageMapTest, UnhandledCommandsClimbFromChildToParent) {
     LRESULT result;
     Log expected;
   } cases[] = {
-      {300, 30, {"child:cmd300"}},               // the child's own command
+      {300, 30, {"child:cmd300"}},  // the child's own command
+      {301, 30, {"child:cmd300"}},
       {200, 3, {"base:cmd200"}},                 // climbs to the parent
       {MAKEWPARAM(200, 1), 3, {"base:cmd200"}},  // the same from an accelerator
       {400, 0, {}},                              // nobody's: the default

@@ -219,9 +219,10 @@ class TForeignWin : public TWindow {
 };
 
 NUVW_RESPONSE_TABLE(TForeignWin, TWindow)
-ON_MESSAGE(WM_USER, User), NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_USER, User);
+NUVW_END_RESPONSE_TABLE;
 
-    TEST_F(OwlLifecycleTest, ForeignClassWindowsAreSubclassed) {
+TEST_F(OwlLifecycleTest, ForeignClassWindowsAreSubclassed) {
   WNDCLASS wc{};
   wc.lpfnWndProc = &ForeignProc;
   wc.lpszClassName = "OwlTestForeign";
