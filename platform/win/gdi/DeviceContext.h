@@ -40,14 +40,23 @@ struct DeviceContext : GdiObject {
   std::vector<DcState> saved;
   int dotPhase = 0;  // where a dotted pen is in its on/off pattern
 
-  // Logical to device.
-  int DevX(int x) const { return x - state.windowOrg.x + state.viewportOrg.x; }
-  int DevY(int y) const { return y - state.windowOrg.y + state.viewportOrg.y; }
+  // Logical to device. Results are held to a range far beyond any surface, so that wild
+  // coordinates can neither overflow nor make a line or shape loop for ever.
+  static constexpr long long kCoordLimit = 1 << 22;
+  static int Held(long long v) {
+    return static_cast<int>(v < -kCoordLimit ? -kCoordLimit : v > kCoordLimit ? kCoordLimit : v);
+  }
+  int DevX(int x) const {
+    return Held(static_cast<long long>(x) - state.windowOrg.x + state.viewportOrg.x);
+  }
+  int DevY(int y) const {
+    return Held(static_cast<long long>(y) - state.windowOrg.y + state.viewportOrg.y);
+  }
   // The area drawing may touch, in device coordinates: target clip, user clip, surface.
   RECT DeviceClip() const;
   // Device to surface.
-  int SurfX(int x) const { return x + target.deviceOrigin.x; }
-  int SurfY(int y) const { return y + target.deviceOrigin.y; }
+  int SurfX(int x) const { return Held(static_cast<long long>(x) + target.deviceOrigin.x); }
+  int SurfY(int y) const { return Held(static_cast<long long>(y) + target.deviceOrigin.y); }
   Surface* surface() const { return target.surface; }
   // The device clip in surface coordinates.
   RECT SurfaceClip() const {

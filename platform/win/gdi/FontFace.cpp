@@ -128,11 +128,20 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
   int firstRow = std::max(0, -top);
   int lastRow = std::min<int>(bm.rows, m_metrics.height - top);
   if (lastRow <= firstRow || bm.width == 0) return g;
-  g.offsetX = static_cast<int16_t>(slot->bitmap_left + centre);
   g.offsetY = static_cast<int16_t>(top + firstRow);
   g.height = static_cast<int16_t>(lastRow - firstRow);
+  // Columns of the picture that are kept; a fixed-pitch picture wider than its cell
+  // (U+FFFD in a half-width cell) is cut to the cell.
   int widen = m_source.bold ? 1 : 0;
-  g.width = static_cast<int16_t>(bm.width + widen);
+  int left = slot->bitmap_left + centre;
+  int firstCol = 0, endCol = static_cast<int>(bm.width) + widen;
+  if (m_metrics.fixedPitch) {
+    firstCol = std::max(0, -left);
+    endCol = std::min(endCol, cell + widen - left);
+    if (endCol <= firstCol) return g;
+  }
+  g.offsetX = static_cast<int16_t>(left + firstCol);
+  g.width = static_cast<int16_t>(endCol - firstCol);
   for (int r = firstRow; r < lastRow; ++r) {
     const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
     auto on = [&](int x) {
@@ -140,7 +149,9 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
       return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1) != 0
                                                  : src[x] >= 128;
     };
-    for (int x = 0; x < g.width; ++x) m_maskPool.push_back(on(x) || (widen && on(x - 1)) ? 1 : 0);
+    for (int x = firstCol; x < endCol; ++x) {
+      m_maskPool.push_back(on(x) || (widen && on(x - 1)) ? 1 : 0);
+    }
   }
   return g;
 }

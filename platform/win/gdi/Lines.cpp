@@ -11,8 +11,8 @@
 namespace gdi {
 namespace {
 
-// A line's painted area goes to the sink in short pieces, so that a slanted line across a
-// text run does not count as covering the run.
+// A slanted line's painted area goes to the sink in short pieces, so that it does not count
+// as covering every text run its bounding box meets; a straight one is thin as it is.
 constexpr int kReportPiece = 4;
 
 bool PenOn(DeviceContext& dc) {
@@ -29,7 +29,8 @@ bool PenOn(DeviceContext& dc) {
 
 class LineReporter {
  public:
-  LineReporter(const DeviceContext& dc, const RECT& clip) : m_dc(dc), m_clip(clip) {}
+  LineReporter(const DeviceContext& dc, const RECT& clip, bool straight)
+      : m_dc(dc), m_clip(clip), m_piece(straight ? 0 : kReportPiece) {}
   ~LineReporter() { Flush(); }
   void Add(int x, int y, int width) {
     int lo = -(width / 2);
@@ -40,7 +41,7 @@ class LineReporter {
       m_box = RECT{std::min(m_box.left, p.left), std::min(m_box.top, p.top),
                    std::max(m_box.right, p.right), std::max(m_box.bottom, p.bottom)};
     }
-    if (++m_count == kReportPiece) Flush();
+    if (++m_count == m_piece) Flush();
   }
   void Flush() {
     if (m_count > 0) m_dc.ReportPainted(IntersectRects(m_box, m_clip));
@@ -50,6 +51,7 @@ class LineReporter {
  private:
   const DeviceContext& m_dc;
   RECT m_clip;
+  int m_piece;
   RECT m_box{0, 0, 0, 0};
   int m_count = 0;
 };
@@ -67,7 +69,7 @@ void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
   uint32_t penPixel = PixelFromColorRef(pen.color);
   uint32_t bkPixel = PixelFromColorRef(dc.state.bkColor);
   bool fillGaps = styled && dc.state.bkMode == OPAQUE;
-  LineReporter report(dc, clip);
+  LineReporter report(dc, clip, x0 == x1 || y0 == y1);
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;

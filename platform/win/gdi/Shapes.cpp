@@ -16,22 +16,17 @@ struct Span {
   int left, right;  // inclusive
 };
 
-// Step 1 of an ellipse: the span of each row of the shape inside left..right-1,
-// top..bottom-1.
-std::vector<Span> EllipseSpans(int l, int t, int r, int b) {
-  // A pixel belongs to the shape when its centre lies inside the ellipse through the outer
-  // edges of the bounding pixels (half a pixel beyond their centres).
+// Step 1 of an ellipse: the span of row y of the shape inside left..right-1, top..bottom-1.
+// A pixel belongs to it when its centre lies inside the ellipse through the outer edges of
+// the bounding pixels (half a pixel beyond their centres).
+Span EllipseSpan(int l, int t, int r, int b, int y) {
   double cx = (l + r - 1) / 2.0, cy = (t + b - 1) / 2.0;
   double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
-  std::vector<Span> spans;
-  for (int y = t; y < b; ++y) {
-    double dy = (y - cy) / ry;
-    double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-    int x0 = static_cast<int>(std::ceil(cx - half));
-    int x1 = static_cast<int>(std::floor(cx + half));
-    spans.push_back({std::max(l, x0), std::min(r - 1, x1)});
-  }
-  return spans;
+  double dy = (y - cy) / ry;
+  double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+  int x0 = static_cast<int>(std::ceil(cx - half));
+  int x1 = static_cast<int>(std::floor(cx + half));
+  return {std::max(l, x0), std::min(r - 1, x1)};
 }
 
 void FillSpan(DeviceContext& dc, int y, int x0, int x1, uint32_t p) {
@@ -52,6 +47,9 @@ void FillPolygon(DeviceContext& dc, const std::vector<POINT>& pts, uint32_t p) {
     bottom = std::max<int>(bottom, q.y);
   }
   std::vector<double> xs;
+  RECT clip = dc.DeviceClip();
+  top = std::max(top, static_cast<int>(clip.top));
+  bottom = std::min(bottom, static_cast<int>(clip.bottom));
   for (int y = top; y < bottom; ++y) {
     double cy = y + 0.5;
     xs.clear();
@@ -88,24 +86,24 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
   int t = dc->DevY(std::min(top, bottom)), b = dc->DevY(std::max(top, bottom));
   if (r - l < 1 || b - t < 1 || !dc->surface()) return TRUE;
   bool hasPen = dc->state.pen.style != PS_NULL;
-  std::vector<Span> spans = EllipseSpans(l, t, r, b);
   uint32_t pen = PixelFromColorRef(dc->state.pen.color);
   uint32_t brush = PixelFromColorRef(dc->state.brush.color);
+  // Only the rows the clip lets through are worked out (with one neighbour each side).
+  RECT clip = dc->DeviceClip();
+  int from = std::max(t, static_cast<int>(clip.top)),
+      to = std::min(b, static_cast<int>(clip.bottom));
   // Step 2: per row, the outline covers what the rows above and below do not, so that it
   // is closed; the rest of the row is the inside.
-  for (size_t i = 0; i < spans.size(); ++i) {
-    int y = t + static_cast<int>(i);
-    const Span& s = spans[i];
-    bool edgeRow = i == 0 || i + 1 == spans.size();
+  for (int y = from; y < to; ++y) {
+    Span s = EllipseSpan(l, t, r, b, y);
     int innerLeft = s.left, innerRight = s.right;
     if (hasPen) {
-      if (edgeRow) {
+      if (y == t || y == b - 1) {
         innerLeft = s.right + 1;
       } else {
-        int nl = std::max(spans[i - 1].left, spans[i + 1].left);
-        int nr = std::min(spans[i - 1].right, spans[i + 1].right);
-        innerLeft = std::max(s.left + 1, nl);
-        innerRight = std::min(s.right - 1, nr);
+        Span above = EllipseSpan(l, t, r, b, y - 1), below = EllipseSpan(l, t, r, b, y + 1);
+        innerLeft = std::max({s.left + 1, above.left, below.left});
+        innerRight = std::min({s.right - 1, above.right, below.right});
       }
     }
     if (!dc->state.brush.null) FillSpan(*dc, y, innerLeft, innerRight, brush);

@@ -196,4 +196,19 @@ TEST_F(GdiTest, WindowAndViewportOriginsMoveTheDrawing) {
   EXPECT_EQ(LOWORD(SetWindowOrg(dc, 0, 0)), 10);
 }
 
+TEST_F(GdiTest, WildCoordinatesNeitherOverflowNorRunAway) {
+  const int big = 2000000000;
+  SetWindowOrg(dc, -big, -big);
+  MoveTo(dc, big, big);
+  LineTo(dc, -big, -big);
+  Ellipse(dc, -big, -big, big, big);
+  POINT far[] = {{-big, 0}, {big, 5}, {0, big}};
+  Polygon(dc, far, 3);
+  Rectangle(dc, -big, -big, big, big);
+  TextOut(dc, big, big, "x", 1);
+  SetWindowOrg(dc, 0, 0);
+  SetPixel(dc, 1, 1, RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 0, 0));
+}
+
 }  // namespace

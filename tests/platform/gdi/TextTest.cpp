@@ -139,7 +139,8 @@ TEST_F(GdiTest, FontListOffersSystemAndJapaneseFaces) {
 TEST_F(GdiTest, DrawnTextStaysInsideItsMeasuredCell) {
   const LOGFONT fonts[] = {Face("System", 16), Face("IPAGothic", -12), Face("IPAGothic", -12, -8),
                            Face("IPAGothic", -20), Face("IPAPGothic", -14)};
-  std::string text = win::ToCp932("Wjg|日本ｸﾞ表");
+  // Bytes CP932 leaves undefined (0x80, 0xA0, 0xFD) draw the replacement character.
+  std::string text = win::ToCp932("Wjg|日本ｸﾞ表") + "\x80\xA0\xFD";
   for (const LOGFONT& lf : fonts) {
     Make(200, 40);
     HFONT font = CreateFontIndirect(&lf);
