@@ -3,9 +3,11 @@
 #include "platform/owl/TApplication.h"
 
 NUVW_RESPONSE_TABLE(TDialog, TWindow)
-ON_CHILD_ID(IDOK, Ok), ON_CHILD_ID(IDCANCEL, Cancel), ON_COMMAND(IDOK, Ok),
-    ON_COMMAND(IDCANCEL, Cancel),
-NUVW_END_RESPONSE_TABLE
+ON_CHILD_ID(IDOK, Ok);
+ON_CHILD_ID(IDCANCEL, Cancel);
+ON_COMMAND(IDOK, Ok);
+ON_COMMAND(IDCANCEL, Cancel);
+NUVW_END_RESPONSE_TABLE;
 
 TDialog::TDialog(TWindow* parent, LPCSTR templateName) : TWindow(parent, "") {
   DisableAutoCreate();
@@ -77,9 +79,13 @@ void TDialog::SetupWindow() {
   TWindow::SetupWindow();
 }
 
-void TDialog::Ok(TMessage&) { CloseWindow(IDOK); }
+void TDialog::Ok(TMessage&) {
+  CloseWindow(IDOK);
+}
 
-void TDialog::Cancel(TMessage&) { ShutDownWindow(IDCANCEL); }
+void TDialog::Cancel(TMessage&) {
+  ShutDownWindow(IDCANCEL);
+}
 
 void TDialog::CloseWindow(int result) {
   if (CanClose()) ShutDownWindow(result);

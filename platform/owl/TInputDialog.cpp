@@ -7,7 +7,7 @@
 #include "platform/win/dlg/PlatformResources.h"
 
 NUVW_RESPONSE_TABLE(TInputDialog, TDialog)
-NUVW_END_RESPONSE_TABLE
+NUVW_END_RESPONSE_TABLE;
 
 TInputDialog::TInputDialog(TWindow* parent, LPCSTR title, LPCSTR prompt, LPSTR buffer,
                            WORD bufferSize)
@@ -24,8 +24,7 @@ void TInputDialog::SetupWindow() {
   SetWindowText(HWindow, Title.c_str());
   SetDlgItemText(HWindow, win::dlg::kInputPromptId, Prompt.c_str());
   int limit = BufferSize > 0 ? BufferSize - 1 : 0;
-  SendDlgItemMessage(HWindow, win::dlg::kInputEditId, EM_LIMITTEXT, static_cast<WPARAM>(limit),
-                     0);
+  SendDlgItemMessage(HWindow, win::dlg::kInputEditId, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
   std::string initial = Buffer ? Buffer : "";
   initial.resize(win::CutToCharBoundary(initial, static_cast<size_t>(limit)));
   SetDlgItemText(HWindow, win::dlg::kInputEditId, initial.c_str());

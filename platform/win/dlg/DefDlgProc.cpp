@@ -10,7 +10,9 @@ using win::dlg::FindDialogData;
 
 namespace {
 
-bool IsDialogChild(HWND dialog, HWND hwnd) { return hwnd && IsChild(dialog, hwnd); }
+bool IsDialogChild(HWND dialog, HWND hwnd) {
+  return hwnd && IsChild(dialog, hwnd);
+}
 
 // Remembers the focus inside the dialog, so it comes back when the dialog is activated.
 void SaveFocus(HWND dialog, DialogData& data) {

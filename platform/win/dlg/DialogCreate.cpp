@@ -67,8 +67,8 @@ HWND CreateDialogFromTemplate(const res::DialogTemplate& tmpl, HWND owner, DLGPR
   data->templateName = tmpl.name.name;
 
   // Dialog coordinates count from the owner's client area, unless DS_ABSALIGN.
-  RECT client = DialogUnitsToPixels({tmpl.x, tmpl.y, tmpl.x + tmpl.cx, tmpl.y + tmpl.cy},
-                                    data->baseUnits);
+  RECT client =
+      DialogUnitsToPixels({tmpl.x, tmpl.y, tmpl.x + tmpl.cx, tmpl.y + tmpl.cy}, data->baseUnits);
   owner = TopLevelOf(owner);
   if (owner && !(tmpl.style & DS_ABSALIGN)) {
     POINT origin{0, 0};
@@ -88,9 +88,9 @@ HWND CreateDialogFromTemplate(const res::DialogTemplate& tmpl, HWND owner, DLGPR
   if (wr.top < 0) OffsetRect(&wr, 0, -wr.top);
 
   const char* cls = tmpl.className.empty() ? kDialogClassName : tmpl.className.c_str();
-  HWND dialog = CreateWindowEx(exStyle, cls, tmpl.caption.c_str(), style, wr.left, wr.top,
-                               wr.right - wr.left, wr.bottom - wr.top, owner, nullptr, nullptr,
-                               nullptr);
+  HWND dialog =
+      CreateWindowEx(exStyle, cls, tmpl.caption.c_str(), style, wr.left, wr.top, wr.right - wr.left,
+                     wr.bottom - wr.top, owner, nullptr, nullptr, nullptr);
   if (dialog == nullptr) {
     if (data->ownsFont) DeleteObject(data->font);
     delete data;
@@ -99,8 +99,8 @@ HWND CreateDialogFromTemplate(const res::DialogTemplate& tmpl, HWND owner, DLGPR
   AttachDialogData(dialog, data);
 
   for (const res::DialogItemTemplate& item : tmpl.items) {
-    RECT r = DialogUnitsToPixels({item.x, item.y, item.x + item.cx, item.y + item.cy},
-                                 data->baseUnits);
+    RECT r =
+        DialogUnitsToPixels({item.x, item.y, item.x + item.cx, item.y + item.cy}, data->baseUnits);
     HWND control = CreateWindowEx(
         item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, r.left,
         r.top, r.right - r.left, r.bottom - r.top, dialog,
@@ -137,8 +137,7 @@ HWND CreateDialogFromTemplate(const res::DialogTemplate& tmpl, HWND owner, DLGPR
 
 }  // namespace win::dlg
 
-HWND CreateDialogParam(HINSTANCE, LPCSTR templateName, HWND owner, DLGPROC proc,
-                       LPARAM initParam) {
+HWND CreateDialogParam(HINSTANCE, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM initParam) {
   const win::res::DialogTemplate* tmpl = win::res::FindDialog(templateName);
   if (tmpl == nullptr) return nullptr;
   return win::dlg::CreateDialogFromTemplate(*tmpl, owner, proc, initParam);

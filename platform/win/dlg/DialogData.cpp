@@ -10,7 +10,9 @@ DialogData* FindDialogData(HWND dialog) {
   return static_cast<DialogData*>(GetProp(dialog, kProp));
 }
 
-void AttachDialogData(HWND dialog, DialogData* data) { SetProp(dialog, kProp, data); }
+void AttachDialogData(HWND dialog, DialogData* data) {
+  SetProp(dialog, kProp, data);
+}
 
 void FreeDialogData(HWND dialog) {
   auto* data = static_cast<DialogData*>(RemoveProp(dialog, kProp));

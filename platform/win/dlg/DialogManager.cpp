@@ -8,7 +8,9 @@
 
 namespace {
 
-LONG StyleOf(HWND hwnd) { return GetWindowLong(hwnd, GWL_STYLE); }
+LONG StyleOf(HWND hwnd) {
+  return GetWindowLong(hwnd, GWL_STYLE);
+}
 bool Usable(HWND hwnd) {
   LONG s = StyleOf(hwnd);
   return (s & WS_VISIBLE) && !(s & WS_DISABLED);
@@ -38,9 +40,13 @@ void FocusControl(HWND control) {
   if (CodeOf(control, nullptr) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
 }
 
-bool IsRadio(HWND control) { return (CodeOf(control, nullptr) & DLGC_RADIOBUTTON) != 0; }
+bool IsRadio(HWND control) {
+  return (CodeOf(control, nullptr) & DLGC_RADIOBUTTON) != 0;
+}
 
-bool IsPushButton(UINT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+bool IsPushButton(UINT code) {
+  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
 
 // Presses button `id` for the keyboard: WM_COMMAND BN_CLICKED from the control to the
 // dialog, whether the control is shown or not, unless it is disabled.
@@ -86,8 +92,8 @@ HWND ControlForMnemonic(HWND dialog, HWND focus, unsigned letter) {
 // A label hands the focus on to the next control that can take it; a button is pressed.
 void ActivateMnemonic(HWND dialog, HWND control) {
   UINT code = CodeOf(control, nullptr);
-  bool groupBox = (code & DLGC_STATIC) || ((StyleOf(control) & BS_TYPEMASK) == BS_GROUPBOX &&
-                                           (code & DLGC_BUTTON));
+  bool groupBox = (code & DLGC_STATIC) ||
+                  ((StyleOf(control) & BS_TYPEMASK) == BS_GROUPBOX && (code & DLGC_BUTTON));
   if (groupBox) {
     std::vector<HWND> list = ChildrenInOrder(dialog);
     bool after = false;

@@ -46,9 +46,15 @@ void OnModalDialog(const DialogMatch& match, DialogAction action) {
   Handlers().push_back({match, std::move(action)});
 }
 
-void ClearModalDialogHandlers() { Handlers().clear(); }
-const std::vector<ModalInfo>& ModalHistory() { return History(); }
-void ClearModalHistory() { History().clear(); }
+void ClearModalDialogHandlers() {
+  Handlers().clear();
+}
+const std::vector<ModalInfo>& ModalHistory() {
+  return History();
+}
+void ClearModalHistory() {
+  History().clear();
+}
 
 std::string ItemText(HWND dialog, int id) {
   HWND c = GetDlgItem(dialog, id);
@@ -69,7 +75,9 @@ void SetItemText(HWND dialog, int id, std::string_view sjis) {
               reinterpret_cast<LPARAM>(c));
 }
 
-bool IsItemChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+bool IsItemChecked(HWND dialog, int id) {
+  return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
 
 void SetItemChecked(HWND dialog, int id, bool checked) {
   if (IsItemChecked(dialog, id) != checked) PressButton(dialog, id);
@@ -116,8 +124,8 @@ bool SelectListItem(HWND dialog, int id, int index) {
   HWND c = GetDlgItem(dialog, id);
   char kind = ClassKind(c);
   if (!kind) return false;
-  LRESULT r = SendMessage(c, kind == 'C' ? CB_SETCURSEL : LB_SETCURSEL,
-                          static_cast<WPARAM>(index), 0);
+  LRESULT r =
+      SendMessage(c, kind == 'C' ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   if (r < 0 && index >= 0) return false;
   UINT code = kind == 'C' ? CBN_SELCHANGE : LBN_SELCHANGE;
   SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)),

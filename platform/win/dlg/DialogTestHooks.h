@@ -21,11 +21,11 @@ struct DialogMatch {
 
 struct ModalInfo {
   HWND dialog = nullptr;
-  WORD templateId = 0;     // 0 for a message box
-  std::string caption;     // Shift-JIS
+  WORD templateId = 0;  // 0 for a message box
+  std::string caption;  // Shift-JIS
   bool messageBox = false;
-  std::string text;        // a message box's text (Shift-JIS)
-  UINT type = 0;           // a message box's MB_ flags
+  std::string text;  // a message box's text (Shift-JIS)
+  UINT type = 0;     // a message box's MB_ flags
 };
 
 using DialogAction = std::function<void(const ModalInfo&)>;
@@ -40,7 +40,7 @@ const std::vector<ModalInfo>& ModalHistory();
 void ClearModalHistory();
 
 // Acting on a dialog's controls, as a person would.
-std::string ItemText(HWND dialog, int id);                    // Shift-JIS
+std::string ItemText(HWND dialog, int id);                     // Shift-JIS
 void SetItemText(HWND dialog, int id, std::string_view sjis);  // sends EN_CHANGE as typing does
 bool IsItemChecked(HWND dialog, int id);
 void SetItemChecked(HWND dialog, int id, bool checked);  // a click when the state differs

@@ -145,10 +145,18 @@ int TextWidthOf(const std::string& sjis) {
 }
 
 // Pixels to dialog units of the system font (its units are whole pixels apart).
-int Dux(int px, SIZE base) { return (px * 4 + base.cx - 1) / base.cx; }
-int Duy(int py, SIZE base) { return (py * 8 + base.cy - 1) / base.cy; }
-int Px(int du, SIZE base) { return du * base.cx / 4; }
-int Py(int du, SIZE base) { return du * base.cy / 8; }
+int Dux(int px, SIZE base) {
+  return (px * 4 + base.cx - 1) / base.cx;
+}
+int Duy(int py, SIZE base) {
+  return (py * 8 + base.cy - 1) / base.cy;
+}
+int Px(int du, SIZE base) {
+  return du * base.cx / 4;
+}
+int Py(int du, SIZE base) {
+  return du * base.cy / 8;
+}
 
 }  // namespace
 
@@ -178,8 +186,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   int bodyH = std::max<int>(textSize.cy, hasIcon ? win::dlg::kMessageIconSize : 0);
   int buttonsW = static_cast<int>(buttons.size()) * buttonW +
                  static_cast<int>(buttons.size() - 1) * kButtonGap;
-  int width = std::max({textLeft + static_cast<int>(textSize.cx) + kMargin,
-                        buttonsW + 2 * kMargin, TextWidthOf(title) + 48});
+  int width = std::max({textLeft + static_cast<int>(textSize.cx) + kMargin, buttonsW + 2 * kMargin,
+                        TextWidthOf(title) + 48});
   int height = kMargin + bodyH + kMargin + kButtonHeight + 12;
   int textTop = kMargin + (bodyH - textSize.cy) / 2;
   state.iconAt = {kMargin, kMargin + (bodyH - win::dlg::kMessageIconSize) / 2};

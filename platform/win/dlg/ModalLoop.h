@@ -1,8 +1,8 @@
 // The modal loop shared by dialog boxes and message boxes.
 #pragma once
 
-#include "platform/win/dlg/WinDlg.h"
 #include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
 
 namespace win::dlg {
 

@@ -45,10 +45,16 @@ void DestroyPopupOf(const MenuItem& item) {
 
 }  // namespace
 
-HMENU CreateMenu() { return win::menu::NewMenu(false); }
-HMENU CreatePopupMenu() { return win::menu::NewMenu(true); }
+HMENU CreateMenu() {
+  return win::menu::NewMenu(false);
+}
+HMENU CreatePopupMenu() {
+  return win::menu::NewMenu(true);
+}
 
-BOOL IsMenu(HMENU menu) { return FindMenuData(menu) != nullptr; }
+BOOL IsMenu(HMENU menu) {
+  return FindMenuData(menu) != nullptr;
+}
 
 BOOL DestroyMenu(HMENU menu) {
   MenuData* data = FindMenuData(menu);
@@ -104,7 +110,9 @@ BOOL Remove(HMENU menu, UINT position, UINT flags, bool destroyPopup) {
 }
 }  // namespace
 
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return Remove(menu, position, flags, true); }
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+  return Remove(menu, position, flags, true);
+}
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
   return Remove(menu, position, flags, false);
 }

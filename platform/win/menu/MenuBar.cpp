@@ -38,8 +38,8 @@ void ClickHook(HWND hwnd, HMENU menu, POINT screenPt) {
   HDC dc = CreateMenuMeasureDC();
   BarLayout layout = LayoutBar(dc, menu, bar.right - bar.left);
   DeleteDC(dc);
-  int item = BarItemAt(layout, {screenPt.x - window.left - bar.left,
-                                screenPt.y - window.top - bar.top});
+  int item =
+      BarItemAt(layout, {screenPt.x - window.left - bar.left, screenPt.y - window.top - bar.top});
   if (item >= 0) Track(hwnd, menu, item, true);
 }
 
@@ -121,7 +121,9 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
   return win::AttachMenu(hwnd, menu) ? TRUE : FALSE;
 }
 
-HMENU GetMenu(HWND hwnd) { return win::AttachedMenu(hwnd); }
+HMENU GetMenu(HWND hwnd) {
+  return win::AttachedMenu(hwnd);
+}
 
 BOOL DrawMenuBar(HWND hwnd) {
   if (!IsWindow(hwnd)) return FALSE;

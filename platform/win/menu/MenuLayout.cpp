@@ -10,9 +10,9 @@
 namespace win::menu {
 namespace {
 
-constexpr int kBarItemPad = 8;      // blank on each side of a bar item's text
+constexpr int kBarItemPad = 8;        // blank on each side of a bar item's text
 constexpr int kPopupCheckWidth = 16;  // the check mark column
-constexpr int kPopupRightPad = 16;  // room for a popup's arrow
+constexpr int kPopupRightPad = 16;    // room for a popup's arrow
 constexpr int kAccelGap = 16;
 constexpr int kSeparatorHeight = 8;
 
@@ -159,7 +159,8 @@ PopupLayout LayoutPopup(HDC dc, HMENU menu) {
     labelW = std::max(labelW, TextWidth(dc, ShownLabel(label)));
     if (!accel.empty()) accelW = std::max(accelW, TextWidth(dc, accel));
   }
-  int width = 1 + kPopupCheckWidth + labelW + (accelW ? kAccelGap + accelW : 0) + kPopupRightPad + 1;
+  int width =
+      1 + kPopupCheckWidth + labelW + (accelW ? kAccelGap + accelW : 0) + kPopupRightPad + 1;
   layout.accelX = 1 + kPopupCheckWidth + labelW + kAccelGap;
   int y = 1;
   for (const MenuItem& item : data->items) {
@@ -215,7 +216,8 @@ void PaintPopup(HDC dc, HMENU menu, const PopupLayout& layout, int selected) {
     std::string label, accel;
     SplitAtTab(item.text, label, accel);
     DrawMnemonicText(dc, r.left + kPopupCheckWidth, r.top + 1, label);
-    if (!accel.empty()) TextOut(dc, layout.accelX, r.top + 1, accel.c_str(), static_cast<int>(accel.size()));
+    if (!accel.empty())
+      TextOut(dc, layout.accelX, r.top + 1, accel.c_str(), static_cast<int>(accel.size()));
     if (item.IsPopup()) DrawSubmenuArrow(dc, r.right - 10, midY, color);
   }
 }

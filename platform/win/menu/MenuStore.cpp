@@ -57,6 +57,8 @@ std::optional<ItemRef> FindItem(HMENU menu, UINT position, UINT flags) {
   return FindByCommand(menu, position, 0);
 }
 
-void ResetMenus() { Table().clear(); }
+void ResetMenus() {
+  Table().clear();
+}
 
 }  // namespace win::menu

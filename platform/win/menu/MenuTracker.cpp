@@ -35,7 +35,9 @@ std::map<HWND, RECT>& BarRects() {
   return rects;
 }
 
-bool IsKeyMessage(UINT m) { return m >= WM_KEYFIRST && m <= WM_KEYLAST; }
+bool IsKeyMessage(UINT m) {
+  return m >= WM_KEYFIRST && m <= WM_KEYLAST;
+}
 bool IsMouseMessage(UINT m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= 0x00A9);
 }
@@ -68,7 +70,9 @@ RECT LastBarRect(HWND hwnd) {
   return it == BarRects().end() ? RECT{0, 0, 0, 0} : it->second;
 }
 
-void RememberBarRect(HWND hwnd, const RECT& bar) { BarRects()[hwnd] = bar; }
+void RememberBarRect(HWND hwnd, const RECT& bar) {
+  BarRects()[hwnd] = bar;
+}
 
 int MenuTracker::BarItemForLetter(HMENU bar, unsigned letter) {
   MenuData* data = FindMenuData(bar);
@@ -234,7 +238,9 @@ void MenuTracker::Choose(UINT id) {
   m_done = true;
 }
 
-void MenuTracker::Dismiss() { m_done = true; }
+void MenuTracker::Dismiss() {
+  m_done = true;
+}
 
 void MenuTracker::MoveBar(int step) {
   bool wasOpen = !m_popups.empty();

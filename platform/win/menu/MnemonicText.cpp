@@ -6,7 +6,9 @@
 namespace win {
 
 namespace {
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 }  // namespace
 
 char MnemonicLetter(std::string_view label) {

@@ -65,9 +65,10 @@ TEST_F(AcceleratorTest, KeysGiveTheirCommandsWithExactModifiers) {
     UINT command;  // 0: none
   };
   const Case cases[] = {
-      {"Insert", 109},    {"Delete", 113},   {"Shift+Delete", 114}, {"Ctrl+Delete", 0},
-      {"Escape", 120},    {"F1", 300},       {"F2", 0},             {"Ctrl+F2", 301},
-      {"Help", 302},      {"Multiply", 303}, {"Ctrl+R", 304},       {"R", 0},
+      {"Insert", 109},     {"Delete", 113},  {"Shift+Delete", 114},
+      {"Ctrl+Delete", 0},  {"Escape", 120},  {"F1", 300},
+      {"F2", 0},           {"Ctrl+F2", 301}, {"Help", 302},
+      {"Multiply", 303},   {"Ctrl+R", 304},  {"R", 0},
       {"Shift+Insert", 0},
   };
   for (const Case& c : cases) {

@@ -21,7 +21,9 @@ std::string Labels(HMENU menu) {
   return out;
 }
 
-UINT AsId(HMENU popup) { return IndexFromHandle(popup); }
+UINT AsId(HMENU popup) {
+  return IndexFromHandle(popup);
+}
 
 TEST(MenuApi, InsertMenuByCommandAndPositionWithSeparators) {
   HMENU bar = CreateMenu();

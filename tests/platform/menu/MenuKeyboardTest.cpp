@@ -32,7 +32,7 @@ TEST_F(MenuKeyboardTest, KeySequencesChooseTheirCommand) {
       {{"key Alt", "key Down", "key Up", "key Right", "key Down", "key Enter"}, 122},
       {{"key F10", "key Right", "key Enter", "key Down", "key Enter"}, 202},
       {{"key Alt+V", "key Enter"}, 201},
-      {{"key Alt+F", "key C"}, 109},      // a mnemonic letter in the popup chooses
+      {{"key Alt+F", "key C"}, 109},  // a mnemonic letter in the popup chooses
       {{"key Alt+F", "key M", "key T"}, 122},
       {{"key Alt", "key Left", "key Enter"}, 24340},  // wraps to the command on the bar
       {{"key Alt+X"}, 24340},
@@ -121,7 +121,9 @@ class TrackPopupMenuTest : public MenuKeyboardTest {
     g_context = CreatePopupMenu();
     AppendMenu(g_context, MF_STRING, 301, "\x83\x52\x83\x73\x81\x5B");  // コピー
     AppendMenu(g_context, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(g_context, MF_STRING, 302, "\x8D\xED\x8F\x9C(\x1E" "D\x1F)");  // 削除(D)
+    AppendMenu(g_context, MF_STRING, 302,
+               "\x8D\xED\x8F\x9C(\x1E"
+               "D\x1F)");  // 削除(D)
     WNDCLASS wc{};
     wc.lpfnWndProc = ContextProc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
