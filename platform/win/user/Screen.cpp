@@ -44,9 +44,14 @@ void BlitWindow(Window& w, const RECT& clip) {
   RECT client{o.x, o.y, o.x + w.ClientWidth(), o.y + w.ClientHeight()};
   RECT childClip;
   if (!IntersectRect(&childClip, &client, &part)) return;
-  for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
-    Window* c = FindWindowData(*it);
-    if (c && c->Visible() && !c->minimized) BlitWindow(*c, childClip);
+  // A WS_EX_TRANSPARENT child (a group box) lies under its siblings, as if they were
+  // painted after it.
+  for (bool transparentPass : {true, false}) {
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
+      Window* c = FindWindowData(*it);
+      if (!c || ((c->exStyle & WS_EX_TRANSPARENT) != 0) != transparentPass) continue;
+      if (c->Visible() && !c->minimized) BlitWindow(*c, childClip);
+    }
   }
 }
 

@@ -14,4 +14,7 @@ void ResetAllocationFailures();
 // Global blocks alive now.
 int LiveGlobalBlocks();
 
+// MessageBeep calls since start-up.
+int MessageBeeps();
+
 }  // namespace win::test

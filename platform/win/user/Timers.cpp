@@ -122,3 +122,7 @@ BOOL KillTimer(HWND hwnd, UINT id) {
   std::erase_if(win::g_timers, [&](const win::Timer& t) { return t.hwnd == hwnd && t.id == id; });
   return win::g_timers.size() != before;
 }
+
+DWORD GetTickCount() {
+  return win::NowMs();
+}

@@ -10,6 +10,7 @@
 #include "platform/win/user/InputRouting.h"
 #include "platform/win/user/KeyState.h"
 #include "platform/win/user/MenuBarHooks.h"
+#include "platform/win/user/MessageBeepHook.h"
 #include "platform/win/user/MessageQueue.h"
 #include "platform/win/user/Painting.h"
 #include "platform/win/user/Screen.h"
@@ -73,6 +74,7 @@ void ShutdownWindowSystem() {
   ResetKeyState();
   ResetInputRouting();
   ResetCursors();
+  ResetBeeps();
   ResetGlobalMemory();
   ResetSystemColors();
   ResetScreen();
