@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,8 +93,17 @@ void EnsureLoaded() {
   LoadFromSystemIni();
 }
 
+// Readiness is asked on every path; media come and go slowly, so the mount table is read
+// at most twice a second.
 bool IsMountPoint(const std::string& path) {
-  for (const auto& m : ReadMounts())
+  static std::vector<MountEntry> mounts;
+  static std::chrono::steady_clock::time_point readAt{};
+  auto now = std::chrono::steady_clock::now();
+  if (mounts.empty() || now - readAt > std::chrono::milliseconds(500)) {
+    mounts = ReadMounts();
+    readAt = now;
+  }
+  for (const auto& m : mounts)
     if (m.path == path) return true;
   return false;
 }
