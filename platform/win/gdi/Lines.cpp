@@ -1,6 +1,7 @@
 // Lines and rectangles drawn with the pen. Windows never draws a line's last pixel, and a
 // rectangle's outline runs along left..right-1 and top..bottom-1.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/win/gdi/DeviceContext.h"
@@ -56,6 +57,41 @@ class LineReporter {
   int m_count = 0;
 };
 
+// Lines of 16-bit coordinates (the longest ones the program can ask for) are drawn step by
+// step from their start, so the pixels inside the clip are the same however much of the
+// line is hidden. Anything longer is cut to the clip first, or it would take seconds.
+constexpr int kLongestStepped = 1 << 16;
+
+bool CutToArea(int* x0, int* y0, int* x1, int* y1, const RECT& area) {
+  double t0 = 0, t1 = 1;
+  double dx = *x1 - *x0, dy = *y1 - *y0;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, *x0 - area.left) || !edge(dx, area.right - *x0) || !edge(-dy, *y0 - area.top) ||
+      !edge(dy, area.bottom - *y0)) {
+    return false;
+  }
+  int ax = static_cast<int>(std::lround(*x0 + t0 * dx)),
+      ay = static_cast<int>(std::lround(*y0 + t0 * dy));
+  int bx = static_cast<int>(std::lround(*x0 + t1 * dx)),
+      by = static_cast<int>(std::lround(*y0 + t1 * dy));
+  *x0 = ax;
+  *y0 = ay;
+  *x1 = bx;
+  *y1 = by;
+  return true;
+}
+
 }  // namespace
 
 void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
@@ -69,6 +105,11 @@ void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
   uint32_t penPixel = PixelFromColorRef(pen.color);
   uint32_t bkPixel = PixelFromColorRef(dc.state.bkColor);
   bool fillGaps = styled && dc.state.bkMode == OPAQUE;
+  if (std::max(std::abs(x1 - x0), std::abs(y1 - y0)) > kLongestStepped) {
+    int margin = width + 1;
+    RECT area{clip.left - margin, clip.top - margin, clip.right + margin, clip.bottom + margin};
+    if (!CutToArea(&x0, &y0, &x1, &y1, area)) return;
+  }
   LineReporter report(dc, clip, x0 == x1 || y0 == y1);
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
