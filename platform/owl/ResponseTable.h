@@ -5,7 +5,7 @@
 //
 // In the class body:
 //   NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);   // leaves the class body in protected access
-// In one .cpp file (entries end with ';' or are separated by ','):
+// In one .cpp file (entries end with ';', or are separated by ','):
 //   NUVW_RESPONSE_TABLE(TMainFrame, TWindow)
 //   ON_MESSAGE(WM_SIZE, WMSize);
 //   ON_COMMAND(103, CmAbout);
@@ -41,12 +41,26 @@ struct TResponseEntry {
   TResponseHandler Handler = nullptr;
 };
 
+// What an entry statement yields, and the mark NUVW_END_RESPONSE_TABLE closes the list with:
+// `- mark` follows an entry with or without a ',' or ';' after it, so every way of writing
+// the list compiles.
+struct TEntryAdded {};
+struct TTableEnd {};
+inline constexpr TTableEnd kTableEnd{};
+inline TEntryAdded operator-(TEntryAdded, TTableEnd) {
+  return {};
+}
+inline TEntryAdded operator-(TTableEnd) {
+  return {};
+}
+
 struct TResponseTable {
   const TResponseTable* Base = nullptr;
   std::vector<TResponseEntry> Entries;
 
-  void Add(TResponseKind kind, UINT message, UINT id, UINT code, TResponseHandler handler) {
+  TEntryAdded Add(TResponseKind kind, UINT message, UINT id, UINT code, TResponseHandler handler) {
     Entries.push_back(TResponseEntry{kind, message, id, code, handler});
+    return {};
   }
 };
 
@@ -90,13 +104,12 @@ void InvokeResponse(TWindow& window, TMessage& msg) {
       ::owl::TResponseTable nuvwTable;                                                        \
       nuvwTable.Base = &base::ResponseTable();
 #define NUVW_END_RESPONSE_TABLE \
-  ;                             \
+  -::owl::kTableEnd;            \
   return nuvwTable;             \
   }                             \
   ();                           \
   return nuvwBuilt;             \
-  }                             \
-  static_assert(true, "")
+  }
 
 #define NUVW_RESPONSE_ENTRY(kind, message, id, code, fn)                                       \
   nuvwTable.Add(::owl::TResponseKind::kind, static_cast<UINT>(message), static_cast<UINT>(id), \

@@ -8,6 +8,9 @@
 #include "platform/owl/TApplication.h"
 #include "platform/owl/TWindow.h"
 #include "tests/support/HeadlessFixture.h"
+#ifdef NUVW_HAVE_MENU
+#include "platform/win/menu/WinMenu.h"
+#endif
 
 namespace {
 
@@ -172,6 +175,57 @@ TEST_F(OwlLifecycleTest, RunShowsTheMainWindowAndEndsWithTheExitCommand) {
   EXPECT_EQ(idleApp.MainWindow, nullptr);
   EXPECT_GE(idleApp.idleCalls, 3);
 }
+
+#ifdef NUVW_HAVE_MENU
+class TAccelWin : public TWindow {
+ public:
+  explicit TAccelWin(Log& log) : TWindow(nullptr, "Main"), log_(log) {
+    Attr.X = Attr.Y = 0;
+    Attr.W = 200;
+    Attr.H = 100;
+  }
+  NUVW_DECLARE_RESPONSE_TABLE(TAccelWin);
+  void Cmd150(TMessage& m) { log_.push_back("cmd150 from " + std::to_string(m.WParamHi())); }
+  void KeyDown(TMessage& m) {
+    log_.push_back("keydown " + std::to_string(m.WParam));
+    DefWndProc(m);
+  }
+
+ private:
+  Log& log_;
+};
+
+NUVW_RESPONSE_TABLE(TAccelWin, TWindow)
+ON_COMMAND(150, Cmd150);
+ON_MESSAGE(WM_KEYDOWN, KeyDown);
+NUVW_END_RESPONSE_TABLE;
+
+class TAccelApp : public TApplication {
+ public:
+  TAccelApp(Log& log) : TApplication("Accel", nullptr, nullptr, "", SW_SHOWNORMAL), log_(log) {}
+  void InitMainWindow() override { MainWindow = new TAccelWin(log_); }
+  void InitInstance() override {
+    TApplication::InitInstance();
+    ACCEL table[] = {{FVIRTKEY, VK_F5, 150}};
+    HAccTable = CreateAcceleratorTable(table, 1);
+    SetFocus(MainWindow->HWindow);
+  }
+  ~TAccelApp() override { DestroyAcceleratorTable(HAccTable); }
+
+ private:
+  Log& log_;
+};
+
+// The loop offers every message to the accelerator table before dispatching it: F5 becomes
+// the command, other keys reach the window as they are.
+TEST_F(OwlLifecycleTest, RunTranslatesAcceleratorsForTheMainWindow) {
+  Log log;
+  TAccelApp accelApp(log);
+  QueueScriptLines({"key F5", "key F6", "command 24340"});
+  EXPECT_EQ(accelApp.Run(), 0);
+  EXPECT_EQ(log, (Log{"cmd150 from 1", "keydown " + std::to_string(VK_F6)}));
+}
+#endif
 
 class TUnregistrable : public TWindow {
  public:
