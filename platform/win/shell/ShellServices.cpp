@@ -1,0 +1,27 @@
+#include "platform/win/shell/ShellServices.h"
+
+#include "platform/dos/PathResolve.h"
+#include "platform/win/shell/DragDrop.h"
+#include "platform/win/user/InputHooks.h"
+
+namespace win {
+
+bool DeliverHostDrop(int x, int y, const std::vector<std::string>& hostPaths) {
+  // A path outside every drive has no DOS name and cannot be handed over; a path the system
+  // could not hold (80 bytes with its zero) is still passed: the receiver skips it.
+  std::vector<std::string> dosPaths;
+  for (const std::string& host : hostPaths)
+    if (auto dos = dos::DosPathOf(host)) dosPaths.push_back(*dos);
+  if (dosPaths.empty()) return false;
+  return DeliverDrop(POINT{x, y}, dosPaths);
+}
+
+void InstallShellServices() {
+  SetDropHandler(&DeliverHostDrop);
+}
+
+void UninstallShellServices() {
+  SetDropHandler(nullptr);
+}
+
+}  // namespace win
