@@ -11,6 +11,7 @@
 #include "platform/win/user/ScrollBar.h"
 #include "platform/win/user/Window.h"
 #include "platform/win/user/WindowClass.h"
+#include "platform/win/user/WindowDrag.h"
 
 namespace win {
 namespace {
@@ -93,6 +94,9 @@ LRESULT NcButtonDown(HWND hwnd, Window& w, WPARAM hit, LPARAM lParam) {
     case HTMENU:
       if (GetMenuBarHooks().click) GetMenuBarHooks().click(hwnd, w.menu, pt);
       return 0;
+    case HTCAPTION:
+      BeginCaptionDrag(hwnd, pt);
+      return 0;
     default:
       return 0;
   }
@@ -146,7 +150,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       w->ncDirty = true;
       return TRUE;
     case WM_NCLBUTTONDOWN:
+      return win::NcButtonDown(hwnd, *w, wParam, lParam);
     case WM_NCLBUTTONDBLCLK:
+      // A double click on the system menu box closes the window.
+      if (wParam == HTSYSMENU) return SendMessage(hwnd, WM_SYSCOMMAND, win::kScClose, lParam);
       return win::NcButtonDown(hwnd, *w, wParam, lParam);
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:

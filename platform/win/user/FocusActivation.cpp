@@ -6,6 +6,7 @@
 #include "platform/win/user/ScreenState.h"
 #include "platform/win/user/ScrollBar.h"
 #include "platform/win/user/Window.h"
+#include "platform/win/user/WindowDrag.h"
 
 namespace win {
 namespace {
@@ -63,6 +64,11 @@ void RaiseTopLevel(HWND hwnd) {
     std::erase(tops, *o);
     tops.insert(tops.begin(), *o);
   }
+  // Topmost windows stay over all others.
+  std::stable_partition(tops.begin(), tops.end(), [](HWND h) {
+    Window* t = FindWindowData(h);
+    return t && (t->exStyle & WS_EX_TOPMOST);
+  });
   if (Window* w = FindWindowData(hwnd)) MarkScreenDirty(WindowRectOnScreen(*w), false);
   for (HWND o : owned) {
     if (Window* w = FindWindowData(o)) MarkScreenDirty(WindowRectOnScreen(*w), false);
@@ -116,6 +122,7 @@ void LoseFocusAndCapture(HWND hwnd, bool sendKillFocus) {
   }
   if (g_capture && IsInside(g_capture, hwnd)) g_capture = nullptr;
   CancelScrollTracking(hwnd);
+  CancelCaptionDrag(hwnd);
 }
 
 void ForgetActive(HWND hwnd) {

@@ -7,6 +7,7 @@
 #include "platform/win/user/ScrollBar.h"
 #include "platform/win/user/Window.h"
 #include "platform/win/user/WindowClass.h"
+#include "platform/win/user/WindowDrag.h"
 #include "platform/win/user/WindowSystemInternal.h"
 
 namespace win {
@@ -70,6 +71,17 @@ void ActivateOnClick(HWND target) {
   }
 }
 
+void ClickOnDisabled(HWND top) {
+  MessageBeep(0);
+  for (HWND h : TopLevelWindows()) {
+    Window* o = FindWindowData(h);
+    if (o && o->owner == top && o->Visible() && o->Enabled()) {
+      Activate(h, WA_CLICKACTIVE);
+      return;
+    }
+  }
+}
+
 bool IsDoubleClick(const QueuedMessage& q, HWND target) {
   if (q.clicks >= 2) return true;
   if (!g_lastClick.valid || g_lastClick.hwnd != target || g_lastClick.button != q.button) {
@@ -100,9 +112,13 @@ bool CookMouse(QueuedMessage& q) {
   UINT rawMsg = isMove ? WM_MOUSEMOVE : (q.down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
   if (!isMove && q.button != 0) rawMsg = 0;
 
-  // 1. A scroll bar being tracked takes the mouse for itself.
+  // 1. A scroll bar being tracked, or a window being dragged, takes the mouse for itself.
   if (ScrollTrackingActive()) {
     if (rawMsg) ScrollTrackingMouse(rawMsg, pt);
+    return false;
+  }
+  if (CaptionDragActive()) {
+    if (rawMsg) CaptionDragMouse(rawMsg, pt);
     return false;
   }
 
@@ -113,10 +129,16 @@ bool CookMouse(QueuedMessage& q) {
   Window* w = FindWindowData(target);
   if (!w || hit == HTNOWHERE || hit == HTERROR) return false;
 
-  // 3. A disabled window (or one under a disabled top-level window) takes no input.
+  // 3. A disabled window (or one under a disabled top-level window) takes no input; a click
+  // on a window a modal one disabled brings the modal one forward.
   HWND top = TopLevelOf(target);
   Window* t = FindWindowData(top);
-  if (!w->Enabled() || !t || !t->Enabled()) return false;
+  if (!t) return false;
+  if (!t->Enabled()) {
+    if (!isMove && q.down) ClickOnDisabled(top);
+    return false;
+  }
+  if (!w->Enabled()) return false;
 
   UINT msgForCursor = isMove ? WM_MOUSEMOVE : ClientButtonMessage(q.button, q.down, false);
   if (!GetCapture()) {

@@ -34,7 +34,17 @@ void LinkIntoTree(Window& w) {
     // Children are kept in creation order: it is the tab order of a dialog.
     FindWindowData(w.parent)->children.push_back(w.hwnd);
   } else {
-    TopLevelWindows().insert(TopLevelWindows().begin(), w.hwnd);
+    // New windows go on top, under the topmost ones unless they are topmost themselves.
+    auto& tops = TopLevelWindows();
+    auto at = tops.begin();
+    if (!(w.exStyle & WS_EX_TOPMOST)) {
+      while (at != tops.end()) {
+        Window* t = FindWindowData(*at);
+        if (!t || !(t->exStyle & WS_EX_TOPMOST)) break;
+        ++at;
+      }
+    }
+    tops.insert(at, w.hwnd);
   }
 }
 

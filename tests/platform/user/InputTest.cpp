@@ -1,6 +1,7 @@
 // Keys, text, mouse routing, capture, double clicks, key state as of the message.
 #include "UserTestSupport.h"
 #include "platform/win/user/Input.h"
+#include "platform/win/user/TestHooks.h"
 
 namespace usertest {
 namespace {
@@ -232,6 +233,49 @@ TEST_F(InputTest, ClickActivatesATopLevelWindow) {
     if (s.hwnd == a && LOWORD(s.wParam) == WA_CLICKACTIVE) clickActive = true;
   }
   EXPECT_TRUE(clickActive);
+}
+
+TEST_F(InputTest, CaptionDragMovesAPopupAndTheSystemBoxClosesIt) {
+  HWND w = Popup(100, 100, 200, 100, WS_CAPTION | WS_SYSMENU);
+  Pump();
+  Probe::Log().clear();
+  input::MouseButton(0, true, 150, 110);
+  input::MouseMove(180, 130);
+  input::MouseMove(200, 160);
+  input::MouseButton(0, false, 200, 160);
+  Pump();
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_TRUE(SameRect(r, {150, 150, 350, 250}));
+  EXPECT_TRUE(Messages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE}).empty());
+  // The next click is an ordinary one again.
+  input::MouseButton(0, true, 200, 200);
+  Pump();
+  EXPECT_EQ(Messages({WM_LBUTTONDOWN}).size(), 1u);
+  input::MouseButton(0, false, 200, 200);
+  backend.now += 1000;
+  // A double click on the system menu box (the caption's left end) closes the window.
+  for (int i = 0; i < 2; ++i) {
+    input::MouseButton(0, true, 155, 160);
+    input::MouseButton(0, false, 155, 160);
+  }
+  Pump();
+  EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(InputTest, ClickOnAWindowUnderAModalOneBeepsAndBringsTheModalOneForward) {
+  HWND frame = Popup(0, 0, 300, 300);
+  HWND modal = Popup(50, 50, 100, 100, WS_CAPTION, frame);
+  HWND other = Popup(400, 0, 50, 50);
+  EnableWindow(frame, FALSE);
+  EXPECT_EQ(GetActiveWindow(), other);
+  int beeps = win::test::MessageBeeps();
+  input::MouseButton(0, true, 10, 250);
+  input::MouseButton(0, false, 10, 250);
+  Pump();
+  EXPECT_EQ(win::test::MessageBeeps(), beeps + 1);
+  EXPECT_EQ(GetActiveWindow(), modal);
+  EXPECT_TRUE(Probe::MessagesTo(frame, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
 }
 
 }  // namespace
