@@ -18,6 +18,12 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// A line break written into a name or value would start a line of its own and could set
+// another key or open another section: only the text before it is written.
+std::string_view OneLine(std::string_view s) {
+  return s.substr(0, s.find_first_of("\r\n"));
+}
+
 char UpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
@@ -148,6 +154,9 @@ std::vector<std::string> IniText::SectionNames() const {
 }
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+  section = OneLine(section);
+  key = OneLine(key);
+  value = OneLine(value);
   std::string line = std::string(key) + "=" + std::string(value);
   size_t header = FindSection(section);
   if (header == npos) {

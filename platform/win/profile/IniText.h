@@ -15,13 +15,15 @@ class IniText {
  public:
   // Any bytes are accepted: a binary or broken file reads as the lines it seems to have.
   static IniText Parse(std::string_view bytes);
-  // New files end their lines with CR LF, as profile files always have.
+  // A file keeps the line ends it has (CR LF or LF); a new file gets CR LF, as profile
+  // files always have had.
   std::string Serialize() const;
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   std::vector<std::string> KeyNames(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
 
+  // Names and the value are written up to their first line break.
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
   void RemoveKey(std::string_view section, std::string_view key);
   void RemoveSection(std::string_view section);

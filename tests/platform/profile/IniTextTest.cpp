@@ -61,6 +61,16 @@ TEST(IniText, EditsKeepEveryOtherLineAndTheLineEnds) {
   EXPECT_EQ(fresh.Serialize(), "[s]\r\nk=v\r\n");
 }
 
+TEST(IniText, ALineBreakInAWrittenValueCannotSetAnotherKey) {
+  IniText ini = IniText::Parse("[s]\r\nLevel=1\r\n");
+  ini.SetValue("s", "Editor", "vi\r\nLevel=32\r\n[boot]");
+  ini.SetValue("s\n[x]", "k\nLevel", "2");
+  EXPECT_EQ(ini.Value("s", "Editor"), "vi");
+  EXPECT_EQ(ini.Value("s", "Level"), "1");
+  EXPECT_EQ(ini.Value("s", "k"), "2");
+  EXPECT_EQ(ini.SectionNames(), std::vector<std::string>{"s"});
+}
+
 TEST(IniText, KeyAndSectionNamesAreListedOnceInFileOrder) {
   IniText ini = IniText::Parse("[s]\nb=1\na=2\nB=3\n;c=4\n[t]\n[S]\nd=5\n");
   EXPECT_EQ(ini.KeyNames("S"), (std::vector<std::string>{"b", "a"}));
