@@ -8,6 +8,9 @@
 #ifdef NUVW_HAVE_DIALOGS
 #include "platform/win/dlg/WinDlg.h"
 #endif
+#ifdef NUVW_HAVE_SHELL
+#include "platform/win/shell/ShellServices.h"
+#endif
 
 namespace host {
 
@@ -21,9 +24,15 @@ void StartPlatform(win::Backend* backend) {
 #ifdef NUVW_HAVE_DIALOGS
   win::RegisterDialogClasses();
 #endif
+#ifdef NUVW_HAVE_SHELL
+  win::InstallShellServices();
+#endif
 }
 
 void StopPlatform() {
+#ifdef NUVW_HAVE_SHELL
+  win::UninstallShellServices();
+#endif
   win::ShutdownWindowSystem();
 }
 

@@ -54,6 +54,7 @@ class SdlBackend : public HostBackend {
   void PresentNow();
   void FlushDeferredPresent();
   void EnsureShown();
+  void SyncFrame(HWND frame);
   bool EnsureTexture(int width, int height);
 
   SDL_Window* m_window = nullptr;
@@ -72,6 +73,7 @@ class SdlBackend : public HostBackend {
   bool m_shown = false;
   bool m_inDrop = false;
   std::vector<std::string> m_dropped;
+  std::string m_caption;
 #ifdef NUVW_HAVE_SOUND
   std::unique_ptr<win::SoundPlayer> m_sound;
 #endif
@@ -127,7 +129,18 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
 // ---- The frame as the host window
 
 void SdlBackend::FrameCaptionChanged(const std::string& sjisCaption) {
+  if (sjisCaption == m_caption) return;
+  m_caption = sjisCaption;
   SDL_SetWindowTitle(m_window, win::ToUtf8(sjisCaption).c_str());
+}
+
+void SdlBackend::SyncFrame(HWND frame) {
+  // The frame's caption is given at creation, before anyone could tell the backend.
+  char caption[256] = {};
+  GetWindowText(frame, caption, sizeof caption);
+  FrameCaptionChanged(caption);
+  GetWindowRect(frame, &m_frame);
+  if (IsWindowVisible(frame)) EnsureShown();
 }
 
 void SdlBackend::FrameMoved(const RECT& r) {
@@ -206,10 +219,7 @@ void SdlBackend::CopyToTexture(const gdi::Surface& screen, const RECT& area) {
 
 void SdlBackend::Present(const gdi::Surface& screen, const RECT& dirty) {
   const RECT before = m_frame;
-  if (HWND frame = win::FrameWindow()) {
-    GetWindowRect(frame, &m_frame);
-    if (IsWindowVisible(frame)) EnsureShown();
-  }
+  if (HWND frame = win::FrameWindow()) SyncFrame(frame);
   const bool moved = !EqualRect(&before, &m_frame) || !m_texture;
   if (!EnsureTexture(m_frame.right - m_frame.left, m_frame.bottom - m_frame.top)) return;
   // The texture holds the frame's area of the screen: after a move all of it is new.

@@ -82,6 +82,8 @@ frame_width() {
     sed -n 's/.* rect=\(-\{0,1\}[0-9]*\),[^,]*,\([0-9]*\),.*/\2 \1/p' | awk '{print $1 - $2}'
 }
 poll '[ "$(frame_width)" = 700 ]' 100 || fail "the frame did not follow the resize ($(frame_width))"
+sleep 0.5
+import -window "$WID" "$OUT/host-window-resized.png" || fail "no screenshot after the resize"
 
 # A signal closes the program as the close button does; it ends cleanly.
 kill -TERM "$APP"
