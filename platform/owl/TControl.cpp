@@ -3,10 +3,9 @@
 #include "platform/owl/TApplication.h"
 
 NUVW_RESPONSE_TABLE(TControl, TWindow)
-ON_MESSAGE(WM_DRAWITEM, WMDrawItem),
-NUVW_END_RESPONSE_TABLE
+ON_MESSAGE(WM_DRAWITEM, WMDrawItem), NUVW_END_RESPONSE_TABLE
 
-TControl::TControl(TWindow* parent, int id, LPCSTR title, int x, int y, int w, int h)
+    TControl::TControl(TWindow* parent, int id, LPCSTR title, int x, int y, int w, int h)
     : TWindow(parent, title) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP;
   Attr.X = x;
@@ -24,11 +23,10 @@ TControl::TControl(TWindow* parent, int resourceId) : TWindow(parent, nullptr) {
 BOOL TControl::Create() {
   if (!fromResource_) return TWindow::Create();
   if (HWindow != nullptr) return TRUE;
-  HWND hwnd = Parent != nullptr && Parent->HWindow != nullptr
-                  ? GetDlgItem(Parent->HWindow, Attr.Id)
-                  : nullptr;
+  HWND hwnd = Parent != nullptr && Parent->HWindow != nullptr ? GetDlgItem(Parent->HWindow, Attr.Id)
+                                                              : nullptr;
   if (hwnd == nullptr || !AttachHandle(hwnd)) {
-    Status = EM_INVALIDCHILD;
+    Status = EM_INVALIDWINDOW;
     return FALSE;
   }
   SetupWindow();
@@ -68,5 +66,9 @@ void TControl::DrawItem(DRAWITEMSTRUCT& item) {
 }
 
 void TControl::ODADrawEntire(DRAWITEMSTRUCT&) {}
-void TControl::ODAFocus(DRAWITEMSTRUCT& item) { ODADrawEntire(item); }
-void TControl::ODASelect(DRAWITEMSTRUCT& item) { ODADrawEntire(item); }
+void TControl::ODAFocus(DRAWITEMSTRUCT& item) {
+  ODADrawEntire(item);
+}
+void TControl::ODASelect(DRAWITEMSTRUCT& item) {
+  ODADrawEntire(item);
+}

@@ -449,6 +449,8 @@ LRESULT ComboListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     AttachState<ComboState>(hwnd);
+    // WS_VSCROLL is meant for the drop-down list, not for the combo box itself.
+    SetWindowLong(hwnd, GWL_STYLE, GetWindowLong(hwnd, GWL_STYLE) & ~(WS_VSCROLL | WS_HSCROLL));
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   ComboState* s = ComboOf(hwnd);

@@ -39,6 +39,7 @@ struct EditState {
   bool mouseSelecting = false;
   bool windowTextStale = true;
   bool created = false;  // no notifications before WM_CREATE
+  DWORD bars = 0;        // WS_VSCROLL / WS_HSCROLL as created
   unsigned char pendingLead = 0;
   // One step of undo: [undoPos, undoPos + undoLength) replaced `undoRemoved`.
   bool canUndo = false;
@@ -126,7 +127,7 @@ int CaretX(EditState& s, size_t pos) {
 }
 
 void UpdateScrollBars(HWND hwnd, EditState& s) {
-  DWORD style = StyleOf(hwnd);
+  DWORD style = s.bars;
   if (style & WS_VSCROLL) {
     // Windows' edits keep their bars: the range never collapses to nothing.
     int range = std::max(1, s.text.LineCount() - 1);
@@ -673,6 +674,7 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* s = new EditState(IsMultiline(hwnd));
     SetProp(hwnd, kStateProp, s);
+    s->bars = StyleOf(hwnd) & (WS_VSCROLL | WS_HSCROLL);
     SelectFont(hwnd, *s, nullptr);
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
     if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) SetAllText(hwnd, *s, cs->lpszName);

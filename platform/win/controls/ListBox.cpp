@@ -30,6 +30,7 @@ struct ListState {
   bool tracking = false;
   bool redraw = true;
   HWND notifyTarget = nullptr;  // set for a combo box's list
+  bool hasVScroll = false;      // the style asked for the bar (hiding it clears the style)
   int shownRange = -1;
   int shownPos = -1;
 };
@@ -70,7 +71,7 @@ RECT ItemRect(HWND hwnd, const ListState& s, int index) {
 }
 
 void UpdateScrollBar(HWND hwnd, ListState& s) {
-  if (!(StyleOf(hwnd) & WS_VSCROLL)) return;
+  if (!s.hasVScroll) return;
   int range = MaxTop(hwnd, s);
   if (range != s.shownRange) {
     // An empty range hides the bar, as in Windows 3.1.
@@ -638,6 +639,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     s->items.Configure((style & LBS_SORT) != 0, hasStrings);
     SetFont(hwnd, *s, nullptr);
     s->redraw = !(style & LBS_NOREDRAW);
+    s->hasVScroll = (style & WS_VSCROLL) != 0;
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
   ListState* s = StateOf<ListState>(hwnd);

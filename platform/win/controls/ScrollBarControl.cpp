@@ -319,7 +319,7 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       s->minPos = static_cast<int>(wParam);
       s->maxPos = static_cast<int>(lParam);
       int old = SetPos(hwnd, *s, s->pos, false);
-      if (msg == SBM_SETRANGEREDRAW) Redraw(hwnd);
+      Redraw(hwnd);
       return old;
     }
     case SBM_GETRANGE:
