@@ -9,8 +9,8 @@ TScroller::TScroller(TWindow* window, int xUnit, int yUnit, long xRange, long yR
     : Window(window),
       XRange(std::max(0L, xRange)),
       YRange(std::max(0L, yRange)),
-      XUnit(std::max(1, xUnit)),
-      YUnit(std::max(1, yUnit)),
+      XUnit(std::max(0, xUnit)),
+      YUnit(std::max(0, yUnit)),
       HasHScrollBar(window != nullptr && (window->Attr.Style & WS_HSCROLL) != 0),
       HasVScrollBar(window != nullptr && (window->Attr.Style & WS_VSCROLL) != 0) {}
 
@@ -19,8 +19,8 @@ long TScroller::Clamp(long v, long range) {
 }
 
 void TScroller::SetUnits(int xUnit, int yUnit) {
-  XUnit = std::max(1, xUnit);
-  YUnit = std::max(1, yUnit);
+  XUnit = std::max(0, xUnit);
+  YUnit = std::max(0, yUnit);
   SetPageSize();
 }
 
@@ -35,8 +35,9 @@ void TScroller::SetPageSize() {
   if (Window == nullptr || Window->HWindow == nullptr) return;
   RECT rc{};
   GetClientRect(Window->HWindow, &rc);
-  XPage = std::max(1, static_cast<int>((rc.right - rc.left) / XUnit));
-  YPage = std::max(1, static_cast<int>((rc.bottom - rc.top) / YUnit));
+  // A unit of 0 means the direction does not scroll; its page stays as set.
+  if (XUnit > 0) XPage = std::max(1, static_cast<int>((rc.right - rc.left) / XUnit));
+  if (YUnit > 0) YPage = std::max(1, static_cast<int>((rc.bottom - rc.top) / YUnit));
 }
 
 void TScroller::SetSBarRange() {

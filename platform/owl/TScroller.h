@@ -1,6 +1,7 @@
 // Scrolling of a window's client area in units: positions run from 0 to the range, the window
 // scroll bars follow them, and Paint draws in logical (scrolled) coordinates because
-// BeginView moves the paint origin to (XPos * XUnit, YPos * YUnit).
+// BeginView moves the paint origin to (XPos * XUnit, YPos * YUnit). A unit of 0 keeps that
+// direction still (a list that only scrolls vertically).
 #pragma once
 
 #include "platform/win/Windows.h"

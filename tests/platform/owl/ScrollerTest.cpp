@@ -129,6 +129,22 @@ TEST_F(ScrollerTest, RangesClampPositions) {
   EXPECT_EQ(scroller->YPos, 0);
 }
 
+// A unit of 0 keeps that direction still, whatever its position (lists that scroll only
+// vertically are made so).
+TEST_F(ScrollerTest, ZeroUnitDirectionDoesNotMove) {
+  scroller->XPage = 5;
+  scroller->SetUnits(0, kUnitY);
+  win->MoveWindow(0, 0, 240, 200);
+  EXPECT_EQ(scroller->XPage, 5);
+  scroller->ScrollTo(3, 2);
+  EXPECT_EQ(scroller->XPos, 3);
+  auto runs = owltest::RunsOfClass(Dump(), "OwlTestScroll");
+  const owltest::TextRun* top = owltest::FindRun(runs, "L02");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->x, kTextLeft);
+  EXPECT_EQ(top->y, 0);
+}
+
 TEST_F(ScrollerTest, PaintAfterAScrollIsInDocumentCoordinates) {
   scroller->ScrollTo(2, 3);
   std::string dump = Dump();
