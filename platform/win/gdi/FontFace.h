@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/base/Sjis.h"
+
 struct FT_FaceRec_;
 
 namespace gdi {
@@ -91,8 +93,7 @@ class FontFace {
 // The next character of `s` from `i`: its code and byte count (1 or 2).
 inline uint16_t NextChar(std::string_view s, size_t i, int* bytes) {
   unsigned char lead = static_cast<unsigned char>(s[i]);
-  bool dbcs =
-      ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) && i + 1 < s.size();
+  bool dbcs = IsDBCSLeadByte(lead) && i + 1 < s.size();
   *bytes = dbcs ? 2 : 1;
   return dbcs ? static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(s[i + 1])) : lead;
 }

@@ -127,7 +127,12 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& lf, const std::string& face) {
       if (auto f = OpenSystemBitmap(source)) return f;
     }
     source.faceName = kSystemFace;
-    return OpenFallback(source, lf);
+    if (h > kSystemLargestBitmapRequest) return OpenFallback(source, lf);
+    // No bitmap file: the gothic sized to the system font's 8 x 16 cell stands in.
+    LOGFONT cell = lf;
+    cell.lfHeight = 16;
+    cell.lfWidth = 8;
+    return OpenFallback(source, cell);
   }
   std::string utf8 = win::ToUtf8(face);
   if (auto file = FindFamily(utf8, true)) {
