@@ -23,28 +23,49 @@ bool InRange(UINT msg, UINT filterMin, UINT filterMax) {
   return msg >= filterMin && msg <= filterMax;
 }
 
+// Cooking sends messages (WM_NCHITTEST, WM_SETCURSOR, activation) whose handlers may post,
+// peek or take messages; the entry is cooked as a copy and put back where it now is.
+// Returns the entry's index afterwards, or npos when a nested loop already took it.
+size_t CookAt(size_t index) {
+  QueuedMessage copy = g_queue[index];
+  copy.cooked = true;
+  copy.dropped = !CookInput(copy);
+  for (size_t i = 0; i < g_queue.size(); ++i) {
+    if (g_queue[i].seq == copy.seq) {
+      g_queue[i] = copy;
+      return i;
+    }
+  }
+  return static_cast<size_t>(-1);
+}
+
 // Step 1: posted messages and input, oldest first.
 bool TakePosted(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
-  for (auto it = g_queue.begin(); it != g_queue.end();) {
-    QueuedMessage& q = *it;
-    if (q.kind != InputKind::Posted && !q.cooked) {
-      q.cooked = true;
-      q.dropped = !CookInput(q);
+  for (size_t i = 0; i < g_queue.size(); ++i) {
+    if (g_queue[i].kind != InputKind::Posted && !g_queue[i].cooked) {
+      size_t at = CookAt(i);
+      if (at == static_cast<size_t>(-1)) {
+        i = static_cast<size_t>(-1);  // the queue changed a lot: look again from the start
+        continue;
+      }
+      i = at;
     }
+    QueuedMessage& q = g_queue[i];
     if (q.dropped) {
       // Raw input that reaches nobody still changes the key state as it passes.
-      CommitInput(q);
-      it = g_queue.erase(it);
+      QueuedMessage taken = q;
+      g_queue.erase(g_queue.begin() + static_cast<ptrdiff_t>(i));
+      CommitInput(taken);
+      --i;
       continue;
     }
     if ((filter && q.msg.hwnd != filter) || !InRange(q.msg.message, filterMin, filterMax)) {
-      ++it;
       continue;
     }
     *out = q.msg;
     if (remove) {
       QueuedMessage taken = q;
-      g_queue.erase(it);
+      g_queue.erase(g_queue.begin() + static_cast<ptrdiff_t>(i));
       if (taken.kind != InputKind::Posted) CommitInput(taken);
       g_current = taken.msg;
     }
@@ -91,6 +112,16 @@ bool TakeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool rem
   return false;
 }
 
+uint64_t NextSeq() {
+  static uint64_t seq = 0;
+  return ++seq;
+}
+
+void Append(QueuedMessage q) {
+  q.seq = NextSeq();
+  g_queue.push_back(q);
+}
+
 }  // namespace
 
 void QueueRawInput(const QueuedMessage& input) {
@@ -103,12 +134,13 @@ void QueueRawInput(const QueuedMessage& input) {
       return;
     }
   }
-  g_queue.push_back(input);
+  Append(input);
 }
 
 void QueueAtFront(const MSG& msg) {
   QueuedMessage q;
   q.msg = msg;
+  q.seq = NextSeq();
   g_queue.push_front(q);
 }
 
@@ -181,7 +213,8 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   q.msg.wParam = wParam;
   q.msg.lParam = lParam;
   q.msg.time = win::NowMs();
-  win::g_queue.push_back(q);
+  GetCursorPos(&q.msg.pt);
+  win::Append(q);
   return TRUE;
 }
 

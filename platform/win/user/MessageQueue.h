@@ -17,6 +17,7 @@ struct QueuedMessage {
   InputKind kind = InputKind::Posted;
   bool cooked = false;   // raw input already turned into `msg`
   bool dropped = false;  // raw input that reaches no window
+  uint64_t seq = 0;      // finds the entry again after the queue changed under a handler
   MSG msg{};
   // raw input
   UINT vk = 0;

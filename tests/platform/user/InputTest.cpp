@@ -235,6 +235,32 @@ TEST_F(InputTest, ClickActivatesATopLevelWindow) {
   EXPECT_TRUE(clickActive);
 }
 
+// Routing input sends WM_NCHITTEST and WM_SETCURSOR; their handlers may post and take
+// messages while the queue is being read.
+TEST_F(InputTest, HandlersCalledWhileRoutingMayUseTheQueue) {
+  HWND w = Popup(0, 0, 100, 100);
+  Pump();
+  int nested = 0;
+  Probe::Handler() = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    if (msg == WM_SETCURSOR && nested++ < 3) {
+      for (int i = 0; i < 600; ++i) PostMessage(hwnd, WM_USER, 0, 0);
+      MSG m;
+      while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    }
+    return false;
+  };
+  Probe::Log().clear();
+  for (int i = 0; i < 4; ++i) {
+    input::MouseButton(0, true, 10 + i, 10);
+    input::MouseButton(0, false, 10 + i, 10);
+  }
+  Pump();
+  EXPECT_EQ(Probe::Of(WM_USER).size(), 1800u);
+  EXPECT_EQ(Messages({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}).size(), 4u);
+  EXPECT_EQ(Messages({WM_LBUTTONUP}).size(), 4u);
+  (void)w;
+}
+
 TEST_F(InputTest, CaptionDragMovesAPopupAndTheSystemBoxClosesIt) {
   HWND w = Popup(100, 100, 200, 100, WS_CAPTION | WS_SYSMENU);
   Pump();
