@@ -17,7 +17,9 @@ class DrawSink {
   virtual ~DrawSink() = default;
   // A text run was drawn at (x, y); `bounds` is the area its cell covers.
   virtual void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) = 0;
-  // Pixels inside `bounds` were drawn over (by a fill, a line, a bitmap or text).
+  // Pixels inside `bounds` were drawn over (by a fill, a line, a bitmap or text). Inverting
+  // an area (InvertRect, PatBlt with DSTINVERT or PATINVERT) is not reported: what was
+  // written there stays readable.
   virtual void Painted(const RECT& bounds) = 0;
 };
 

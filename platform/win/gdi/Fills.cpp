@@ -8,6 +8,9 @@
 namespace gdi {
 namespace {
 
+constexpr unsigned kDstInvert = 0x55;
+constexpr unsigned kPatInvert = 0x5A;
+
 RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
   return RECT{dc.DevX(r.left), dc.DevY(r.top), dc.DevX(r.right), dc.DevY(r.bottom)};
 }
@@ -16,6 +19,8 @@ RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
 void FillDevice(DeviceContext& dc, const RECT& r, uint32_t pattern, unsigned code) {
   if (!dc.surface() || IsEmptyRect(r)) return;
   FillRectRop3(*dc.surface(), dc.ToSurface(r), dc.SurfaceClip(), pattern, code);
+  // Inverting (a selection shown with InvertRect) leaves the text under it readable.
+  if (code == kDstInvert || code == kPatInvert) return;
   dc.ReportPainted(IntersectRects(r, dc.DeviceClip()));
 }
 

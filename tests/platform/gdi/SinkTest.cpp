@@ -49,4 +49,15 @@ TEST_F(GdiTest, FramesAndLinesReportThinPieces) {
   }
 }
 
+TEST_F(GdiTest, InvertingLeavesTextRunsStanding) {
+  TextOut(dc, 0, 0, "ab", 2);
+  sink.events.clear();
+  RECT r{0, 0, 16, 16};
+  InvertRect(dc, &r);
+  PatBlt(dc, 0, 0, 16, 16, DSTINVERT);
+  EXPECT_TRUE(sink.events.empty());
+  PatBlt(dc, 0, 0, 16, 16, PATCOPY);
+  EXPECT_EQ(sink.events.size(), 1u);
+}
+
 }  // namespace
