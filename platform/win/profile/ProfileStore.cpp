@@ -82,6 +82,8 @@ bool WriteAtomically(const std::string& path, const std::string& bytes) {
     }
   }
   std::error_code ec;
+  auto old = fs::status(path, ec);
+  if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);  // keep them
   fs::rename(temp, path, ec);
   if (ec) {
     fs::remove(temp, ec);

@@ -55,6 +55,12 @@ void EnsureDirectory(const std::string& dir) {
   made.insert(dir);
 }
 
+bool IsAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool HasDirectoryPart(std::string_view name) {
   for (size_t i = 0; i < name.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(name[i]);
@@ -102,7 +108,8 @@ std::optional<std::string> ProfileHostPath(std::string_view fileName) {
   if (!fs::exists(fs::path(dir) / name, ec)) {
     for (const auto& e : fs::directory_iterator(dir, ec)) {
       std::string have = e.path().filename().string();
-      auto sjis = Utf8ToCp932(have, true);
+      if (have.size() > 3 * fileName.size()) continue;  // cannot be the same name
+      auto sjis = IsAscii(have) ? std::optional<std::string>(have) : Utf8ToCp932(have, true);
       if (sjis && IniNamesEqual(*sjis, fileName)) return dir + "/" + have;
     }
   }
