@@ -45,10 +45,12 @@ bool IsOwnerDraw(HWND hwnd) {
   return (StyleOf(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
 }
 
+// Selection and double-click news need LBS_NOTIFY; focus and out-of-space news always go.
 void Notify(HWND hwnd, const ListState& s, int code) {
+  bool always = code == LBN_SETFOCUS || code == LBN_KILLFOCUS || code == LBN_ERRSPACE;
   if (s.notifyTarget) {
     NotifyWindow(s.notifyTarget, hwnd, code);
-  } else if (StyleOf(hwnd) & LBS_NOTIFY) {
+  } else if (always || (StyleOf(hwnd) & LBS_NOTIFY)) {
     NotifyParent(hwnd, code);
   }
 }
