@@ -1,4 +1,5 @@
-// DOS attributes and time stamps of host entries. Read-only is the owner's write permission;
+// DOS attributes and time stamps of host entries. Read-only is the owner's write permission
+// of a file (directories are never read-only: on the host that would forbid creating files);
 // hidden, system and archive live in the extended attribute user.DOSATTRIB as text "0x%x"
 // (the convention of Samba). Where a file has none: names beginning with a dot are hidden
 // and files have the archive bit.

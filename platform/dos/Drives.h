@@ -2,8 +2,7 @@
 // From the section [Drives] of SYSTEM.INI ("C=/home/me", "A=/media/floppy,removable"); when
 // that section has no key: C: is the home directory, Z: is /, and removable media mounted
 // under /media/<user> or /run/media/<user> and network mounts follow from D: on, in the order
-// of their mount paths. The map is read at first use and again after ReloadDrives() or a
-// disk reset.
+// of their mount paths. The map is read at first use and again after ReloadDrives().
 #pragma once
 
 #include <optional>

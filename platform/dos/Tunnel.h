@@ -1,6 +1,7 @@
 // Name tunnelling: the long host names behind short aliases the system saw recently. When
 // the system creates or renames to such an alias (copying MYDOCU~1.TXT elsewhere, say), the
-// new host entry gets the long name again, so users' names survive copies and moves.
+// new host entry gets the long name again, so users' names survive copies and moves. The
+// most recently seen 8,192 aliases are remembered (seen: found, or named in a path).
 #pragma once
 
 #include <optional>

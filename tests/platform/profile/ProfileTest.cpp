@@ -96,7 +96,10 @@ TEST_F(ProfileTest, WritesReplaceRemoveAndKeepTheRest) {
   EXPECT_TRUE(WritePrivateProfileString("a", "y", nullptr, "T.INI"));
   EXPECT_TRUE(WritePrivateProfileString("new", "k", "v", "T.INI"));
   EXPECT_EQ(ReadFile("T.INI"), "; settings\n[a]\nx=10\n\n[b]\nz=3\n\n[new]\nk=v\n");
+  fs::permissions(m_dir / "T.INI", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(WritePrivateProfileString("b", nullptr, nullptr, "T.INI"));
+  EXPECT_EQ(fs::status(m_dir / "T.INI").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFile("T.INI"), "; settings\n[a]\nx=10\n\n[new]\nk=v\n");
   // Only the file itself remains: the new copy was renamed over it.
   int files = 0;
