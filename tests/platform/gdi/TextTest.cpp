@@ -274,6 +274,21 @@ TEST_F(GdiTest, DrawTextBreaksJapaneseAndLatinTextIntoLines) {
   }
 }
 
+TEST_F(GdiTest, DrawTextExpandsTabsAndExtTextOutTakesGivenAdvances) {
+  Make(200, 40);
+  RECT r{0, 0, 200, 40};
+  DrawText(dc, "ab\tc", -1, &r, DT_EXPANDTABS | DT_SINGLELINE);
+  ASSERT_EQ(sink.runs.size(), 1u);
+  EXPECT_EQ(sink.runs[0].text, "ab      c");
+  sink.runs.clear();
+  // Advances are per byte; a double-byte character moves by the sum of its two.
+  const int dx[] = {10, 10, 4, 20, 6};
+  std::string text = "ab" + win::ToCp932("日") + "c";
+  ExtTextOut(dc, 0, 20, 0, nullptr, text.data(), static_cast<UINT>(text.size()), dx);
+  ASSERT_EQ(sink.runs.size(), 1u);
+  EXPECT_EQ(sink.runs[0].bounds.right, 50);
+}
+
 TEST_F(GdiTest, DrawTextCalcRectMeasuresWithoutDrawing) {
   std::string text = win::ToCp932("ファイルをコピーします");
   RECT r{5, 5, 85, 5};
