@@ -113,22 +113,26 @@ void FrameResizedByHost(int width, int height, int sizeType) {
   SetChangeComesFromHost(true);
   if (sizeType == SIZE_MINIMIZED) {
     ShowWindow(frame, SW_SHOWMINNOACTIVE);
-  } else if (sizeType == SIZE_MAXIMIZED) {
-    if (!w->maximized) {
-      w->normalRect = w->rect;
-      w->maximized = true;
-      w->minimized = false;
-      w->style = (w->style | WS_MAXIMIZE) & ~static_cast<DWORD>(WS_MINIMIZE);
-    }
-    SetWindowPos(frame, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  } else {
-    if (w->minimized || w->maximized) {
-      w->minimized = false;
-      w->maximized = false;
-      w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
-      InvalidateRect(frame, nullptr, TRUE);
-    }
-    SetWindowPos(frame, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetChangeComesFromHost(false);
+    return;
+  }
+  bool maximize = sizeType == SIZE_MAXIMIZED;
+  bool stateChanged = w->minimized || w->maximized != maximize;
+  if (stateChanged) {
+    if (maximize && !w->maximized) w->normalRect = w->rect;
+    w->minimized = false;
+    w->maximized = maximize;
+    w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+    if (maximize) w->style |= WS_MAXIMIZE;
+    InvalidateRect(frame, nullptr, TRUE);
+  }
+  bool sameSize = w->Width() == width && w->Height() == height;
+  SetWindowPos(frame, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The program hears of every change of state, even when the size stays.
+  if (stateChanged && sameSize && (w = FindWindowData(frame))) {
+    SendMessage(
+        frame, WM_SIZE, static_cast<WPARAM>(sizeType),
+        MAKELPARAM(static_cast<WORD>(w->ClientWidth()), static_cast<WORD>(w->ClientHeight())));
   }
   SetChangeComesFromHost(false);
 }

@@ -75,8 +75,9 @@ void Hide(HWND hwnd) {
   w->style &= ~static_cast<DWORD>(WS_VISIBLE);
   ClearUpdate(*w);
   MarkScreenDirty(WindowRectOnScreen(*w), false);
+  bool topLevel = !w->IsChild();
   LoseFocusAndCapture(hwnd, true);
-  if (!w->IsChild()) ActivateAnotherThan(hwnd);
+  if (topLevel && IsWindow(hwnd)) ActivateAnotherThan(hwnd);
 }
 
 RECT MaximizedRect(const Window& w) {
@@ -89,7 +90,7 @@ RECT MaximizedRect(const Window& w) {
 }
 
 // Moves and sizes without messages about z-order or showing; sends WM_MOVE / WM_SIZE.
-void Place(HWND hwnd, const RECT& r, WPARAM sizeType, bool redraw) {
+void Place(HWND hwnd, const RECT& r, WPARAM sizeType, bool redraw, bool stateChanged) {
   Window* w = FindWindowData(hwnd);
   if (!w) return;
   RECT before = WindowRectOnScreen(*w);
@@ -106,7 +107,7 @@ void Place(HWND hwnd, const RECT& r, WPARAM sizeType, bool redraw) {
     if (Backend* b = GetBackend()) b->FrameMoved(r);
   }
   if (moved) SendMove(hwnd);
-  if (sized || sizeType != SIZE_RESTORED) SendSize(hwnd, sizeType);
+  if (sized || stateChanged) SendSize(hwnd, sizeType);
 }
 
 HWND SearchAt(HWND hwnd, POINT pt, int* hit) {
@@ -186,7 +187,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         w->minimized = false;
         w->style |= WS_MAXIMIZE;
         w->style &= ~static_cast<DWORD>(WS_MINIMIZE);
-        win::Place(hwnd, win::MaximizedRect(*w), SIZE_MAXIMIZED, true);
+        win::Place(hwnd, win::MaximizedRect(*w), SIZE_MAXIMIZED, true, true);
       }
       win::Show(hwnd, true);
       break;
@@ -196,7 +197,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         w->minimized = false;
         w->maximized = false;
         w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
-        win::Place(hwnd, w->normalRect, SIZE_RESTORED, true);
+        win::Place(hwnd, w->normalRect, SIZE_RESTORED, true, true);
         if ((w = win::FindWindowData(hwnd))) win::InvalidateTree(*w);
       }
       win::Show(hwnd, true);
@@ -251,7 +252,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     }
     if (!w->minimized) {
       w->normalRect = w->maximized ? w->normalRect : r;
-      win::Place(hwnd, r, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, !(flags & SWP_NOREDRAW));
+      win::Place(hwnd, r, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, !(flags & SWP_NOREDRAW),
+                 false);
     } else {
       w->normalRect = r;
     }

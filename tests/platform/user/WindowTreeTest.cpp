@@ -205,6 +205,32 @@ TEST_F(WindowTreeTest, MinimiseMaximiseRestoreSendSizeTypes) {
   EXPECT_EQ(backend.frameCaption, "New");
 }
 
+// The host window is the frame: what the user does to it arrives as the frame's messages, and
+// is not told back to the host.
+TEST_F(WindowTreeTest, HostChangesToTheFrame) {
+  HWND frame = CreateWindow("Probe", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                            nullptr, nullptr, nullptr, nullptr);
+  backend.frameShows.clear();
+  Probe::Log().clear();
+  win::input::FrameResizedByHost(300, 200, SIZE_MINIMIZED);
+  EXPECT_TRUE(IsIconic(frame));
+  win::input::FrameResizedByHost(300, 200, SIZE_RESTORED);
+  EXPECT_FALSE(IsIconic(frame));
+  win::input::FrameResizedByHost(640, 480, SIZE_MAXIMIZED);
+  EXPECT_TRUE(IsZoomed(frame));
+  win::input::FrameMovedByHost(5, 6);
+  std::vector<WPARAM> types;
+  for (const Seen& s : Probe::Of(WM_SIZE)) types.push_back(s.wParam);
+  EXPECT_EQ(types, (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MAXIMIZED}));
+  EXPECT_EQ(Probe::Of(WM_SIZE).back().lParam, MAKELPARAM(640, 480));
+  ASSERT_EQ(Probe::Of(WM_MOVE).size(), 1u);
+  EXPECT_EQ(Probe::Of(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));
+  EXPECT_TRUE(backend.frameShows.empty());
+  win::input::FrameCloseByHost();
+  Pump();
+  EXPECT_FALSE(IsWindow(frame));  // DefWindowProc's WM_CLOSE destroys it
+}
+
 TEST_F(WindowTreeTest, FocusMovesWithKillAndSetFocus) {
   HWND top = Popup(0, 0, 100, 100);
   HWND a = Child(top, 1, 0, 0, 10, 10);
