@@ -99,6 +99,14 @@ void TDialog::ShutDownWindow(int result) {
   TWindow::ShutDownWindow();
 }
 
+void TDialog::WMPaint(TMessage& msg) {
+  PAINTSTRUCT ps{};
+  HDC dc = BeginPaint(HWindow, &ps);
+  Paint(dc, ps.fErase, ps);
+  EndPaint(HWindow, &ps);
+  msg.Result = 0;
+}
+
 void TDialog::WMClose(TMessage& msg) {
   TMessage cancel = msg;
   Cancel(cancel);

@@ -38,6 +38,8 @@ class TDialog : public TWindow {
 
  protected:
   void WMClose(TMessage& msg) override;
+  // The dialog face is painted by Paint, though the window is the dialog class's.
+  void WMPaint(TMessage& msg) override;
 
  private:
   static BOOL DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

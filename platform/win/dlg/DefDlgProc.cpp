@@ -69,6 +69,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (data && data->proc) {
     data->msgResult = 0;
     BOOL handled = data->proc(dialog, msg, wParam, lParam);
+    // Its answer to WM_INITDIALOG says whether the dialog manager sets the focus.
+    if (msg == WM_INITDIALOG) return handled;
     // The procedure may have destroyed the dialog.
     data = FindDialogData(dialog);
     if (handled) {

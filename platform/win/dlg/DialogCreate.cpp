@@ -97,6 +97,13 @@ HWND CreateDialogFromTemplate(const res::DialogTemplate& tmpl, HWND owner, DLGPR
     return nullptr;
   }
   AttachDialogData(dialog, data);
+  // The client area is what the template asks for, whatever the frame takes.
+  RECT got{0, 0, 0, 0};
+  GetClientRect(dialog, &got);
+  int dw = (client.right - client.left) - got.right;
+  int dh = (client.bottom - client.top) - got.bottom;
+  if (dw != 0 || dh != 0)
+    MoveWindow(dialog, wr.left, wr.top, wr.right - wr.left + dw, wr.bottom - wr.top + dh, FALSE);
 
   for (const res::DialogItemTemplate& item : tmpl.items) {
     RECT r =

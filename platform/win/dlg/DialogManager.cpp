@@ -4,7 +4,7 @@
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/dlg/DialogData.h"
 #include "platform/win/dlg/WinDlg.h"
-#include "platform/win/menu/MnemonicText.h"
+#include "platform/win/menu/MenuStore.h"
 
 namespace {
 
@@ -35,8 +35,33 @@ std::vector<HWND> ChildrenInOrder(HWND dialog) {
   return list;
 }
 
-void FocusControl(HWND control) {
+bool IsPushButton(UINT code);
+
+// The focused push button shows as the default; elsewhere the dialog's default button does.
+void MoveDefaultTo(HWND dialog, HWND control) {
+  UINT code = CodeOf(control, nullptr);
+  HWND target = IsPushButton(code) ? control : nullptr;
+  if (target == nullptr) {
+    LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
+    if (HIWORD(def) == DC_HASDEFID) target = GetDlgItem(dialog, LOWORD(def));
+  }
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    UINT cc = CodeOf(c, nullptr);
+    if ((cc & DLGC_DEFPUSHBUTTON) && c != target)
+      SendMessage(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    else if ((cc & DLGC_UNDEFPUSHBUTTON) && c == target)
+      SendMessage(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  }
+}
+
+void SetDialogFocus(HWND control) {
+  HWND dialog = GetParent(control);
   SetFocus(control);
+  if (dialog) MoveDefaultTo(dialog, control);
+}
+
+void FocusControl(HWND control) {
+  SetDialogFocus(control);
   if (CodeOf(control, nullptr) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
 }
 
@@ -112,7 +137,7 @@ void ActivateMnemonic(HWND dialog, HWND control) {
     return;
   }
   if (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_RADIOBUTTON)) {
-    SetFocus(control);
+    SetDialogFocus(control);
     SendMessage(control, BM_CLICK, 0, 0);
     return;
   }
@@ -147,7 +172,7 @@ bool HandleKeyDown(HWND dialog, MSG* msg, HWND focus) {
       bool back = vk == VK_LEFT || vk == VK_UP;
       HWND next = GetNextDlgGroupItem(dialog, focus, back);
       if (next && next != focus) {
-        SetFocus(next);
+        SetDialogFocus(next);
         // Moving onto a radio button selects it.
         if (IsRadio(next)) SendMessage(next, BM_CLICK, 0, 0);
       }

@@ -71,8 +71,12 @@ void SetItemText(HWND dialog, int id, std::string_view sjis) {
   if (c == nullptr) return;
   std::string text(sjis);
   SetWindowText(c, text.c_str());
-  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), EN_CHANGE),
-              reinterpret_cast<LPARAM>(c));
+  // A single-line edit reports the change itself; a multi-line one stays silent.
+  char cls[16] = {};
+  GetClassName(c, cls, sizeof cls);
+  if (lstrcmpi(cls, "EDIT") == 0 && (GetWindowLong(c, GWL_STYLE) & ES_MULTILINE))
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), EN_CHANGE),
+                reinterpret_cast<LPARAM>(c));
 }
 
 bool IsItemChecked(HWND dialog, int id) {

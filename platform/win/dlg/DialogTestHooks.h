@@ -41,7 +41,7 @@ void ClearModalHistory();
 
 // Acting on a dialog's controls, as a person would.
 std::string ItemText(HWND dialog, int id);                     // Shift-JIS
-void SetItemText(HWND dialog, int id, std::string_view sjis);  // sends EN_CHANGE as typing does
+void SetItemText(HWND dialog, int id, std::string_view sjis);  // EN_CHANGE as typing gives
 bool IsItemChecked(HWND dialog, int id);
 void SetItemChecked(HWND dialog, int id, bool checked);  // a click when the state differs
 bool IsItemEnabled(HWND dialog, int id);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/win/base/Sjis.h"
+#include "platform/win/controls/MnemonicText.h"
 #include "platform/win/menu/MenuStore.h"
-#include "platform/win/menu/MnemonicText.h"
 
 namespace win::menu {
 namespace {
@@ -84,7 +84,7 @@ BarLayout LayoutBar(HDC dc, HMENU menu, int width) {
     const MenuItem& item = data->items[i];
     std::string label, accel;
     SplitAtTab(item.text, label, accel);
-    int w = TextWidth(dc, ShownLabel(label)) + 2 * kBarItemPad;
+    int w = TextWidth(dc, ParseLabel(label).shown) + 2 * kBarItemPad;
     if ((x > 0 && x + w > width) || (item.flags & MF_MENUBARBREAK)) {
       x = 0;
       y += rowH;
@@ -142,7 +142,7 @@ void PaintBar(HDC dc, HMENU menu, const RECT& bar) {
                                                    : COLOR_MENUTEXT));
     std::string label, accel;
     SplitAtTab(item.text, label, accel);
-    DrawMnemonicText(dc, r.left + kBarItemPad, r.top + 1, label);
+    DrawLabel(dc, r.left + kBarItemPad, r.top + 1, ParseLabel(label));
   }
 }
 
@@ -156,7 +156,7 @@ PopupLayout LayoutPopup(HDC dc, HMENU menu) {
   for (const MenuItem& item : data->items) {
     std::string label, accel;
     SplitAtTab(item.text, label, accel);
-    labelW = std::max(labelW, TextWidth(dc, ShownLabel(label)));
+    labelW = std::max(labelW, TextWidth(dc, ParseLabel(label).shown));
     if (!accel.empty()) accelW = std::max(accelW, TextWidth(dc, accel));
   }
   int width =
@@ -215,7 +215,7 @@ void PaintPopup(HDC dc, HMENU menu, const PopupLayout& layout, int selected) {
     if (item.flags & MF_CHECKED) DrawCheckMark(dc, r.left + 4, midY - 1, color);
     std::string label, accel;
     SplitAtTab(item.text, label, accel);
-    DrawMnemonicText(dc, r.left + kPopupCheckWidth, r.top + 1, label);
+    DrawLabel(dc, r.left + kPopupCheckWidth, r.top + 1, ParseLabel(label));
     if (!accel.empty())
       TextOut(dc, layout.accelX, r.top + 1, accel.c_str(), static_cast<int>(accel.size()));
     if (item.IsPopup()) DrawSubmenuArrow(dc, r.right - 10, midY, color);

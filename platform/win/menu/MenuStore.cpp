@@ -2,6 +2,19 @@
 
 #include <memory>
 
+#include "platform/win/controls/MnemonicText.h"
+
+namespace win {
+
+bool MatchesMnemonic(std::string_view label, unsigned ch) {
+  char letter = LabelMnemonic(label);
+  if (letter == 0 || ch >= 0x80) return false;
+  unsigned upper = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
+  return upper == static_cast<unsigned char>(letter);
+}
+
+}  // namespace win
+
 namespace win::menu {
 namespace {
 

@@ -3,9 +3,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/menu/WinMenu.h"
+
+namespace win {
+// Whether `ch` (a typed character or the virtual key of a letter or digit) is the label's
+// mnemonic.
+bool MatchesMnemonic(std::string_view label, unsigned ch);
+}  // namespace win
 
 namespace win::menu {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/win/controls/MnemonicText.h"
 #include "platform/win/menu/MenuStore.h"
-#include "platform/win/menu/MnemonicText.h"
 #include "platform/win/user/MenuBarHooks.h"
 
 namespace win::menu {
