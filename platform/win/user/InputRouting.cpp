@@ -61,14 +61,21 @@ bool CookChar(QueuedMessage& q) {
   return true;
 }
 
-// A top-level window being clicked becomes active (its owner's modal child stays in front).
-void ActivateOnClick(HWND target) {
+// A top-level window being clicked becomes active, as WM_MOUSEACTIVATE decides (a popup menu
+// keeps its owner active). Returns false when the click is to be eaten.
+bool ActivateOnClick(HWND target, int hit, UINT msg) {
+  constexpr LRESULT kActivateAndEat = 2;
+  constexpr LRESULT kNoActivate = 3;
+  constexpr LRESULT kNoActivateAndEat = 4;
   HWND top = TopLevelOf(target);
   Window* t = FindWindowData(top);
-  if (!t || top == GetActiveWindow() || !t->Enabled()) return;
-  if (SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), 0) == 1) {
+  if (!t || top == GetActiveWindow() || !t->Enabled()) return true;
+  LRESULT answer = SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                               MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(msg)));
+  if (answer != kNoActivate && answer != kNoActivateAndEat && IsWindow(top)) {
     Activate(top, WA_CLICKACTIVE);
   }
+  return answer != kActivateAndEat && answer != kNoActivateAndEat;
 }
 
 void ClickOnDisabled(HWND top) {
@@ -147,7 +154,7 @@ bool CookMouse(QueuedMessage& q) {
   }
   if (!IsWindow(target)) return false;
   if (!isMove && q.down) {
-    ActivateOnClick(target);
+    if (!ActivateOnClick(target, hit, msgForCursor)) return false;
     if (!IsWindow(target)) return false;
   }
 

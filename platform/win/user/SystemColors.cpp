@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/win/gdi/Surface.h"
+#include "platform/win/user/Painting.h"
 #include "platform/win/user/WinUser.h"
 #include "platform/win/user/Window.h"
 
@@ -75,10 +76,7 @@ void SetSysColors(int count, const int* indexes, const COLORREF* colors) {
   for (HWND h : tops) {
     if (!IsWindow(h)) continue;
     SendMessage(h, WM_SYSCOLORCHANGE, 0, 0);
-    if (win::Window* w = win::FindWindowData(h)) {
-      w->ncDirty = true;
-      InvalidateRect(h, nullptr, TRUE);
-    }
+    if (win::Window* w = win::FindWindowData(h)) win::InvalidateTree(*w);
   }
 }
 
