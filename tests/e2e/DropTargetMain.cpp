@@ -54,8 +54,8 @@ int DropTargetMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_WINDOW + 1));
   wc.lpszClassName = "NuvwDropTarget";
   RegisterClass(&wc);
-  HWND hwnd = CreateWindow("NuvwDropTarget", "NUV Drop Target", WS_OVERLAPPEDWINDOW, 0, 0, 480,
-                           320, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindow("NuvwDropTarget", "NUV Drop Target", WS_OVERLAPPEDWINDOW, 0, 0, 480, 320,
+                           nullptr, nullptr, instance, nullptr);
   DragAcceptFiles(hwnd, TRUE);
   ShowWindow(hwnd, show);
   MSG msg;
@@ -68,4 +68,6 @@ int DropTargetMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return host::RunProgram(argc, argv, &DropTargetMain); }
+int main(int argc, char** argv) {
+  return host::RunProgram(argc, argv, &DropTargetMain);
+}

@@ -23,8 +23,8 @@ struct Atoms {
 
 Atoms InternAtoms(Display* d) {
   auto a = [d](const char* n) { return XInternAtom(d, n, False); };
-  return {a("XdndAware"),    a("XdndSelection"), a("XdndEnter"),      a("XdndPosition"),
-          a("XdndStatus"),   a("XdndDrop"),      a("XdndFinished"),   a("XdndLeave"),
+  return {a("XdndAware"),      a("XdndSelection"), a("XdndEnter"),    a("XdndPosition"),
+          a("XdndStatus"),     a("XdndDrop"),      a("XdndFinished"), a("XdndLeave"),
           a("XdndActionCopy"), a("text/uri-list")};
 }
 
