@@ -119,6 +119,20 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   return {Status::Ok, "Extracted " + a.listed[*index]};
 }
 
+CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
+  LoadedArchive a;
+  Status s = LoadArchive(paths, archive, a);
+  if (s != Status::Ok) return Fail(s, archive);
+  size_t tested = 0;
+  for (size_t i = 0; i < a.archive.members.size(); ++i) {
+    if (a.listed[i].empty()) continue;
+    s = DecodeMember(a.archive, a.archive.members[i], [](const uint8_t*, size_t) { return true; });
+    if (s != Status::Ok) return Fail(s, a.listed[i]);
+    ++tested;
+  }
+  return {Status::Ok, "Tested " + std::to_string(tested) + " members"};
+}
+
 CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::string_view name) {
   LoadedArchive a;
   Status s = LoadArchive(paths, archive, a);

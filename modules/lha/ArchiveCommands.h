@@ -22,6 +22,8 @@ CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t 
 CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
                             std::string_view targetDir, std::string_view name);
 CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::string_view name);
+// Decodes every listed member and checks its CRC, writing nothing.
+CommandResult TestArchive(PathResolver& paths, std::string_view archive);
 CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string_view file,
                       const EncodeOptions& options = {});
 

@@ -195,34 +195,41 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
 
 }  // namespace
 
-void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
-  size_t start = 0;
+std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens) {
+  std::vector<size_t> sizes;
   Histogram current;
   uint64_t currentBits = 0;
   for (size_t at = 0; at < tokens.size();) {
     size_t end = std::min(tokens.size(), at + kRunTokens);
     Histogram next;
     for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
-    if (current.tokens == 0) {
-      current = next;
-      currentBits = BlockBits(current);
-    } else {
+    at = end;
+    if (current.tokens != 0) {
       Histogram merged = current;
       merged.Add(next);
       uint64_t mergedBits = BlockBits(merged);
       if (merged.tokens <= kMaxBlockTokens && mergedBits <= currentBits + BlockBits(next)) {
         current = merged;
         currentBits = mergedBits;
-      } else {
-        WriteBlock(tokens.data() + start, current.tokens, current, out);
-        start = at;
-        current = next;
-        currentBits = BlockBits(current);
+        continue;
       }
+      sizes.push_back(current.tokens);
     }
-    at = end;
+    current = next;
+    currentBits = BlockBits(current);
   }
-  if (current.tokens) WriteBlock(tokens.data() + start, current.tokens, current, out);
+  if (current.tokens) sizes.push_back(current.tokens);
+  return sizes;
+}
+
+void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
+  size_t start = 0;
+  for (size_t n : ChooseBlockSizes(tokens)) {
+    Histogram h;
+    for (size_t i = start; i < start + n; ++i) h.Add(tokens[i]);
+    WriteBlock(tokens.data() + start, n, h, out);
+    start += n;
+  }
 }
 
 }  // namespace lha

@@ -3,6 +3,7 @@
 // for both costs fewer bits than two.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "modules/lha/BitWriter.h"
@@ -10,6 +11,8 @@
 
 namespace lha {
 
+// The number of tokens of each block, in order.
+std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens);
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out);
 
 }  // namespace lha

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "modules/lha/BlockWriter.h"
 #include "modules/lha/MatchFinder.h"
 
 namespace lha {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
+constexpr int kShortLength = 32;
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -33,14 +35,14 @@ struct CostModel {
     return m;
   }
 
-  static CostModel FromTokens(const std::vector<Token>& tokens) {
+  static CostModel FromTokens(const Token* begin, const Token* end) {
     uint32_t c[kCodeSymbols] = {};
     uint32_t p[kPositionSymbols] = {};
-    for (const Token& t : tokens) {
-      ++c[t.code];
-      if (t.isMatch()) ++p[PositionCode(t.distance)];
+    for (const Token* t = begin; t < end; ++t) {
+      ++c[t->code];
+      if (t->isMatch()) ++p[PositionCode(t->distance)];
     }
-    uint64_t cTotal = tokens.size(), pTotal = 0;
+    uint64_t cTotal = static_cast<uint64_t>(end - begin), pTotal = 0;
     for (uint32_t f : p) pTotal += f;
     auto bits = [](uint32_t f, uint64_t total) {
       // Unseen symbols are priced as rare, not impossible: the next round may want them.
@@ -96,22 +98,33 @@ MatchTable FindAllMatches(const uint8_t* data, size_t begin, size_t end,
   return t;
 }
 
+// A cost model for the positions up to `end` (relative to the segment).
+struct ModelSpan {
+  size_t end;
+  CostModel model;
+};
+
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const CostModel& model) {
+                                const std::vector<ModelSpan>& spans) {
+  size_t span = 0;
   size_t n = end - begin;
-  std::vector<uint32_t> price(n + 1, kInfinite);
-  std::vector<uint16_t> stepLength(n + 1, 0);
-  std::vector<uint16_t> stepDistance(n + 1, 0);
-  price[0] = 0;
+  // One record per position keeps a relaxation to a single cache line.
+  struct Node {
+    uint32_t price;
+    uint16_t length;
+    uint16_t distance;
+  };
+  std::vector<Node> node(n + 1, Node{kInfinite, 0, 0});
+  node[0].price = 0;
   auto relax = [&](size_t to, uint32_t cost, int length, int distance) {
-    if (cost < price[to]) {
-      price[to] = cost;
-      stepLength[to] = static_cast<uint16_t>(length);
-      stepDistance[to] = static_cast<uint16_t>(distance);
-    }
+    Node& d = node[to];
+    if (cost < d.price)
+      d = Node{cost, static_cast<uint16_t>(length), static_cast<uint16_t>(distance)};
   };
   for (size_t i = 0; i < n; ++i) {
-    uint32_t base = price[i];
+    while (span + 1 < spans.size() && i >= spans[span].end) ++span;
+    const CostModel& model = spans[span].model;
+    uint32_t base = node[i].price;
     if (base == kInfinite) continue;
     const Match* m = t.matches.data() + t.first[i];
     const Match* mEnd = t.matches.data() + t.first[i + 1];
@@ -124,18 +137,23 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
     int previous = kMinMatch - 1;
     for (; m < mEnd; ++m) {
       uint32_t d = base + model.Distance(m->distance - 1u);
-      for (int l = previous + 1; l <= m->length; ++l)
-        relax(i + l, d + model.length[l], l, m->distance);
+      // Ends inside a long match are reached as well from the positions that follow, so
+      // beyond kShortLength only the full length is weighed here.
+      int last = std::min<int>(m->length, kShortLength);
+      for (int l = previous + 1; l <= last; ++l)
+        relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
+      if (m->length > last)
+        relax(i + m->length, d + model.length[m->length], m->length, m->distance);
       previous = m->length;
     }
   }
   std::vector<Token> tokens;
   for (size_t pos = n; pos > 0;) {
-    int l = stepLength[pos];
+    int l = node[pos].length;
     if (l == 1)
       tokens.push_back(Token::Literal(data[begin + pos - 1]));
     else
-      tokens.push_back(Token::Match(l, stepDistance[pos]));
+      tokens.push_back(Token::Match(l, node[pos].distance));
     pos -= static_cast<size_t>(l);
   }
   std::reverse(tokens.begin(), tokens.end());
@@ -148,11 +166,25 @@ std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options) {
   if (begin >= end) return {};
   MatchTable table = FindAllMatches(data, begin, end, options);
-  CostModel model = CostModel::Initial();
+  size_t n = end - begin;
+  std::vector<ModelSpan> spans = {{n, CostModel::Initial()}};
   std::vector<Token> tokens;
   for (int round = 0; round < std::max(options.rounds, 1); ++round) {
-    if (round > 0) model = CostModel::FromTokens(tokens);
-    tokens = CheapestPath(data, begin, end, table, model);
+    if (round == 1) {
+      spans = {{n, CostModel::FromTokens(tokens.data(), tokens.data() + tokens.size())}};
+    } else if (round > 1) {
+      // Later rounds price each stretch by the statistics of the block it fell into.
+      spans.clear();
+      size_t first = 0, position = 0;
+      for (size_t count : ChooseBlockSizes(tokens)) {
+        for (size_t k = first; k < first + count; ++k)
+          position += tokens[k].isMatch() ? static_cast<size_t>(tokens[k].length()) : 1;
+        spans.push_back({position, CostModel::FromTokens(tokens.data() + first,
+                                                         tokens.data() + first + count)});
+        first += count;
+      }
+    }
+    tokens = CheapestPath(data, begin, end, table, spans);
   }
   return tokens;
 }

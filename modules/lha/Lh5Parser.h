@@ -1,6 +1,7 @@
 // Chooses the -lh5- tokens for one segment of the input: every match the chains offer is
-// weighed by the bits it would cost under a model of the segment's own statistics, and the
-// cheapest path through the segment wins (two rounds, the second priced by the first).
+// weighed by the bits it would cost, and the cheapest path through the segment wins. Each
+// round is priced by the statistics of the one before; from the third on, by those of the
+// block each stretch fell into.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +13,9 @@
 namespace lha {
 
 struct ParseOptions {
-  int maxChain = 48;     // candidates tried per position
+  int maxChain = 96;     // candidates tried per position
   int niceLength = 128;  // a match this long is taken without weighing the others
-  int rounds = 2;
+  int rounds = 4;
 };
 
 // Tokens for data[begin, end); matches may reach back before `begin` but not past `end`.

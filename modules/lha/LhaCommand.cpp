@@ -65,8 +65,10 @@ CommandResult Run(PathResolver& paths, const std::string& line, size_t capacity)
         break;
     }
   }
-  if (words.size() == 2 && words[0].size() == 1 && (words[0][0] == 'l' || words[0][0] == 'L'))
-    return ListArchive(paths, words[1], capacity);
+  if (words.size() == 2 && words[0].size() == 1) {
+    if (words[0][0] == 'l' || words[0][0] == 'L') return ListArchive(paths, words[1], capacity);
+    if (words[0][0] == 't' || words[0][0] == 'T') return TestArchive(paths, words[1]);
+  }
   // Anything else is an archive path alone; quotes aside, blanks in it are kept.
   std::string path = words.size() == 1 ? words[0] : Trimmed(line);
   return ListArchive(paths, path, capacity);

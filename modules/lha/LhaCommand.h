@@ -3,6 +3,7 @@
 //   ARCHIVE                     the listing
 //   e ARCHIVE TARGETDIR\ NAME   extract one member into TARGETDIR, without its directories
 //   d ARCHIVE NAME              delete one member
+//   t ARCHIVE                   decode every member and check its CRC
 //   a ARCHIVE FILE              add FILE under its name, replacing a member of that name;
 //                               the archive is made when it does not exist
 // Words are separated by blanks; a word may be put in double quotes.
