@@ -103,6 +103,8 @@ LRESULT NcButtonDown(HWND hwnd, Window& w, WPARAM hit, LPARAM lParam) {
 }
 
 LRESULT SysKey(HWND hwnd, Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Alt pressed while a pane has the focus reaches the frame and its menu.
+  if (w.IsChild()) return SendMessage(w.parent, msg, wParam, lParam);
   const MenuBarHooks& hooks = GetMenuBarHooks();
   if (hooks.sysKey && hooks.sysKey(hwnd, msg, wParam, lParam)) return 0;
   if (msg == WM_SYSKEYDOWN && wParam == VK_F4 && !w.IsChild()) {

@@ -31,14 +31,14 @@ TEST_F(InputTest, KeysGoToTheFocusAndAltMakesSystemKeys) {
   input::Key('X', false);
   input::Key(VK_MENU, false);
   Pump();
-  auto keys = Messages({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
+  std::vector<Seen> keys;
+  for (const Seen& s : Messages({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP})) {
+    if (s.hwnd == edit) keys.push_back(s);  // system keys go on to the parent as well
+  }
   ASSERT_EQ(keys.size(), 6u);
   const UINT expected[] = {WM_KEYDOWN,    WM_KEYUP,    WM_SYSKEYDOWN,
                            WM_SYSKEYDOWN, WM_SYSKEYUP, WM_KEYUP};
-  for (size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_EQ(keys[i].hwnd, edit);
-    EXPECT_EQ(keys[i].msg, expected[i]) << i;
-  }
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].msg, expected[i]) << i;
   EXPECT_EQ(keys[3].wParam, static_cast<WPARAM>('X'));
   EXPECT_TRUE(keys[3].lParam & (1L << 29));  // context code: Alt down
 
@@ -49,6 +49,20 @@ TEST_F(InputTest, KeysGoToTheFocusAndAltMakesSystemKeys) {
   Pump();
   ASSERT_EQ(Messages({WM_KEYDOWN}).size(), 1u);
   EXPECT_EQ(Messages({WM_KEYDOWN})[0].hwnd, top);
+}
+
+TEST_F(InputTest, SystemKeysOfAChildReachItsTopLevelWindow) {
+  HWND top = Popup(0, 0, 100, 100);
+  HWND pane = Child(top, 1, 0, 0, 50, 20);
+  HWND inner = Child(pane, 2, 0, 0, 10, 10);
+  SetFocus(inner);
+  Probe::Log().clear();
+  input::Key(VK_F10, true);
+  input::Key(VK_F10, false);
+  Pump();
+  std::vector<HWND> downs;
+  for (const Seen& s : Messages({WM_SYSKEYDOWN})) downs.push_back(s.hwnd);
+  EXPECT_EQ(downs, (std::vector<HWND>{inner, pane, top}));
 }
 
 TEST_F(InputTest, KeyStateIsThatOfTheMessageBeingProcessed) {
