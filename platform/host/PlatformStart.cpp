@@ -8,6 +8,9 @@
 #ifdef NUVW_HAVE_DIALOGS
 #include "platform/win/dlg/WinDlg.h"
 #endif
+#ifdef NUVW_HAVE_MENUS
+#include "platform/win/menu/WinMenu.h"
+#endif
 #ifdef NUVW_HAVE_SHELL
 #include "platform/win/shell/ShellServices.h"
 #endif
@@ -18,6 +21,9 @@ void StartPlatform(win::Backend* backend) {
   win::InitWindowSystem(backend);
   const SIZE screen = backend->ScreenSize();
   win::SetScreenSize(screen.cx, screen.cy);
+#ifdef NUVW_HAVE_MENUS
+  win::InstallMenuBar();
+#endif
 #ifdef NUVW_HAVE_CONTROLS
   win::RegisterControlClasses();
 #endif
@@ -25,7 +31,7 @@ void StartPlatform(win::Backend* backend) {
   win::RegisterDialogClasses();
 #endif
 #ifdef NUVW_HAVE_SHELL
-  win::InstallShellServices();
+  win::InstallShellServices();  // files dropped by other programs arrive as WM_DROPFILES
 #endif
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/Drives.h"
 #include "platform/host/Automation.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/Backend.h"
 #include "platform/win/user/WinUser.h"
 #include "tests/support/HeadlessFixture.h"
@@ -67,6 +69,20 @@ LRESULT TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginPaint(hwnd, &ps);
       TextOut(dc, 4, 4, "ready", 5);
       EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_DROPFILES: {
+      HDROP drop = reinterpret_cast<HDROP>(wParam);
+      POINT pt{0, 0};
+      DragQueryPoint(drop, &pt);
+      std::string line = "DROP " + std::to_string(pt.x) + " " + std::to_string(pt.y);
+      for (UINT i = 0, n = DragQueryFile(drop, 0xFFFF, nullptr, 0); i < n; ++i) {
+        char path[128];
+        DragQueryFile(drop, i, path, sizeof path);
+        line += std::string(" ") + path;
+      }
+      DragFinish(drop);
+      g_log.push_back(line);
       return 0;
     }
     case WM_DESTROY:
@@ -178,6 +194,24 @@ TEST_F(HeadlessScript, DragGoesDownMovesAndReleasesAtTheEnd) {
   Log buttons = WithoutMoves();
   EXPECT_EQ(buttons, (Log{"LDOWN 10 10", "LUP 90 50"}));
   EXPECT_EQ(g_log[g_log.size() - 2], "MOVE 90 50") << "the last move reaches the end point";
+}
+
+TEST_F(HeadlessScript, DroppedHostFilesArriveWithTheirDosNames) {
+  // A drive of our own, so that the host paths have DOS names.
+  const std::filesystem::path dir = TempPath("drop");
+  std::filesystem::create_directories(dir / "windows");
+  std::ofstream(dir / "windows" / "SYSTEM.INI") << "[Drives]\nD=" << dir.string() << "\n";
+  std::ofstream(dir / "a.txt") << "x";
+  setenv("NUVW_WINDIR", (dir / "windows").c_str(), 1);
+  dos::ReloadDrives();
+  DragAcceptFiles(m_main, TRUE);
+  POINT o{0, 0};
+  ClientToScreen(m_main, &o);
+  Drop(o.x + 25, o.y + 35, {(dir / "a.txt").string(), (dir / "windows").string()});
+  EXPECT_EQ(WithoutMoves(), (Log{"DROP 25 35 D:\\A.TXT D:\\WINDOWS"}));
+  unsetenv("NUVW_WINDIR");
+  dos::ReloadDrives();
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(HeadlessScript, CommandGoesToTheMainWindow) {
