@@ -146,6 +146,24 @@ TEST_F(PaintTest, OverlappingWindowsNeverDrawOverEachOther) {
   EXPECT_EQ(ScreenPixel(120, 120), kBlue);
 }
 
+// A group box frames the buttons it holds: made first, it would lie over them; being
+// transparent, it lies under its siblings.
+TEST_F(PaintTest, TransparentChildLiesUnderItsSiblings) {
+  HWND dialog = Popup(0, 0, 200, 200, 0, nullptr, "ProbeNoErase");
+  HWND box = CreateWindowEx(WS_EX_TRANSPARENT, "ProbeNoErase", "", WS_CHILD | WS_VISIBLE, 10, 10,
+                            150, 150, dialog, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  HWND radio = Child(dialog, 2, 20, 20, 30, 30, 0, "ProbeNoErase");
+  Pump();
+  EXPECT_EQ(GetWindow(dialog, GW_CHILD), box);  // first made: first in z-order
+  for (auto [hwnd, color] : {std::pair{box, RGB(255, 0, 0)}, std::pair{radio, RGB(0, 0, 255)}}) {
+    HDC dc = GetDC(hwnd);
+    Fill(dc, {0, 0, 200, 200}, color);
+    ReleaseDC(hwnd, dc);
+  }
+  EXPECT_EQ(ScreenPixel(30, 30), kBlue);
+  EXPECT_EQ(ScreenPixel(100, 100), kRed);
+}
+
 TEST_F(PaintTest, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {
   HWND w = Popup(0, 0, 100, 100, 0, nullptr, "ProbeNoErase");
   Pump();
