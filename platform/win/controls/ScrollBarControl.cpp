@@ -25,7 +25,8 @@ struct ScrollState {
   bool pressedInside = false;
   int dragOffset = 0;  // pointer to thumb start, while dragging the thumb
   int trackPos = 0;
-  int keyCode = -1;  // the code a held key sends again
+  int keyCode = -1;        // the code a held key sends again
+  bool repeating = false;  // past the first, longer delay
   bool focused = false;
 };
 
@@ -174,6 +175,7 @@ void MouseDown(HWND hwnd, ScrollState& s, LPARAM lParam) {
     s.trackPos = s.pos;
   } else {
     Send(hwnd, CodeOf(part), 0);
+    s.repeating = false;
     SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
   }
   Redraw(hwnd);
@@ -215,7 +217,10 @@ void Repeat(HWND hwnd, ScrollState& s) {
     KillTimer(hwnd, kRepeatTimer);
     return;
   }
-  SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+  if (!s.repeating) {
+    s.repeating = true;
+    SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+  }
   POINT pt;
   GetCursorPos(&pt);
   ScreenToClient(hwnd, &pt);
