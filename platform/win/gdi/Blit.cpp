@@ -96,7 +96,7 @@ BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int 
     int sl = src->DevX(sw < 0 ? sx + sw + 1 : sx), st = src->DevY(sh < 0 ? sy + sh + 1 : sy);
     source = CopySource(*src, sl, st, aw, ah, RuleFor(*dst, *src));
   }
-  uint32_t pattern = dst->state.brush.null ? 0xFFFFFF : PixelFromColorRef(dst->state.brush.color);
+  Paint pattern = dst->state.brush.null ? Paint::Solid(0xFFFFFF) : dst->PaintOf(dst->state.brush);
   Surface& d = *dst->surface();
   for (int py = visible.top; py < visible.bottom; ++py) {
     int j = py - dt;
@@ -112,7 +112,8 @@ BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int 
         s = source[static_cast<size_t>(srow) * aw + scol];
       }
       uint32_t& p = row[dst->SurfX(px)];
-      p = Rop3(code, pattern, s, p);
+      int sx0 = dst->SurfX(px), sy0 = dst->SurfY(py);
+      p = Rop3(code, pattern.At(sx0, sy0), s, p);
     }
   }
   dst->ReportPainted(visible);

@@ -187,6 +187,24 @@ DWORD SetViewportOrg(HDC handle, int x, int y) {
   return PackPoint(previous);
 }
 
+DWORD SetBrushOrg(HDC handle, int x, int y) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc) return 0;
+  DWORD previous = PackPoint(dc->state.brushOrg);
+  dc->state.brushOrg = POINT{x, y};
+  return previous;
+}
+
+DWORD GetBrushOrg(HDC handle) {
+  DeviceContext* dc = FindDc(handle);
+  return dc ? PackPoint(dc->state.brushOrg) : 0;
+}
+
+// Brushes are realised afresh at every fill, so there is nothing to undo.
+BOOL UnrealizeObject(HGDIOBJ obj) {
+  return FindObject(obj) ? TRUE : FALSE;
+}
+
 DWORD GetViewportOrg(HDC handle) {
   DeviceContext* dc = FindDc(handle);
   return dc ? PackPoint(dc->state.viewportOrg) : 0;

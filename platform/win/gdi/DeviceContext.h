@@ -9,6 +9,7 @@
 
 #include "platform/win/gdi/DcTarget.h"
 #include "platform/win/gdi/GdiObject.h"
+#include "platform/win/gdi/Raster.h"
 
 namespace gdi {
 
@@ -28,6 +29,7 @@ struct DcState {
   POINT windowOrg{0, 0};
   POINT viewportOrg{0, 0};
   POINT position{0, 0};  // the current position of MoveTo/LineTo, logical
+  POINT brushOrg{0, 0};  // device position where brush patterns start
   bool hasUserClip = false;
   RECT userClip{0, 0, 0, 0};  // device coordinates
 };
@@ -66,6 +68,9 @@ struct DeviceContext : GdiObject {
   RECT ToSurface(const RECT& r) const {
     return RECT{SurfX(r.left), SurfY(r.top), SurfX(r.right), SurfY(r.bottom)};
   }
+
+  // What the brush puts down with this DC's colours and background mode.
+  Paint PaintOf(const BrushStyle& brush) const;
 
   // Tells the sink that device area `r` (already clipped) was drawn over.
   void ReportPainted(const RECT& r) const;

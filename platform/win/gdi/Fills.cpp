@@ -16,7 +16,7 @@ RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
 }
 
 // Fills a device rectangle with a pattern colour under a ternary operation; reports it.
-void FillDevice(DeviceContext& dc, const RECT& r, uint32_t pattern, unsigned code) {
+void FillDevice(DeviceContext& dc, const RECT& r, const Paint& pattern, unsigned code) {
   if (!dc.surface() || IsEmptyRect(r)) return;
   FillRectRop3(*dc.surface(), dc.ToSurface(r), dc.SurfaceClip(), pattern, code);
   // Inverting (a selection shown with InvertRect) leaves the text under it readable.
@@ -26,7 +26,7 @@ void FillDevice(DeviceContext& dc, const RECT& r, uint32_t pattern, unsigned cod
 
 // The four one-pixel sides of a device rectangle, each reported alone: a frame around text
 // does not hide the text.
-void FrameDevice(DeviceContext& dc, const RECT& r, uint32_t pattern, unsigned code) {
+void FrameDevice(DeviceContext& dc, const RECT& r, const Paint& pattern, unsigned code) {
   if (IsEmptyRect(r)) return;
   FillDevice(dc, RECT{r.left, r.top, r.right, r.top + 1}, pattern, code);
   if (r.bottom - r.top > 1)
@@ -54,7 +54,7 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   std::optional<BrushStyle> b = ResolveBrush(brush);
   if (!b) return FALSE;
-  if (!b->null) FillDevice(*dc, DeviceRectOf(*dc, *rect), PixelFromColorRef(b->color), 0xF0);
+  if (!b->null) FillDevice(*dc, DeviceRectOf(*dc, *rect), dc->PaintOf(*b), 0xF0);
   return TRUE;
 }
 
@@ -63,14 +63,14 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   std::optional<BrushStyle> b = ResolveBrush(brush);
   if (!b) return FALSE;
-  if (!b->null) FrameDevice(*dc, DeviceRectOf(*dc, *rect), PixelFromColorRef(b->color), 0xF0);
+  if (!b->null) FrameDevice(*dc, DeviceRectOf(*dc, *rect), dc->PaintOf(*b), 0xF0);
   return TRUE;
 }
 
 void InvertRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !rect) return;
-  FillDevice(*dc, DeviceRectOf(*dc, *rect), 0, RopCode(DSTINVERT));
+  FillDevice(*dc, DeviceRectOf(*dc, *rect), Paint::Solid(0), RopCode(DSTINVERT));
 }
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
@@ -81,7 +81,7 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   unsigned code = RopCode(rop);
   const BrushStyle& brush = dc->state.brush;
   if (UsesPattern(code) && brush.null) return TRUE;  // a hollow brush leaves no pattern
-  FillDevice(*dc, DeviceRectOf(*dc, r), PixelFromColorRef(brush.color), code);
+  FillDevice(*dc, DeviceRectOf(*dc, r), dc->PaintOf(brush), code);
   return TRUE;
 }
 

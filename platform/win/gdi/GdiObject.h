@@ -2,6 +2,8 @@
 // one handle table so a handle of one kind is never mistaken for another.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/win/base/WinTypes.h"
@@ -21,9 +23,18 @@ struct PenStyle {
   COLORREF color = 0;
 };
 
+// An 8 x 8 brush picture: colours (from a colour bitmap), or bits (1 or 0 per pixel) of a
+// monochrome bitmap (0 draws in the text colour, 1 in the background colour) or of a hatch
+// (1 is the line in the brush colour, 0 the background, drawn only in OPAQUE mode).
+struct BrushPattern {
+  enum Kind { Colors, MonoBits, HatchBits } kind = Colors;
+  std::array<uint32_t, 64> pixels{};
+};
+
 struct BrushStyle {
   bool null = false;
   COLORREF color = 0xFFFFFF;
+  std::shared_ptr<const BrushPattern> pattern;  // nullptr: solid
 };
 
 struct GdiObject {

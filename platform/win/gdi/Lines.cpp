@@ -190,8 +190,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
   const BrushStyle& brush = dc->state.brush;
   RECT clip = dc->DeviceClip();
   if (!brush.null && !IsEmptyRect(inside)) {
-    FillRectRop2(*dc->surface(), dc->ToSurface(inside), dc->SurfaceClip(),
-                 PixelFromColorRef(brush.color), dc->state.rop2);
+    FillRectRop2(*dc->surface(), dc->ToSurface(inside), dc->SurfaceClip(), dc->PaintOf(brush),
+                 dc->state.rop2);
     if (!hasPen) dc->ReportPainted(IntersectRects(inside, clip));
   }
   if (!hasPen) return TRUE;

@@ -64,9 +64,10 @@ const StockObjects& Stock() {
     StockObjects s;
     const COLORREF greys[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
                               RGB(64, 64, 64), RGB(0, 0, 0)};
-    for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i)
-      s.objects[i] = MakeBrush({false, greys[i]}, true);
-    s.objects[NULL_BRUSH] = MakeBrush({true, 0}, true);
+    for (int i = WHITE_BRUSH; i <= BLACK_BRUSH; ++i) {
+      s.objects[i] = MakeBrush({false, greys[i], nullptr}, true);
+    }
+    s.objects[NULL_BRUSH] = MakeBrush({true, 0, nullptr}, true);
     s.objects[WHITE_PEN] = MakePen({PS_SOLID, 1, RGB(255, 255, 255)}, true);
     s.objects[BLACK_PEN] = MakePen({PS_SOLID, 1, RGB(0, 0, 0)}, true);
     s.objects[NULL_PEN] = MakePen({PS_NULL, 1, 0}, true);
@@ -166,12 +167,69 @@ HPEN CreatePenIndirect(const LOGPEN* pen) {
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-  return reinterpret_cast<HBRUSH>(MakeBrush({false, color}, false));
+  return reinterpret_cast<HBRUSH>(MakeBrush({false, color, nullptr}, false));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
   if (!brush) return nullptr;
-  return reinterpret_cast<HBRUSH>(MakeBrush({brush->lbStyle == BS_NULL, brush->lbColor}, false));
+  switch (brush->lbStyle) {
+    case BS_HATCHED:
+      return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
+    case BS_PATTERN:
+      return CreatePatternBrush(reinterpret_cast<HBITMAP>(static_cast<intptr_t>(brush->lbHatch)));
+    default:
+      return reinterpret_cast<HBRUSH>(
+          MakeBrush({brush->lbStyle == BS_NULL, brush->lbColor, nullptr}, false));
+  }
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap) {
+  BitmapObject* b = FindBitmap(reinterpret_cast<HGDIOBJ>(bitmap));
+  if (!b) return nullptr;
+  auto pattern = std::make_shared<BrushPattern>();
+  pattern->kind = b->monochrome ? BrushPattern::MonoBits : BrushPattern::Colors;
+  const Surface& s = b->surface;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      uint32_t p = s.at(x % s.width, y % s.height);  // a smaller bitmap repeats
+      pattern->pixels[y * 8 + x] = b->monochrome ? (p == 0xFFFFFF ? 1 : 0) : p;
+    }
+  }
+  return reinterpret_cast<HBRUSH>(MakeBrush({false, 0, std::move(pattern)}, false));
+}
+
+HBRUSH CreateHatchBrush(int style, COLORREF color) {
+  if (style < HS_HORIZONTAL || style > HS_DIAGCROSS) return nullptr;
+  auto pattern = std::make_shared<BrushPattern>();
+  pattern->kind = BrushPattern::HatchBits;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      bool horizontal = y == 0, vertical = x == 0, forward = x == y, backward = x + y == 7;
+      bool on = false;
+      switch (style) {
+        case HS_HORIZONTAL:
+          on = horizontal;
+          break;
+        case HS_VERTICAL:
+          on = vertical;
+          break;
+        case HS_FDIAGONAL:
+          on = forward;
+          break;
+        case HS_BDIAGONAL:
+          on = backward;
+          break;
+        case HS_CROSS:
+          on = horizontal || vertical;
+          break;
+        default:
+          on = forward || backward;
+          break;
+      }
+      pattern->pixels[y * 8 + x] = on ? 1 : 0;
+    }
+  }
+  return reinterpret_cast<HBRUSH>(MakeBrush({false, color, std::move(pattern)}, false));
 }
 
 HFONT CreateFontIndirect(const LOGFONT* font) {
@@ -250,7 +308,11 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
     }
     case ObjectKind::Brush: {
       const BrushStyle& b = static_cast<BrushObject*>(o)->brush;
-      LOGBRUSH lb{static_cast<UINT>(b.null ? BS_NULL : BS_SOLID), b.color, 0};
+      UINT style = b.null                                       ? BS_NULL
+                   : !b.pattern                                 ? BS_SOLID
+                   : b.pattern->kind == BrushPattern::HatchBits ? BS_HATCHED
+                                                                : BS_PATTERN;
+      LOGBRUSH lb{style, b.color, 0};
       return CopyOut(lb, size, out);
     }
     case ObjectKind::Font:

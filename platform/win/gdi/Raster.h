@@ -3,6 +3,7 @@
 // and rectangles.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/win/base/WinTypes.h"
@@ -56,10 +57,37 @@ inline uint32_t Rop3(unsigned code, uint32_t p, uint32_t s, uint32_t d) {
   return out & 0xFFFFFF;
 }
 
-// Fills `r` (clipped to `clip`) with pixel `p` under ternary operation `code` (no source).
-void FillRectRop3(Surface& s, RECT r, const RECT& clip, uint32_t p, unsigned code);
-// Fills `r` (clipped to `clip`) with pixel `p` under pen mix `mode`.
-void FillRectRop2(Surface& s, RECT r, const RECT& clip, uint32_t p, int mode);
+// What a brush puts down: one colour, or an 8 x 8 tile repeated from a surface position
+// (pixels of a transparent hatch's background are left alone).
+struct Paint {
+  uint32_t solid = 0;
+  bool tiled = false;
+  bool holes = false;
+  std::array<uint32_t, 64> tile{};
+  std::array<uint8_t, 64> draws{};  // with holes: 0 where the tile leaves the pixel
+  int originX = 0;                  // surface position of the tile's (0, 0)
+  int originY = 0;
+
+  static Paint Solid(uint32_t p) {
+    Paint paint;
+    paint.solid = p;
+    return paint;
+  }
+  int Index(int x, int y) const { return ((y - originY) & 7) * 8 + ((x - originX) & 7); }
+  uint32_t At(int x, int y) const { return tiled ? tile[Index(x, y)] : solid; }
+  bool Draws(int x, int y) const { return !holes || draws[Index(x, y)]; }
+};
+
+// Fills `r` (clipped to `clip`) with the paint under ternary operation `code` (no source).
+void FillRectRop3(Surface& s, RECT r, const RECT& clip, const Paint& paint, unsigned code);
+inline void FillRectRop3(Surface& s, RECT r, const RECT& clip, uint32_t p, unsigned code) {
+  FillRectRop3(s, r, clip, Paint::Solid(p), code);
+}
+// Fills `r` (clipped to `clip`) with the paint under pen mix `mode`.
+void FillRectRop2(Surface& s, RECT r, const RECT& clip, const Paint& paint, int mode);
+inline void FillRectRop2(Surface& s, RECT r, const RECT& clip, uint32_t p, int mode) {
+  FillRectRop2(s, r, clip, Paint::Solid(p), mode);
+}
 // Applies the pen mix to one pixel if it is inside `clip`.
 inline void PlotRop2(Surface& s, int x, int y, const RECT& clip, uint32_t p, int mode) {
   if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return;

@@ -29,7 +29,7 @@ Span EllipseSpan(int l, int t, int r, int b, int y) {
   return {std::max(l, x0), std::min(r - 1, x1)};
 }
 
-void FillSpan(DeviceContext& dc, int y, int x0, int x1, uint32_t p) {
+void FillSpan(DeviceContext& dc, int y, int x0, int x1, const Paint& p) {
   if (x0 > x1) return;
   FillRectRop2(*dc.surface(), dc.ToSurface(RECT{x0, y, x1 + 1, y + 1}), dc.SurfaceClip(), p,
                dc.state.rop2);
@@ -40,7 +40,7 @@ void ReportBox(DeviceContext& dc, int l, int t, int r, int b) {
 }
 
 // Even-odd filling of a polygon (device points): a pixel is inside when its centre is.
-void FillPolygon(DeviceContext& dc, const std::vector<POINT>& pts, uint32_t p) {
+void FillPolygon(DeviceContext& dc, const std::vector<POINT>& pts, const Paint& p) {
   int top = pts[0].y, bottom = pts[0].y;
   for (const POINT& q : pts) {
     top = std::min<int>(top, q.y);
@@ -86,8 +86,8 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
   int t = dc->DevY(std::min(top, bottom)), b = dc->DevY(std::max(top, bottom));
   if (r - l < 1 || b - t < 1 || !dc->surface()) return TRUE;
   bool hasPen = dc->state.pen.style != PS_NULL;
-  uint32_t pen = PixelFromColorRef(dc->state.pen.color);
-  uint32_t brush = PixelFromColorRef(dc->state.brush.color);
+  Paint pen = Paint::Solid(PixelFromColorRef(dc->state.pen.color));
+  Paint brush = dc->PaintOf(dc->state.brush);
   // Only the rows the clip lets through are worked out (with one neighbour each side).
   RECT clip = dc->DeviceClip();
   int from = std::max(t, static_cast<int>(clip.top)),
@@ -135,7 +135,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
   if (!dc->surface()) return TRUE;
   std::vector<POINT> pts = ToDevice(*dc, points, count);
   if (!dc->state.brush.null) {
-    FillPolygon(*dc, pts, PixelFromColorRef(dc->state.brush.color));
+    FillPolygon(*dc, pts, dc->PaintOf(dc->state.brush));
     int l = pts[0].x, r = pts[0].x, t = pts[0].y, b = pts[0].y;
     for (const POINT& p : pts) {
       l = std::min<int>(l, p.x);

@@ -27,7 +27,7 @@ std::optional<COLORREF> SysColorOfBrush(HBRUSH brush) {
 
 std::optional<BrushStyle> ResolveBrush(HBRUSH brush) {
   if (BrushObject* b = FindBrush(reinterpret_cast<HGDIOBJ>(brush))) return b->brush;
-  if (auto c = SysColorOfBrush(brush)) return BrushStyle{false, *c};
+  if (auto c = SysColorOfBrush(brush)) return BrushStyle{false, *c, nullptr};
   return std::nullopt;
 }
 

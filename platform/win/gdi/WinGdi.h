@@ -120,6 +120,14 @@ struct LOGBRUSH {
 #define BS_SOLID 0
 #define BS_NULL 1
 #define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3  // lbHatch: the HBITMAP of the pattern
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
 
 struct BITMAP {
   LONG bmType;
@@ -156,6 +164,11 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
+// A brush of the bitmap's top-left 8 x 8 pixels (a monochrome bitmap's 0 bits take the text
+// colour and 1 bits the background colour of the DC it fills in).
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
+// Lines in `color`; between them the background colour in OPAQUE mode, nothing otherwise.
+HBRUSH CreateHatchBrush(int style, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
@@ -209,6 +222,10 @@ int SetROP2(HDC dc, int mode);
 int GetROP2(HDC dc);
 DWORD SetWindowOrg(HDC dc, int x, int y);  // previous origin, MAKELONG(x, y)
 DWORD GetWindowOrg(HDC dc);
+// Where brush patterns start, in device coordinates.
+DWORD SetBrushOrg(HDC dc, int x, int y);
+DWORD GetBrushOrg(HDC dc);
+BOOL UnrealizeObject(HGDIOBJ obj);
 DWORD SetViewportOrg(HDC dc, int x, int y);
 DWORD GetViewportOrg(HDC dc);
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);

@@ -133,6 +133,38 @@ TEST_F(GdiTest, FillsFramesAndInversions) {
   EXPECT_EQ(Picture(0, 2, 8, 1), (Rows{"#llll#.."}));
 }
 
+TEST_F(GdiTest, PatternBrushesTileFromTheBrushOrigin) {
+  // A checkerboard: 0 bits take the text colour, 1 bits the background colour.
+  const BYTE bits[] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+  HBITMAP mono = CreateBitmap(8, 8, 1, 1, bits);
+  HBRUSH checker = CreatePatternBrush(mono);
+  DeleteObject(mono);  // the brush keeps its own copy
+  SetTextColor(dc, RGB(255, 0, 0));
+  RECT r{0, 0, 4, 2};
+  FillRect(dc, &r, checker);
+  SetBrushOrg(dc, 1, 0);
+  RECT shifted{5, 0, 9, 2};
+  FillRect(dc, &shifted, checker);
+  EXPECT_EQ(Picture(0, 0, 9, 2), (Rows{".r.r..r.r", "r.r..r.r."}));
+  DeleteObject(checker);
+
+  Make(32, 24);
+  RECT all{0, 0, 10, 3};
+  FillRect(dc, &all, StockBrush(GRAY_BRUSH));
+  HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  FillRect(dc, &all, cross);  // only the lines
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, RGB(0, 0, 255));
+  RECT right{8, 0, 10, 3};
+  FillRect(dc, &right, cross);  // lines and background
+  EXPECT_EQ(Picture(0, 0, 10, 3), (Rows{"##########", "#mmmmmmm#b", "#mmmmmmm#b"}));
+  LOGBRUSH lb{};
+  GetObject(cross, sizeof lb, &lb);
+  EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_HATCHED));
+  DeleteObject(cross);
+}
+
 TEST_F(GdiTest, PatBltUsesTheSelectedBrush) {
   SelectObject(dc, GetStockObject(BLACK_BRUSH));
   PatBlt(dc, 4, 1, -3, 2, PATCOPY);  // a negative width reaches to the left
