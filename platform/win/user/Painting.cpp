@@ -279,7 +279,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   }
 
   // 2. The text runs move with their pixels.
-  w->runs.Scroll(dx, dy, moved);
+  w->runs.Scroll(dx, dy, limit, moved);
 
   // 3. A pending update moves too; the strip left behind needs painting.
   if (w->needsPaint) OffsetRect(&w->update, dx, dy);

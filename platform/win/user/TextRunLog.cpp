@@ -57,20 +57,28 @@ void TextRunLog::Clear() {
   m_lastWasText = false;
 }
 
-void TextRunLog::Scroll(int dx, int dy, const RECT& keep) {
+void TextRunLog::Scroll(int dx, int dy, const RECT& from, const RECT& keep) {
+  auto middleIn = [](const win::TextRun& r, const RECT& area) {
+    int midX = (r.bounds.left + r.bounds.right) / 2;
+    int midY = (r.bounds.top + r.bounds.bottom) / 2;
+    return midX >= area.left && midX < area.right && midY >= area.top && midY < area.bottom;
+  };
+  std::vector<win::TextRun> kept;
+  kept.reserve(m_runs.size());
   for (win::TextRun& r : m_runs) {
+    if (!middleIn(r, from)) {
+      kept.push_back(std::move(r));  // outside the scrolled area: its pixels stayed
+      continue;
+    }
     r.x += dx;
     r.y += dy;
     r.bounds.left += dx;
     r.bounds.right += dx;
     r.bounds.top += dy;
     r.bounds.bottom += dy;
+    if (middleIn(r, keep)) kept.push_back(std::move(r));
   }
-  std::erase_if(m_runs, [&](const win::TextRun& r) {
-    int midX = (r.bounds.left + r.bounds.right) / 2;
-    int midY = (r.bounds.top + r.bounds.bottom) / 2;
-    return midX < keep.left || midX >= keep.right || midY < keep.top || midY >= keep.bottom;
-  });
+  m_runs = std::move(kept);
   m_lastWasText = false;
 }
 

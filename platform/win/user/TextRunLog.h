@@ -30,8 +30,9 @@ class TextRunLog : public gdi::DrawSink {
   // draws there now replaces it, even where clipping cuts a run).
   void ForgetTouching(const RECT& area);
   void Clear();
-  // Moves every run by (dx, dy); runs that leave `keep` are dropped.
-  void Scroll(int dx, int dy, const RECT& keep);
+  // Moves the runs inside `from` by (dx, dy) as their pixels moved; the moved ones that do not
+  // land inside `keep` are dropped. `keep` lies inside `from`; runs outside `from` stay.
+  void Scroll(int dx, int dy, const RECT& from, const RECT& keep);
   const std::vector<win::TextRun>& Runs() const { return m_runs; }
 
  private:

@@ -182,6 +182,27 @@ TEST_F(PaintTest, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {
   EXPECT_NE(dump.str().find("text 0 30 \"moved\""), std::string::npos) << dump.str();
 }
 
+// A list scrolling under a fixed header: only the runs of the scrolled part move, and those
+// scrolled out of it are gone.
+TEST_F(PaintTest, ScrollingPartOfAWindowMovesOnlyItsRuns) {
+  HWND w = Popup(0, 0, 200, 100, 0, nullptr, "ProbeNoErase");
+  Pump();
+  HDC dc = GetDC(w);
+  TextOut(dc, 0, 0, "header", 6);
+  TextOut(dc, 0, 20, "line1", 5);
+  TextOut(dc, 0, 36, "line2", 5);
+  ReleaseDC(w, dc);
+  RECT list{0, 20, 200, 100};
+  ScrollWindow(w, 0, -16, &list, &list);
+  std::ostringstream dump;
+  win::WriteScreenDump(dump);
+  std::string runs = dump.str().substr(dump.str().find('\n') + 1);
+  EXPECT_EQ(runs, "  text 0 0 \"header\"\n  text 0 20 \"line2\"\n");
+  RECT update{};
+  GetUpdateRect(w, &update, FALSE);
+  EXPECT_TRUE(SameRect(update, {0, 84, 200, 100}));
+}
+
 TEST_F(PaintTest, EraseUsesTheSystemColourOfTheClass) {
   HWND w = Popup(0, 0, 40, 40);
   Pump();
