@@ -6,7 +6,7 @@
 
 #include "platform/host/Automation.h"
 #include "platform/host/PlatformStart.h"
-#include "platform/win/user/Timers.h"
+#include "platform/host/ScriptPump.h"
 #include "platform/win/user/WinUser.h"
 #include "platform/win/user/Window.h"
 
@@ -87,21 +87,10 @@ void HeadlessFixture::RunScriptLines(std::initializer_list<std::string_view> lin
 }
 
 void HeadlessFixture::Pump() {
-  // The program's own message loop, as TApplication runs it; the runner acts when it waits.
-  while (m_backend.Runner().Busy() && !m_quit) {
-    MSG msg;
-    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        m_quit = true;
-        m_exitCode = static_cast<int>(msg.wParam);
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-    } else {
-      m_backend.WaitForEvents(win::NextTimerDue());
-    }
-  }
+  if (m_quit) return;
+  host::PumpResult result = host::PumpWhileScriptBusy(m_backend);
+  m_quit = result.quit;
+  m_exitCode = result.exitCode;
 }
 
 void HeadlessFixture::Starved() {
