@@ -25,7 +25,13 @@ struct Cached {
   int64_t mtimeNs = 0;
   bool racy = true;
   uint64_t lastUse = 0;
+  // DOS name -> the host name it stood for when the system could last have seen or made
+  // it, kept while that differs from what the name stands for now.
+  std::unordered_map<std::string, std::string> moved;
 };
+
+// Names that vanished are kept to this many, so a directory that churns stays small.
+constexpr size_t kMovedNames = 4096;
 
 std::map<std::string, Cached> g_cache;
 uint64_t g_useCounter = 0;
@@ -161,12 +167,69 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
   return table;
 }
 
+namespace {
+
+// Every name of `old` that is not the host name itself may be held by the system for its
+// entry; those that stand for another entry (or none) in `fresh` have moved.
+void CarryMovedNames(Cached& c, const DirTable* old, const DirTable& fresh) {
+  if (old) {
+    for (const auto& e : old->entries)
+      if (e.host != e.dos) c.moved.emplace(e.dos, e.host);
+  }
+  for (auto it = c.moved.begin(); it != c.moved.end();) {
+    const DirEntry* now = fresh.FindDos(it->first);
+    if (now && now->host == it->second)
+      it = c.moved.erase(it);
+    else
+      ++it;
+  }
+  if (c.moved.size() > kMovedNames) {
+    for (auto it = c.moved.begin(); it != c.moved.end();)
+      it = fresh.FindHost(it->second) ? std::next(it) : c.moved.erase(it);
+  }
+  fresh.hasMovedNames = !c.moved.empty();
+}
+
+Cached* CachedOf(const std::string& hostDir) {
+  auto it = g_cache.find(hostDir);
+  return it == g_cache.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const DirEntry* EntryMeant(const DirTable& table, std::string_view dosName) {
+  const DirEntry* now = table.FindDos(dosName);
+  if (!table.hasMovedNames) return now;
+  Cached* c = CachedOf(table.hostDir);
+  if (!c) return now;
+  auto it = c->moved.find(std::string(dosName));
+  if (it == c->moved.end()) return now;
+  return table.FindHost(it->second);
+}
+
+void NoteShown(const DirTable& table, std::string_view dosName) {
+  if (!table.hasMovedNames) return;
+  Cached* c = CachedOf(table.hostDir);
+  if (!c) return;
+  c->moved.erase(std::string(dosName));
+  if (c->moved.empty()) {
+    table.hasMovedNames = false;
+    if (c->table) c->table->hasMovedNames = false;
+  }
+}
+
+void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_view hostName) {
+  Cached* c = CachedOf(hostDir);
+  if (!c || dosName == hostName) return;
+  c->moved[std::string(dosName)] = std::string(hostName);
+  c->racy = true;  // read again, and keep the name only if it moved
+  if (c->table) c->table->hasMovedNames = true;
+}
+
 std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir) {
   struct stat st {};
-  if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    g_cache.erase(hostDir);
-    return nullptr;
-  }
+  // A vanished directory keeps its cached names: they must not reach what comes back.
+  if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   int64_t mtime = Ns(st.st_mtim);
   auto it = g_cache.find(hostDir);
   if (it != g_cache.end() && !it->second.racy && it->second.dev == st.st_dev &&
@@ -184,6 +247,7 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir) {
     g_cache.erase(oldest);
   }
   Cached& c = g_cache[hostDir];
+  CarryMovedNames(c, c.table.get(), *table);
   c.table = table;
   c.dev = st.st_dev;
   c.ino = st.st_ino;
@@ -194,10 +258,14 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir) {
 }
 
 void InvalidateDirTable(const std::string& hostDir) {
-  g_cache.erase(hostDir);
+  if (Cached* c = CachedOf(hostDir)) c->racy = true;
 }
 
 void InvalidateAllDirTables() {
+  for (auto& [dir, c] : g_cache) c.racy = true;
+}
+
+void ForgetDirTables() {
   g_cache.clear();
 }
 

@@ -36,16 +36,32 @@ struct DirTable {
   std::unordered_map<std::string, size_t> byDos;
   std::unordered_map<std::string, size_t> byHost;
 
+  // Some DOS names of this directory named other host entries when the system last saw
+  // or made them (an alias moved on as long names came or went); see EntryMeant.
+  mutable bool hasMovedNames = false;
+
   const DirEntry* FindDos(std::string_view dosName) const;
   const DirEntry* FindHost(std::string_view hostName) const;
 };
 
+// The entry the system means by `dosName`: while the name stood for another host entry when
+// the system last saw or made it, that entry (or nothing once it is gone), so a shifted alias
+// never reaches the wrong file; otherwise the entry the name stands for now.
+const DirEntry* EntryMeant(const DirTable& table, std::string_view dosName);
+// The system was shown `dosName` of `table` (by a find or a path): it knows the binding now.
+void NoteShown(const DirTable& table, std::string_view dosName);
+// The system made host entry `hostName` under `dosName` in `hostDir`.
+void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_view hostName);
+
 // The current table of a host directory, or nothing when it cannot be read.
 std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir);
 
-// Forget the cached table of one directory, or of all (after a disk reset).
+// Read the directory again at the next use (after a change of ours, or of all directories
+// after a disk reset); the old table stays to tell which names moved on.
 void InvalidateDirTable(const std::string& hostDir);
 void InvalidateAllDirTables();
+// Forget everything, names seen included (a new drive map).
+void ForgetDirTables();
 
 // Builds a table from a list of host names (used by the reader and by tests).
 std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntry> entries);

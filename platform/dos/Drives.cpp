@@ -209,7 +209,7 @@ bool AddNetworkDrive(int drive, std::string hostRoot) {
 
 void ReloadDrives() {
   g_map.loaded = false;
-  InvalidateAllDirTables();
+  ForgetDirTables();
   ResetCurrentDirectories();
 }
 

@@ -111,6 +111,7 @@ unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   }
   InvalidateDirTable(from.dir.hostDir);
   InvalidateDirTable(to.dir.hostDir);
+  if (result == 0) NoteMade(to.dir.hostDir, to.name, name);
   return result;
 }
 
@@ -161,6 +162,7 @@ unsigned _dos_mkdir(const char* path) {
   if (unsigned err = NewHostName(r, &name)) return Fail(err);
   if (mkdir(Join(r.dir.hostDir, name).c_str(), 0777) != 0) return Fail(DosErrorFromErrno(errno));
   InvalidateDirTable(r.dir.hostDir);
+  NoteMade(r.dir.hostDir, r.name, name);
   return 0;
 }
 

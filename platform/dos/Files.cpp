@@ -148,6 +148,7 @@ unsigned Create(const char* path, unsigned attrib, unsigned mode, bool mustBeNew
       return Fail(err);
     TakeShare(fd, access, share);
     InvalidateDirTable(r.dir.hostDir);
+    NoteMade(r.dir.hostDir, r.name, name);
   }
   if (unsigned err = Register(fd, hostPath, access == OPEN_READ ? OPEN_READWRITE : access, handle))
     return err;

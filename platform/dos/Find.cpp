@@ -131,6 +131,7 @@ unsigned Advance(Search& s, find_t* f) {
     unsigned attrib = AttributesOf(path, e.host, e.kind, st, &e);
     if (!MaskAdmits(s.attrib, attrib)) continue;
     if (e.aliased) NoteLongName(e.dos, e.host);
+    NoteShown(*s.table, e.dos);
     FillRecord(f, e.dos.c_str(), attrib, st);
     return 0;
   }

@@ -55,7 +55,11 @@ std::string JoinHost(const std::string& dir, const std::string& name) {
 
 // The entry a part names: by DOS name, else by its whole long host name.
 const DirEntry* LookUp(const DirTable& table, const std::string& part) {
-  if (const DirEntry* e = table.FindDos(CanonicalPart(part))) return e;
+  std::string dosName = CanonicalPart(part);
+  if (table.FindDos(dosName) || table.hasMovedNames) {
+    if (const DirEntry* e = EntryMeant(table, dosName)) return e;
+    if (table.FindDos(dosName)) return nullptr;  // moved on, and its old entry is gone
+  }
   auto host = win::Cp932ToUtf8(part, true);
   return host ? table.FindHost(*host) : nullptr;
 }
@@ -224,6 +228,7 @@ std::optional<std::string> DosPathOf(const std::string& hostPath) {
     bool isLast = start >= rest.size();
     if (!isLast && e->kind != EntryKind::Directory) return std::nullopt;
     NoteIfAliased(*e);
+    NoteShown(*table, e->dos);
     parts.push_back(e->dos);
     dir = JoinHost(dir, e->host);
   }

@@ -106,6 +106,49 @@ TEST_F(FilesTest, TunnellingKeepsLongNamesThroughACopy) {
   EXPECT_EQ(b.st_mtime, a.st_mtime - a.st_mtime % 2);
 }
 
+// Reads a whole file through the DOS layer, or "error N".
+std::string ReadDos(const char* path) {
+  int h = -1;
+  if (unsigned e = dos::_dos_open(path, dos::OPEN_READ, &h)) return "error " + std::to_string(e);
+  char buf[256];
+  unsigned n = 0;
+  dos::_dos_read(h, buf, sizeof buf, &n);
+  dos::_dos_close(h);
+  return std::string(buf, n);
+}
+
+TEST_F(FilesTest, AnAliasThatShiftedStillMeansWhatTheSystemSaw) {
+  MakeFile("My Reporting.txt", "seen");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT"}));
+  MakeFile("My Report.txt", "newcomer");  // another program; it sorts first and takes ~1
+  EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "seen");
+  ASSERT_EQ(dos::_dos_delete("C:\\MYREPO~1.TXT"), 0u);
+  EXPECT_EQ(HostNames(m_c), (Names{"My Report.txt"}));
+  // Once gone, the old meaning fails rather than reaching the newcomer ...
+  EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "error 2");
+  // ... until a listing shows the name again.
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT"}));
+  EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "newcomer");
+}
+
+TEST_F(FilesTest, ANameTheSystemMadeKeepsMeaningWhatItMade) {
+  MakeFile("My Reporting.txt", "other");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT"}));
+  dos::NoteLongName("MYREPO~2.TXT", "My Report.txt");  // seen in another directory
+  int h = -1;
+  ASSERT_EQ(dos::_dos_creat("C:\\MYREPO~2.TXT", 0, &h), 0u);
+  dos::_dos_close(h);
+  // "My Report.txt" now sorts first; the name the system made still reaches it.
+  ASSERT_EQ(dos::_dos_open("C:\\MYREPO~2.TXT", dos::OPEN_WRITE, &h), 0u);
+  unsigned n = 0;
+  dos::_dos_write(h, "made", 4, &n);
+  dos::_dos_close(h);
+  EXPECT_EQ(Slurp(m_c / "My Report.txt"), "made");
+  EXPECT_EQ(Slurp(m_c / "My Reporting.txt"), "other");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT", "MYREPO~2.TXT"}));
+  EXPECT_EQ(ReadDos("C:\\MYREPO~2.TXT"), "other");  // as listed now
+}
+
 TEST_F(FilesTest, ReadOnlyAndHiddenRoundTrip) {
   MakeFile("a.txt", "x");
   unsigned attrib = 0;
