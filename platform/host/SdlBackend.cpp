@@ -139,7 +139,10 @@ void SdlBackend::SyncFrame(HWND frame) {
   char caption[256] = {};
   GetWindowText(frame, caption, sizeof caption);
   FrameCaptionChanged(caption);
-  GetWindowRect(frame, &m_frame);
+  // Nor is its first rectangle: the host window takes it before it is shown.
+  RECT r;
+  GetWindowRect(frame, &r);
+  FrameMoved(r);
   if (IsWindowVisible(frame)) EnsureShown();
 }
 
