@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modules/lha/ArchiveCommands.h"
+#include "modules/lha/DosPathResolver.h"
 
 namespace lha {
 namespace {
@@ -74,7 +75,7 @@ CommandResult Run(PathResolver& paths, const std::string& line, size_t capacity)
   return ListArchive(paths, path, capacity);
 }
 
-HostPathResolver g_hostPaths;
+DosPathResolver g_dosPaths;
 PathResolver* g_modulePaths = nullptr;
 
 }  // namespace
@@ -97,7 +98,7 @@ SHORT RunLhaCommand(PathResolver& paths, LPCSTR commandLine, LPSTR output, WORD 
 }
 
 PathResolver& ModulePaths() {
-  return g_modulePaths ? *g_modulePaths : g_hostPaths;
+  return g_modulePaths ? *g_modulePaths : g_dosPaths;
 }
 void SetModulePaths(PathResolver* paths) {
   g_modulePaths = paths;

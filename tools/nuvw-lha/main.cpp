@@ -1,10 +1,11 @@
 // Runs one archiver command line, as the file manager would, and prints its output, so the
 // archiver can be scripted. Several arguments are joined into one line; an argument that
-// holds a blank is quoted.
+// holds a blank is quoted. Paths may be host paths or DOS paths ("C:\\ARC\\A.LZH").
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "modules/lha/DosPathResolver.h"
 #include "modules/lha/LhaCommand.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
   // The largest buffer a 16-bit size allows.
   std::vector<char> buffer(0xFFFF, '\0');
   line.copy(buffer.data(), buffer.size() - 1);
-  SHORT rc = LhaCommand(buffer.data(), buffer.data(), static_cast<WORD>(buffer.size()));
+  lha::AutoPathResolver paths;
+  SHORT rc =
+      lha::RunLhaCommand(paths, buffer.data(), buffer.data(), static_cast<WORD>(buffer.size()));
   std::string out(buffer.data());
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (out.empty() || out.back() != '\n') std::fputc('\n', stdout);
