@@ -43,11 +43,11 @@ std::vector<TextRun> RunsOfClass(const std::string& dump, std::string_view class
   return runs;
 }
 
-const TextRun* FindRun(const std::vector<TextRun>& runs, std::string_view text) {
+std::optional<TextRun> FindRun(const std::vector<TextRun>& runs, std::string_view text) {
   for (const TextRun& run : runs) {
-    if (run.text == text) return &run;
+    if (run.text == text) return run;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace owltest

@@ -1,6 +1,7 @@
 // Reads the text runs of one window class out of a screen text dump.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ struct TextRun {
 
 // The runs of every window of `className` (exact match), in dump order.
 std::vector<TextRun> RunsOfClass(const std::string& dump, std::string_view className);
-// The first run whose text equals `text`, or null.
-const TextRun* FindRun(const std::vector<TextRun>& runs, std::string_view text);
+// The first run whose text equals `text`.
+std::optional<TextRun> FindRun(const std::vector<TextRun>& runs, std::string_view text);
 
 }  // namespace owltest

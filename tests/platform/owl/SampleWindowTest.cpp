@@ -50,8 +50,8 @@ TEST_F(SampleWindowTest, ShowsJapaneseTextInTheSystemFont) {
       {"表示 ソフト  C:\\表\\ソ.TXT", 3},
   };
   for (const Expected& e : expected) {
-    const owltest::TextRun* run = owltest::FindRun(runs, e.text);
-    ASSERT_NE(run, nullptr) << e.text << "\n" << dump;
+    std::optional<owltest::TextRun> run = owltest::FindRun(runs, e.text);
+    ASSERT_TRUE(run.has_value()) << e.text << "\n" << dump;
     EXPECT_EQ(run->x, TSampleView::kUnitX);
     EXPECT_EQ(run->y, e.line * TSampleView::kUnitY);
   }
@@ -60,8 +60,8 @@ TEST_F(SampleWindowTest, ShowsJapaneseTextInTheSystemFont) {
 TEST_F(SampleWindowTest, ReportsKeyMessagesInHex) {
   Key("A");
   auto runs = StatusRuns();
-  EXPECT_NE(owltest::FindRun(runs, "KEYDOWN 41"), nullptr);
-  EXPECT_NE(owltest::FindRun(runs, "CHAR 61"), nullptr);
+  EXPECT_TRUE(owltest::FindRun(runs, "KEYDOWN 41").has_value());
+  EXPECT_TRUE(owltest::FindRun(runs, "CHAR 61").has_value());
 
   // A double-byte character arrives as two WM_CHAR, lead byte first (日 = 93 FA).
   Type("日");
@@ -76,16 +76,30 @@ TEST_F(SampleWindowTest, CursorKeysScrollTheView) {
   Key("Down");
   Key("Down");
   auto runs = ViewRuns();
-  const owltest::TextRun* top = owltest::FindRun(runs, "日本語の表示");
-  ASSERT_NE(top, nullptr);
+  std::optional<owltest::TextRun> top = owltest::FindRun(runs, "日本語の表示");
+  ASSERT_TRUE(top.has_value());
   EXPECT_EQ(top->y, 0);
 
   Key("End");
   runs = ViewRuns();
-  EXPECT_NE(owltest::FindRun(runs, "60: 行 60 の表示 ﾃｷｽﾄ line 60"), nullptr);
+  EXPECT_TRUE(owltest::FindRun(runs, "60: 行 60 の表示 ﾃｷｽﾄ line 60").has_value());
   Key("Up");
   Key("Right");
   EXPECT_TRUE(Screenshot(NUVW_SHOT_DIR "/sample-scrolled.png"));
+}
+
+// A click on the view's down arrow reaches the scroller through WM_VSCROLL.
+TEST_F(SampleWindowTest, ScrollBarArrowScrollsTheView) {
+  HWND view = WindowsByClass("NuvwSampleView").at(0);
+  RECT rc{};
+  GetWindowRect(view, &rc);
+  Click(rc.right - GetSystemMetrics(SM_CXVSCROLL) / 2,
+        rc.bottom - GetSystemMetrics(SM_CYHSCROLL) - GetSystemMetrics(SM_CYVSCROLL) / 2);
+  auto runs = ViewRuns();
+  std::optional<owltest::TextRun> top = owltest::FindRun(runs, "ﾌｧｲﾙ  (half-width katakana)");
+  ASSERT_TRUE(top.has_value());
+  EXPECT_EQ(top->y, 0);
+  EXPECT_EQ(GetScrollPos(view, SB_VERT), 1);
 }
 
 TEST_F(SampleWindowTest, ExitCommandEndsTheProgram) {

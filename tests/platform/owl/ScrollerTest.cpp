@@ -139,8 +139,8 @@ TEST_F(ScrollerTest, ZeroUnitDirectionDoesNotMove) {
   scroller->ScrollTo(3, 2);
   EXPECT_EQ(scroller->XPos, 3);
   auto runs = owltest::RunsOfClass(Dump(), "OwlTestScroll");
-  const owltest::TextRun* top = owltest::FindRun(runs, "L02");
-  ASSERT_NE(top, nullptr);
+  std::optional<owltest::TextRun> top = owltest::FindRun(runs, "L02");
+  ASSERT_TRUE(top.has_value());
   EXPECT_EQ(top->x, kTextLeft);
   EXPECT_EQ(top->y, 0);
 }
@@ -149,12 +149,12 @@ TEST_F(ScrollerTest, PaintAfterAScrollIsInDocumentCoordinates) {
   scroller->ScrollTo(2, 3);
   std::string dump = Dump();
   auto runs = owltest::RunsOfClass(dump, "OwlTestScroll");
-  const owltest::TextRun* top = owltest::FindRun(runs, "L03");
-  ASSERT_NE(top, nullptr) << dump;
+  std::optional<owltest::TextRun> top = owltest::FindRun(runs, "L03");
+  ASSERT_TRUE(top.has_value()) << dump;
   EXPECT_EQ(top->x, kTextLeft - 2 * kUnitX);
   EXPECT_EQ(top->y, 0);
-  const owltest::TextRun* next = owltest::FindRun(runs, "L04");
-  ASSERT_NE(next, nullptr);
+  std::optional<owltest::TextRun> next = owltest::FindRun(runs, "L04");
+  ASSERT_TRUE(next.has_value());
   EXPECT_EQ(next->y, kUnitY);
 
   // The block moved by the same offset, in pixels.
@@ -168,7 +168,7 @@ TEST_F(ScrollerTest, PaintAfterAScrollIsInDocumentCoordinates) {
   scroller->ScrollTo(0, 30);
   runs = owltest::RunsOfClass(Dump(), "OwlTestScroll");
   top = owltest::FindRun(runs, "L30");
-  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(top.has_value());
   EXPECT_EQ(top->x, kTextLeft);
   EXPECT_EQ(top->y, 0);
 }
