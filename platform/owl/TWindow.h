@@ -58,6 +58,8 @@ class TWindow {
   virtual BOOL Create();
   virtual BOOL Register();
   virtual void GetWindowClass(WNDCLASS& wc);
+  // Hides the window system's GetClassName(HWND, ...) inside window classes: call that one
+  // as ::GetClassName.
   virtual LPCSTR GetClassName();
   virtual void SetupWindow();
   BOOL CreateChildren();
