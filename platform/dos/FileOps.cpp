@@ -223,19 +223,31 @@ uint8_t _dos_fcbrename(const ExtendedFcb* fcb) {
   std::memcpy(newPattern.data(), fcb->newName, 11);
   for (char& c : oldPattern) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
   for (char& c : newPattern) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  auto table = dir.table;  // the entries as they were, while we rename them
+  std::string dirText = DosPathText(dir.dir.drive, dir.dir.parts);
+  if (!dir.dir.parts.empty()) dirText += '\\';
+  // An exact old name means the entry the system knows by it; a wildcard, the entries that
+  // match as the directory stands.
+  std::vector<const DirEntry*> matches;
+  bool wild = std::find(oldPattern.begin(), oldPattern.end(), '?') != oldPattern.end();
+  Resolved one;  // holds the table its entry lives in
+  if (!wild) {
+    if (Resolve((dirText + BlockNameText(oldPattern.data())).c_str(), &one) == 0 && one.entry)
+      matches.push_back(one.entry);
+  } else {
+    for (const DirEntry& e : dir.table->entries)
+      if (MatchBlock(oldPattern, e.block)) matches.push_back(&e);
+  }
   int renamed = 0;
-  for (const DirEntry& e : table->entries) {
-    if (!MatchBlock(oldPattern, e.block)) continue;
-    if (e.kind == EntryKind::Directory && !(attrib & A_SUBDIR)) continue;
+  for (const DirEntry* e : matches) {
+    if (e->kind == EntryKind::Directory && !(attrib & A_SUBDIR)) continue;
     BlockName target = newPattern;
     for (size_t i = 0; i < 11; ++i)
-      if (target[i] == '?') target[i] = e.block[i];
-    std::string dirText = DosPathText(dir.dir.drive, dir.dir.parts);
-    if (!dir.dir.parts.empty()) dirText += '\\';
-    Resolved from, to;
-    if (Resolve((dirText + e.dos).c_str(), &from) != 0 || !from.entry)
-      return FailFcb(DOSERR_FILE_NOT_FOUND);
+      if (target[i] == '?') target[i] = e->block[i];
+    Resolved from;
+    from.dir = dir.dir;
+    from.entry = e;
+    from.name = e->dos;
+    Resolved to;
     if (Resolve((dirText + BlockNameText(target.data())).c_str(), &to) != 0)
       return FailFcb(DOSERR_PATH_NOT_FOUND);
     if (to.IsDirectoryItself() || to.entry) return FailFcb(DOSERR_ACCESS_DENIED);

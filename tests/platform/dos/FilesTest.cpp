@@ -283,6 +283,22 @@ TEST_F(FilesTest, DirectoriesRenameDeleteAndTheCurrentDirectory) {
   EXPECT_EQ(HostNames(m_c), (Names{"x"}));
 }
 
+TEST_F(FilesTest, FcbRenameTakesWildcardsAndKeepsBytesUnderQuestionMarks) {
+  MakeFile("a.txt");
+  MakeFile("b.txt");
+  MakeFile("c.doc");
+  MakeDir("d.txt");
+  dos::ExtendedFcb fcb{};
+  fcb.flag = 0xFF;
+  fcb.drive = 0;  // the current drive, in its current directory (the root here)
+  std::memcpy(fcb.oldName, "????????TXT", 11);
+  std::memcpy(fcb.newName, "????????BAK", 11);
+  EXPECT_EQ(dos::_dos_fcbrename(&fcb), 0);  // files only: the block does not ask for 0x10
+  EXPECT_EQ(HostNames(m_c), (Names{"a.bak", "b.bak", "c.doc", "d.txt"}));
+  std::memcpy(fcb.oldName, "NONE    TXT", 11);
+  EXPECT_EQ(dos::_dos_fcbrename(&fcb), 0xFF);
+}
+
 TEST_F(FilesTest, DrivesAndRemovableMediaThatAreNotReady) {
   MakeDir("floppy");
   UseDrives({"C=" + m_c.string(), "A=" + (m_c / "floppy").string() + ",removable",
