@@ -133,7 +133,7 @@ std::vector<std::string> IniText::KeyNames(std::string_view section) const {
   size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i) {
     auto entry = IniKeyLine(m_lines[i]);
-    if (!entry) continue;
+    if (!entry || entry->key.empty()) continue;  // would end the list of names early
     bool seen = false;
     for (const auto& n : names) seen = seen || IniNamesEqual(n, entry->key);
     if (!seen) names.emplace_back(entry->key);
@@ -145,7 +145,7 @@ std::vector<std::string> IniText::SectionNames() const {
   std::vector<std::string> names;
   for (const auto& line : m_lines) {
     auto name = IniSectionName(line);
-    if (!name) continue;
+    if (!name || name->empty()) continue;
     bool seen = false;
     for (const auto& n : names) seen = seen || IniNamesEqual(n, *name);
     if (!seen) names.emplace_back(*name);

@@ -72,7 +72,7 @@ TEST(IniText, ALineBreakInAWrittenValueCannotSetAnotherKey) {
 }
 
 TEST(IniText, KeyAndSectionNamesAreListedOnceInFileOrder) {
-  IniText ini = IniText::Parse("[s]\nb=1\na=2\nB=3\n;c=4\n[t]\n[S]\nd=5\n");
+  IniText ini = IniText::Parse("[s]\nb=1\n=x\na=2\nB=3\n;c=4\n[t]\n[]\n[S]\nd=5\n");
   EXPECT_EQ(ini.KeyNames("S"), (std::vector<std::string>{"b", "a"}));
   EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"s", "t"}));
 }
