@@ -269,6 +269,14 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
 DWORD GetTextExtent(HDC dc, LPCSTR text, int count);  // MAKELONG(width, height)
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+// Advances of the characters first..last (a code above 0xFF is a double-byte character).
+BOOL GetCharWidth(HDC dc, UINT first, UINT last, int* widths);
+// Text with tabs: no stops given, a stop every 8 average character widths; one stop, a stop
+// every that many pixels; more, the stops at those pixels from `tabOrigin` (a tab past the
+// last one moves as a blank does). Returns MAKELONG(width, height).
+DWORD TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int count, int tabCount, const int* tabStops,
+                    int tabOrigin);
+DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int count, int tabCount, const int* tabStops);
 int GetTextFace(HDC dc, int count, LPSTR face);
 #define TA_LEFT 0
 #define TA_TOP 0

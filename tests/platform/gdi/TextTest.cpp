@@ -289,6 +289,36 @@ TEST_F(GdiTest, DrawTextExpandsTabsAndExtTextOutTakesGivenAdvances) {
   EXPECT_EQ(sink.runs[0].bounds.right, 50);
 }
 
+TEST_F(GdiTest, TabbedTextStopsAtTheGivenPositions) {
+  Make(300, 20);
+  struct Case {
+    std::vector<int> stops;
+    int width;
+  } cases[] = {
+      // "ab" <tab> "c" <tab> "d"
+      {{}, 128 + 8},       // a stop every 8 average widths
+      {{20}, 40 + 8},      // a stop every 20 pixels
+      {{30, 50}, 50 + 8},  // the listed stops
+      {{4, 8}, 40 + 8},    // past the last stop a tab is a blank
+  };
+  for (const Case& c : cases) {
+    const int* stops = c.stops.empty() ? nullptr : c.stops.data();
+    int n = static_cast<int>(c.stops.size());
+    EXPECT_EQ(LOWORD(GetTabbedTextExtent(dc, "ab\tc\td", -1, n, stops)), c.width) << n;
+  }
+  sink.runs.clear();
+  const int stops[] = {30, 50};
+  TabbedTextOut(dc, 10, 0, "ab\tc\td", -1, 2, stops, 10);
+  ASSERT_EQ(sink.runs.size(), 3u);
+  EXPECT_EQ(sink.runs[1].x, 40);
+  EXPECT_EQ(sink.runs[2].x, 60);
+  int widths[3] = {};
+  ASSERT_TRUE(GetCharWidth(dc, 'a', 'c', widths));
+  EXPECT_EQ(widths[2], 8);
+  ASSERT_TRUE(GetCharWidth(dc, 0x93FA, 0x93FA, widths));  // 日
+  EXPECT_EQ(widths[0], 16);
+}
+
 TEST_F(GdiTest, DrawTextCalcRectMeasuresWithoutDrawing) {
   std::string text = win::ToCp932("ファイルをコピーします");
   RECT r{5, 5, 85, 5};
