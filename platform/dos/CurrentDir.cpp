@@ -22,50 +22,15 @@ struct State {
 
 State g_state;
 
-// The DOS parts of host directory `rest` (relative, '/'-separated) below `root`, as far as
-// they are directories DOS can see.
-std::vector<std::string> PartsOf(const std::string& root, const std::string& rest) {
-  std::vector<std::string> parts;
-  std::string dir = root;
-  size_t start = 0;
-  while (start < rest.size()) {
-    size_t slash = rest.find('/', start);
-    std::string name = rest.substr(start, slash == std::string::npos ? slash : slash - start);
-    start = slash == std::string::npos ? rest.size() : slash + 1;
-    if (name.empty()) continue;
-    auto table = GetDirTable(dir);
-    const DirEntry* e = table ? table->FindHost(name) : nullptr;
-    if (!e || e->kind != EntryKind::Directory) break;
-    parts.push_back(e->dos);
-    dir = (dir == "/" ? "" : dir) + "/" + e->host;
-  }
-  return parts;
-}
-
 void StartFromHostDirectory() {
   g_state.started = true;
   char buf[4096];
   std::string cwd = getcwd(buf, sizeof buf) ? buf : "/";
-  int best = -1;
-  size_t bestLen = 0;
-  for (int d = 0; d < 26; ++d) {
-    const DriveInfo* info = GetDriveInfo(d);
-    if (!info) continue;
-    const std::string& root = info->root;
-    bool inside = cwd == root || root == "/" ||
-                  (cwd.size() > root.size() && cwd.compare(0, root.size(), root) == 0 &&
-                   cwd[root.size()] == '/');
-    if (inside && (best < 0 || root.size() > bestLen)) {
-      best = d;
-      bestLen = root.size();
-    }
-  }
-  if (best >= 0) {
-    const std::string& root = GetDriveInfo(best)->root;
-    g_state.current = best;
-    g_state.parts[static_cast<size_t>(best)] =
-        PartsOf(root, cwd.size() > root.size() ? cwd.substr(root == "/" ? 1 : root.size() + 1)
-                                               : std::string());
+  int drive = DriveOfHostPath(cwd);
+  if (drive >= 0) {
+    bool complete = false;
+    g_state.current = drive;
+    g_state.parts[static_cast<size_t>(drive)] = DosPartsOfHost(drive, cwd, false, &complete);
     return;
   }
   g_state.current = 2;

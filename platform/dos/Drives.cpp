@@ -207,6 +207,24 @@ bool AddNetworkDrive(int drive, std::string hostRoot) {
   return true;
 }
 
+int DriveOfHostPath(const std::string& hostPath) {
+  int best = -1;
+  size_t bestLen = 0;
+  for (int d = 0; d < 26; ++d) {
+    const DriveInfo* info = GetDriveInfo(d);
+    if (!info) continue;
+    const std::string& root = info->root;
+    bool inside = hostPath == root || root == "/" ||
+                  (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 &&
+                   hostPath[root.size()] == '/');
+    if (inside && (best < 0 || root.size() > bestLen)) {
+      best = d;
+      bestLen = root.size();
+    }
+  }
+  return best;
+}
+
 void ReloadDrives() {
   g_map.loaded = false;
   ForgetDirTables();

@@ -28,6 +28,8 @@ bool IsDriveReady(int drive);
 // For the network connection: adds or replaces a network drive at run time.
 bool AddNetworkDrive(int drive, std::string hostRoot);
 void ReloadDrives();
+// The drive whose directory holds `hostPath` (the deepest one), or -1.
+int DriveOfHostPath(const std::string& hostPath);
 
 // The parts the map is made from, open to tests.
 std::optional<DriveInfo> ParseDriveValue(std::string_view value, const std::string& home);

@@ -195,44 +195,42 @@ std::optional<std::string> HostPathOf(const char* dosPath) {
   return JoinHost(r.dir.hostDir, name);
 }
 
-std::optional<std::string> DosPathOf(const std::string& hostPath) {
-  int best = -1;
-  size_t bestLen = 0;
-  for (int d = 0; d < 26; ++d) {
-    const DriveInfo* info = GetDriveInfo(d);
-    if (!info) continue;
-    const std::string& root = info->root;
-    bool inside = hostPath == root || root == "/" ||
-                  (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 &&
-                   hostPath[root.size()] == '/');
-    if (inside && (best < 0 || root.size() > bestLen)) {
-      best = d;
-      bestLen = root.size();
-    }
-  }
-  if (best < 0) return std::nullopt;
-  std::string dir = GetDriveInfo(best)->root;
+std::vector<std::string> DosPartsOfHost(int drive, const std::string& hostPath, bool lastAnyKind,
+                                        bool* complete) {
   std::vector<std::string> parts;
+  *complete = false;
+  const DriveInfo* info = GetDriveInfo(drive);
+  if (!info) return parts;
+  std::string dir = info->root;
   std::string rest = hostPath.substr(std::min(hostPath.size(), dir == "/" ? 1 : dir.size() + 1));
   size_t start = 0;
   while (start < rest.size()) {
     size_t slash = rest.find('/', start);
-    std::string name =
-        rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    start = slash == std::string::npos ? rest.size() : slash + 1;
+    size_t end = slash == std::string::npos ? rest.size() : slash;
+    std::string name = rest.substr(start, end - start);
+    start = end + 1;
     if (name.empty() || name == ".") continue;
-    if (name == "..") return std::nullopt;
+    if (name == "..") return parts;
     auto table = GetDirTable(dir);
     const DirEntry* e = table ? table->FindHost(name) : nullptr;
-    if (!e) return std::nullopt;
     bool isLast = start >= rest.size();
-    if (!isLast && e->kind != EntryKind::Directory) return std::nullopt;
+    if (!e || (e->kind != EntryKind::Directory && !(isLast && lastAnyKind))) return parts;
     NoteIfAliased(*e);
     NoteShown(*table, e->dos);
     parts.push_back(e->dos);
     dir = JoinHost(dir, e->host);
   }
-  return DosPathText(best, parts);
+  *complete = true;
+  return parts;
+}
+
+std::optional<std::string> DosPathOf(const std::string& hostPath) {
+  int drive = DriveOfHostPath(hostPath);
+  if (drive < 0) return std::nullopt;
+  bool complete = false;
+  auto parts = DosPartsOfHost(drive, hostPath, true, &complete);
+  if (!complete) return std::nullopt;
+  return DosPathText(drive, parts);
 }
 
 }  // namespace dos

@@ -45,6 +45,12 @@ std::optional<std::string> HostPathOf(const char* dosPath);
 // DOS path ("C:\A\B") of a host path inside some drive, part names as DOS shows them.
 std::optional<std::string> DosPathOf(const std::string& hostPath);
 
+// The DOS names of `hostPath` below the root of `drive`, part by part, as far as they are
+// entries DOS can reach (directories, and a last part of any kind when `lastAnyKind`);
+// `complete` tells whether every part was.
+std::vector<std::string> DosPartsOfHost(int drive, const std::string& hostPath, bool lastAnyKind,
+                                        bool* complete);
+
 // The DOS path "X:\A\B" of a resolved directory.
 std::string DosPathText(int drive, const std::vector<std::string>& parts);
 
