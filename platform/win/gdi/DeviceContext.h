@@ -54,6 +54,9 @@ struct DeviceContext : GdiObject {
   int DevY(int y) const {
     return Held(static_cast<long long>(y) - state.windowOrg.y + state.viewportOrg.y);
   }
+  RECT DevRect(const RECT& r) const {
+    return RECT{DevX(r.left), DevY(r.top), DevX(r.right), DevY(r.bottom)};
+  }
   // The area drawing may touch, in device coordinates: target clip, user clip, surface.
   RECT DeviceClip() const;
   // Device to surface.

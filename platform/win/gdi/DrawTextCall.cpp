@@ -54,8 +54,7 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
     if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
     if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
   }
-  RECT clip{dc->DevX(rect->left), dc->DevY(rect->top), dc->DevX(rect->right),
-            dc->DevY(rect->bottom)};
+  RECT clip = dc->DevRect(*rect);
   for (const LaidOutLine& line : lines) {
     TextRunRequest run;
     run.x = dc->DevX(LineLeft(*rect, line.width, format));

@@ -11,10 +11,6 @@ namespace {
 constexpr unsigned kDstInvert = 0x55;
 constexpr unsigned kPatInvert = 0x5A;
 
-RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
-  return RECT{dc.DevX(r.left), dc.DevY(r.top), dc.DevX(r.right), dc.DevY(r.bottom)};
-}
-
 // Fills a device rectangle with a pattern colour under a ternary operation; reports it.
 void FillDevice(DeviceContext& dc, const RECT& r, const Paint& pattern, unsigned code) {
   if (!dc.surface() || IsEmptyRect(r)) return;
@@ -54,7 +50,7 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   std::optional<BrushStyle> b = ResolveBrush(brush);
   if (!b) return FALSE;
-  if (!b->null) FillDevice(*dc, DeviceRectOf(*dc, *rect), dc->PaintOf(*b), 0xF0);
+  if (!b->null) FillDevice(*dc, dc->DevRect(*rect), dc->PaintOf(*b), 0xF0);
   return TRUE;
 }
 
@@ -63,14 +59,14 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   std::optional<BrushStyle> b = ResolveBrush(brush);
   if (!b) return FALSE;
-  if (!b->null) FrameDevice(*dc, DeviceRectOf(*dc, *rect), dc->PaintOf(*b), 0xF0);
+  if (!b->null) FrameDevice(*dc, dc->DevRect(*rect), dc->PaintOf(*b), 0xF0);
   return TRUE;
 }
 
 void InvertRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !rect) return;
-  FillDevice(*dc, DeviceRectOf(*dc, *rect), Paint::Solid(0), RopCode(DSTINVERT));
+  FillDevice(*dc, dc->DevRect(*rect), Paint::Solid(0), RopCode(DSTINVERT));
 }
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
@@ -81,7 +77,7 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   unsigned code = RopCode(rop);
   const BrushStyle& brush = dc->state.brush;
   if (UsesPattern(code) && brush.null) return TRUE;  // a hollow brush leaves no pattern
-  FillDevice(*dc, DeviceRectOf(*dc, r), dc->PaintOf(brush), code);
+  FillDevice(*dc, dc->DevRect(r), dc->PaintOf(brush), code);
   return TRUE;
 }
 
@@ -113,7 +109,7 @@ COLORREF GetPixel(HDC handle, int x, int y) {
 void DrawFocusRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !rect || !dc->surface()) return;
-  RECT r = DeviceRectOf(*dc, *rect);
+  RECT r = dc->DevRect(*rect);
   if (IsEmptyRect(r)) return;
   // Every other pixel of the frame inverted, on a checkerboard of the surface, so that a
   // second call with the same rectangle takes the frame away again.

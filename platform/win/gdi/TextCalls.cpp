@@ -16,10 +16,6 @@ std::string_view TextOf(LPCSTR text, int count) {
   return std::string_view(text, static_cast<size_t>(count));
 }
 
-RECT DeviceRectOf(const DeviceContext& dc, const RECT& r) {
-  return RECT{dc.DevX(r.left), dc.DevY(r.top), dc.DevX(r.right), dc.DevY(r.bottom)};
-}
-
 // Draws a run at logical (x, y) or, with TA_UPDATECP, at the current position, which then
 // moves past the run.
 BOOL OutputRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
@@ -59,7 +55,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
   run.text = text ? std::string_view(text, count) : std::string_view();
   run.dx = dx;
   RECT area{0, 0, 0, 0};
-  if (rect) area = DeviceRectOf(*dc, *rect);
+  if (rect) area = dc->DevRect(*rect);
   if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
   if (rect && (options & ETO_CLIPPED)) run.clip = &area;
   return OutputRun(*dc, x, y, run);
