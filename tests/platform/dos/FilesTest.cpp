@@ -344,20 +344,27 @@ TEST_F(FilesTest, StartsInTheDriveAndDirectoryOfTheHostWorkingDirectory) {
   ASSERT_EQ(chdir(old), 0);
 }
 
-// A small tmpfs below the drive root: a full disk, and a rename across a mount point.
+// A file system mounted at C:\MNT: a small tmpfs (a full disk, a rename across a mount
+// point), or a ramfs, which keeps no user extended attributes.
 class MountTest : public FilesTest {
  protected:
+  virtual const char* FileSystem() const { return "tmpfs"; }
   void SetUp() override {
     FilesTest::SetUp();
     MakeDir("mnt");
-    m_mounted = mount("tmpfs", (m_c / "mnt").c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (!m_mounted) GTEST_SKIP() << "cannot mount a tmpfs here (needs privileges)";
+    m_mounted = mount(FileSystem(), (m_c / "mnt").c_str(), FileSystem(), 0, "size=64k") == 0;
+    if (!m_mounted) GTEST_SKIP() << "cannot mount a " << FileSystem() << " here (needs privileges)";
   }
   void TearDown() override {
     if (m_mounted) umount2((m_c / "mnt").c_str(), MNT_DETACH);
     FilesTest::TearDown();
   }
   bool m_mounted = false;
+};
+
+class RamfsTest : public MountTest {
+ protected:
+  const char* FileSystem() const override { return "ramfs"; }
 };
 
 TEST_F(MountTest, AFullDiskGivesAShortWrite) {
@@ -381,6 +388,24 @@ TEST_F(MountTest, ARenameAcrossTheMountMovesTheData) {
   ASSERT_EQ(dos::_dos_rename("C:\\LONGNA~1.TXT", "C:\\MNT\\LONGNA~1.TXT"), 0u);
   EXPECT_FALSE(fs::exists(m_c / "Long Name.txt"));
   EXPECT_EQ(Slurp(m_c / "mnt" / "Long Name.txt"), "payload");
+}
+
+TEST_F(RamfsTest, WithoutExtendedAttributesDotNamesAreHiddenAndFilesArchived) {
+  MakeFile("mnt/.profile");
+  MakeFile("mnt/plain.txt");
+  MakeDir("mnt/sub");
+  unsigned attrib = 0;
+  EXPECT_EQ(dos::_dos_getfileattr("C:\\MNT\\PLAIN.TXT", &attrib), 0u);
+  EXPECT_EQ(attrib, dos::A_ARCH);
+  EXPECT_EQ(Find("C:\\MNT\\*.*", 0x10), (Names{".", "..", "PLAIN.TXT", "SUB"}));
+  EXPECT_EQ(Find("C:\\MNT\\*.*", 0x12), (Names{".", "..", "PLAIN.TXT", "PROFIL~1", "SUB"}));
+  // What the fallback shows can be set; what it cannot keep is refused, not lost silently.
+  EXPECT_EQ(dos::_dos_setfileattr("C:\\MNT\\PLAIN.TXT", dos::A_ARCH), 0u);
+  EXPECT_EQ(dos::_dos_setfileattr("C:\\MNT\\PLAIN.TXT", dos::A_HIDDEN | dos::A_ARCH),
+            dos::DOSERR_ACCESS_DENIED);
+  EXPECT_EQ(dos::_dos_setfileattr("C:\\MNT\\PLAIN.TXT", dos::A_RDONLY | dos::A_ARCH), 0u);
+  EXPECT_EQ(dos::_dos_getfileattr("C:\\MNT\\PLAIN.TXT", &attrib), 0u);
+  EXPECT_EQ(attrib, dos::A_RDONLY | dos::A_ARCH);
 }
 
 }  // namespace
