@@ -125,6 +125,9 @@ class TWindow {
   virtual void WMDestroy(TMessage& msg);
   virtual void WMNCDestroy(TMessage& msg);
   virtual void CMExit(TMessage& msg);
+  // WM_DRAWITEM goes on to the object of the control that is to be drawn (a TControl draws
+  // its own items).
+  void ReflectDrawItem(TMessage& msg);
 
   WNDPROC DefaultProc = nullptr;  // the procedure DefWndProc calls; null means DefWindowProc
 

@@ -82,6 +82,7 @@ const owl::TResponseTable& TWindow::ResponseTable() {
     ON_MESSAGE(WM_CLOSE, WMClose);
     ON_MESSAGE(WM_DESTROY, WMDestroy);
     ON_MESSAGE(WM_NCDESTROY, WMNCDestroy);
+    ON_MESSAGE(WM_DRAWITEM, ReflectDrawItem);
     ON_COMMAND(CM_EXIT, CMExit);
     return nuvwTable;
   }();

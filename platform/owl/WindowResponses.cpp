@@ -82,3 +82,13 @@ void TWindow::CMExit(TMessage& msg) {
     DefCommandProc(msg);
   }
 }
+
+void TWindow::ReflectDrawItem(TMessage& msg) {
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(msg.LParam);
+  TWindow* control = item != nullptr ? FromHandle(item->hwndItem) : nullptr;
+  if (control != nullptr && control != this) {
+    msg.Result = control->Dispatch(msg.Message, msg.WParam, msg.LParam);
+    return;
+  }
+  DefWndProc(msg);
+}

@@ -86,6 +86,10 @@ class TChildWin : public TWindow {
     log_.push_back("child:cmd300");
     m.Result = 30;
   }
+  void DrawItem(TMessage& m) {
+    log_.push_back("child:drawitem");
+    m.Result = TRUE;
+  }
 
  private:
   Log& log_;
@@ -93,7 +97,8 @@ class TChildWin : public TWindow {
 
 // Entries may also be separated by commas.
 NUVW_RESPONSE_TABLE(TChildWin, TWindow)
-ON_COMMAND(300, Cmd300), ON_COMMAND(301, Cmd300) NUVW_END_RESPONSE_TABLE;
+ON_COMMAND(300, Cmd300), ON_COMMAND(301, Cmd300),
+    ON_MESSAGE(WM_DRAWITEM, DrawItem), NUVW_END_RESPONSE_TABLE;
 
 using MessageMapTest = testkit::HeadlessFixture;
 
@@ -167,6 +172,25 @@ TEST_F(MessageMapTest, NotificationsGoByControlIdAndCode) {
     SendMessage(parent.HWindow, WM_COMMAND, MAKEWPARAM(c.id, c.code), control);
     EXPECT_EQ(log, Log{c.expected}) << c.id << "/" << c.code;
   }
+}
+
+// An owner-drawn control's WM_DRAWITEM, sent to its parent, is drawn by the control's object.
+TEST_F(MessageMapTest, DrawItemGoesOnToTheControlsObject) {
+  Log log;
+  TBaseWin parent(nullptr, log);
+  auto* child = new TChildWin(&parent, log);
+  ASSERT_TRUE(parent.Create());
+
+  DRAWITEMSTRUCT item{};
+  item.CtlID = 101;
+  item.hwndItem = child->HWindow;
+  EXPECT_EQ(SendMessage(parent.HWindow, WM_DRAWITEM, 101, reinterpret_cast<LPARAM>(&item)), TRUE);
+  EXPECT_EQ(log, Log{"child:drawitem"});
+
+  log.clear();
+  item.hwndItem = parent.HWindow;  // no control object: nothing to draw, no loop
+  EXPECT_EQ(SendMessage(parent.HWindow, WM_DRAWITEM, 101, reinterpret_cast<LPARAM>(&item)), 0);
+  EXPECT_EQ(log, Log{});
 }
 
 }  // namespace
