@@ -79,6 +79,7 @@ void FontFace::MeasureMetrics() {
   if (m.descent < 0) m.descent = 0;
   m.height = m.ascent + m.descent;
   m.weight = m_source.bold ? 700 : 400;
+  m.overhang = m_source.italic ? (m.height - 1) / 4 : 0;
   m.internalLeading = std::max(0, m.height - static_cast<int>(sm.y_ppem));
   int o = AdvanceOfChar(U'O');
   int i = AdvanceOfChar(U'i');
@@ -140,8 +141,11 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
     endCol = std::min(endCol, cell + widen - left);
     if (endCol <= firstCol) return g;
   }
+  // An italic face is the plain one slanted: a row moves right by a pixel for every four
+  // rows it lies above the cell's bottom.
+  int slant = m_metrics.overhang;
   g.offsetX = static_cast<int16_t>(left + firstCol);
-  g.width = static_cast<int16_t>(endCol - firstCol);
+  g.width = static_cast<int16_t>(endCol - firstCol + slant);
   for (int r = firstRow; r < lastRow; ++r) {
     const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
     auto on = [&](int x) {
@@ -149,8 +153,11 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
       return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1) != 0
                                                  : src[x] >= 128;
     };
-    for (int x = firstCol; x < endCol; ++x) {
-      m_maskPool.push_back(on(x) || (widen && on(x - 1)) ? 1 : 0);
+    int shift = slant ? (m_metrics.height - 1 - (top + r)) / 4 : 0;
+    for (int c = 0; c < g.width; ++c) {
+      int x = firstCol + c - shift;
+      bool inside = x >= firstCol && x < endCol;
+      m_maskPool.push_back(inside && (on(x) || (widen && on(x - 1))) ? 1 : 0);
     }
   }
   return g;

@@ -25,6 +25,7 @@ struct FontMetrics {
   int maxCharWidth = 16;
   int weight = 400;
   bool fixedPitch = true;  // every single-byte character one cell, every double-byte two
+  int overhang = 0;        // how far a slanted (italic) glyph reaches past its advance
 };
 
 struct Glyph {
@@ -46,7 +47,8 @@ struct FaceSource {
   std::string faceName;       // Shift-JIS, what GetTextFace reports
   bool underline = false;
   bool strikeOut = false;
-  bool bold = false;  // drawn thicker by one pixel, as bold is made from a plain face
+  bool bold = false;    // drawn thicker by one pixel, as bold is made from a plain face
+  bool italic = false;  // drawn slanted, likewise
 };
 
 class FontFace {
@@ -62,6 +64,7 @@ class FontFace {
   bool underline() const { return m_source.underline; }
   bool strikeOut() const { return m_source.strikeOut; }
   bool bold() const { return m_source.bold; }
+  bool italic() const { return m_source.italic; }
 
   // The glyph of one character: `code` is the byte, or lead * 256 + trail.
   const Glyph& GlyphFor(uint16_t code);

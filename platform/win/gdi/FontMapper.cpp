@@ -121,6 +121,7 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& lf, const std::string& face) {
   source.underline = lf.lfUnderline != 0;
   source.strikeOut = lf.lfStrikeOut != 0;
   source.bold = lf.lfWeight >= 600;
+  source.italic = lf.lfItalic != 0;
   if (IsSystemFace(face)) {
     int h = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     if (h <= kSystemLargestBitmapRequest) {
@@ -153,7 +154,8 @@ std::shared_ptr<FontFace> MapLogFont(const LOGFONT& lf) {
   std::string key = AnsiUpperString(face) + '\0' + std::to_string(lf.lfHeight) + ',' +
                     std::to_string(lf.lfWidth) + ',' + std::to_string(lf.lfUnderline ? 1 : 0) +
                     std::to_string(lf.lfStrikeOut ? 1 : 0) +
-                    std::to_string(lf.lfWeight >= 600 ? 1 : 0);
+                    std::to_string(lf.lfWeight >= 600 ? 1 : 0) +
+                    std::to_string(lf.lfItalic ? 1 : 0);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   std::shared_ptr<FontFace> realised = Realise(lf, face);

@@ -89,6 +89,8 @@ BOOL GetTextMetrics(HDC handle, TEXTMETRIC* tm) {
   tm->tmAveCharWidth = static_cast<SHORT>(m.aveCharWidth);
   tm->tmMaxCharWidth = static_cast<SHORT>(m.maxCharWidth);
   tm->tmWeight = static_cast<SHORT>(m.weight);
+  tm->tmItalic = font.italic() ? 1 : 0;
+  tm->tmOverhang = static_cast<SHORT>(m.overhang);
   tm->tmUnderlined = font.underline() ? 1 : 0;
   tm->tmStruckOut = font.strikeOut() ? 1 : 0;
   tm->tmFirstChar = 0x20;

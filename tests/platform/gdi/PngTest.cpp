@@ -62,7 +62,14 @@ TEST_F(GdiTest, WritesADrawingSceneAsPng) {
   SetBkMode(dc, TRANSPARENT);
   std::string caption = win::ToCp932("太字 Bold ﾌｧｲﾙ");
   TextOut(dc, 4, 48, caption.data(), static_cast<int>(caption.size()));
+  lf.lfWeight = FW_NORMAL;
+  lf.lfItalic = 1;
+  HFONT italic = CreateFontIndirect(&lf);
+  SelectObject(dc, italic);
+  std::string slanted = win::ToCp932("斜体 Italic ﾌｧｲﾙ");
+  TextOut(dc, 160, 48, slanted.data(), static_cast<int>(slanted.size()));
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(italic);
   DeleteObject(bold);
   std::string message =
       win::ToCp932("ディレクトリ情報の検索中です。しばらくお待ちください &Cancel");

@@ -107,7 +107,7 @@ TEST_F(GdiTest, FontRequestsMapToFacesAndSizes) {
   }
 }
 
-TEST_F(GdiTest, BoldAndUnderlinedFacesKeepTheirCells) {
+TEST_F(GdiTest, BoldItalicAndUnderlinedFacesKeepTheirCells) {
   Make(40, 16);
   LOGFONT lf{};
   GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
@@ -126,6 +126,16 @@ TEST_F(GdiTest, BoldAndUnderlinedFacesKeepTheirCells) {
   EXPECT_EQ(plain, 16);  // the underline runs under both cells, on the bottom row
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
+
+  lf.lfItalic = 1;
+  HFONT italic = CreateFontIndirect(&lf);
+  SelectObject(dc, italic);
+  GetTextMetrics(dc, &tm);
+  EXPECT_EQ(tm.tmItalic, 1);
+  EXPECT_EQ(tm.tmOverhang, 3);  // the slant of 16 rows; advances stay 8 and 16
+  EXPECT_EQ(GetTextExtent(dc, "O", 1), MAKELONG(8, 16));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(italic);
 }
 
 TEST_F(GdiTest, FontListOffersSystemAndJapaneseFaces) {
@@ -137,8 +147,12 @@ TEST_F(GdiTest, FontListOffersSystemAndJapaneseFaces) {
 
 // What is drawn stays inside what is measured, in every face and size.
 TEST_F(GdiTest, DrawnTextStaysInsideItsMeasuredCell) {
-  const LOGFONT fonts[] = {Face("System", 16), Face("IPAGothic", -12), Face("IPAGothic", -12, -8),
-                           Face("IPAGothic", -20), Face("IPAPGothic", -14)};
+  LOGFONT slanted = Face("System", 16);
+  slanted.lfItalic = 1;
+  slanted.lfWeight = FW_BOLD;
+  const LOGFONT fonts[] = {Face("System", 16),         Face("IPAGothic", -12),
+                           Face("IPAGothic", -12, -8), Face("IPAGothic", -20),
+                           Face("IPAPGothic", -14),    slanted};
   // Bytes CP932 leaves undefined (0x80, 0xA0, 0xFD) draw the replacement character.
   std::string text = win::ToCp932("Wjg|日本ｸﾞ表") + "\x80\xA0\xFD";
   for (const LOGFONT& lf : fonts) {
@@ -149,11 +163,13 @@ TEST_F(GdiTest, DrawnTextStaysInsideItsMeasuredCell) {
     TextOut(dc, 10, 10, text.data(), static_cast<int>(text.size()));
     SIZE size{};
     GetTextExtentPoint(dc, text.data(), static_cast<int>(text.size()), &size);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);  // a slanted face may reach past the extent by its overhang
     int outside = 0, inside = 0;
     for (int y = 0; y < surface.height; ++y) {
       for (int x = 0; x < surface.width; ++x) {
         if (surface.at(x, y) == 0xFFFFFF) continue;
-        bool in = x >= 10 && x < 10 + size.cx + 1 && y >= 10 && y < 10 + size.cy;
+        bool in = x >= 10 && x < 10 + size.cx + tm.tmOverhang + 1 && y >= 10 && y < 10 + size.cy;
         (in ? inside : outside)++;
       }
     }
