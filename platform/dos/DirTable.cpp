@@ -173,8 +173,11 @@ namespace {
 // entry; those that stand for another entry (or none) in `fresh` have moved.
 void CarryMovedNames(Cached& c, const DirTable* old, const DirTable& fresh) {
   if (old) {
-    for (const auto& e : old->entries)
-      if (e.host != e.dos) c.moved.emplace(e.dos, e.host);
+    for (const auto& e : old->entries) {
+      if (e.host == e.dos) continue;
+      const DirEntry* now = fresh.FindDos(e.dos);
+      if (!now || now->host != e.host) c.moved.emplace(e.dos, e.host);
+    }
   }
   for (auto it = c.moved.begin(); it != c.moved.end();) {
     const DirEntry* now = fresh.FindDos(it->first);
