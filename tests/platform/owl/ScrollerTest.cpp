@@ -129,6 +129,22 @@ TEST_F(ScrollerTest, RangesClampPositions) {
   EXPECT_EQ(scroller->YPos, 0);
 }
 
+// With the mouse captured and dragged out below the window, each move scrolls one line, but
+// only in auto mode (off unless asked for).
+TEST_F(ScrollerTest, AutoModeScrollsTowardsTheMouseOutsideTheWindow) {
+  RECT rc{};
+  GetWindowRect(win->HWindow, &rc);
+  for (BOOL autoMode : {FALSE, TRUE}) {
+    scroller->ScrollTo(0, 5);
+    scroller->AutoMode = autoMode;
+    SetCapture(win->HWindow);
+    SetCursorPos(rc.left + 20, rc.bottom + 30);
+    SendMessage(win->HWindow, WM_MOUSEMOVE, MK_LBUTTON, 0);
+    ReleaseCapture();
+    EXPECT_EQ(scroller->YPos, autoMode ? 6 : 5) << "auto mode " << autoMode;
+  }
+}
+
 // A unit of 0 keeps that direction still, whatever its position (lists that scroll only
 // vertically are made so).
 TEST_F(ScrollerTest, ZeroUnitDirectionDoesNotMove) {
