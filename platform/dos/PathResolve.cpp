@@ -157,6 +157,7 @@ unsigned Resolve(const char* path, Resolved* out) {
   if (!out->table) return DOSERR_PATH_NOT_FOUND;
   out->entry = nullptr;
   out->name.clear();
+  out->typed.clear();
   if (last.empty()) return 0;
   out->name = CanonicalPart(last);
   out->typed = last;

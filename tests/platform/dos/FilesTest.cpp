@@ -17,6 +17,7 @@
 #include "platform/dos/Drives.h"
 #include "platform/dos/FileOps.h"
 #include "platform/dos/Find.h"
+#include "platform/dos/PathResolve.h"
 #include "platform/dos/Tunnel.h"
 #include "platform/win/base/Cp932.h"
 
@@ -81,6 +82,19 @@ TEST_F(FilesTest, CreateWriteReadSeekAndClose) {
   EXPECT_EQ(dos::LastError(), dos::DOSERR_FILE_NOT_FOUND);
   EXPECT_EQ(dos::_dos_open("C:\\NODIR\\X.TXT", dos::OPEN_READ, &h), dos::DOSERR_PATH_NOT_FOUND);
   EXPECT_EQ(dos::_dos_creatnew("C:\\NEW.TXT", 0, &h), dos::DOSERR_FILE_EXISTS);
+}
+
+TEST_F(FilesTest, LongNamesGivenWholeAreCreatedAsTheyAre) {
+  // The archiver and drops name files by their long names.
+  std::string name = win::ToCp932("長い名前のファイル.txt");
+  int h = -1;
+  ASSERT_EQ(dos::_dos_creat(("C:\\" + name).c_str(), 0, &h), 0u);
+  dos::_dos_close(h);
+  EXPECT_EQ(HostNames(m_c), (Names{"長い名前のファイル.txt"}));
+  EXPECT_EQ(dos::HostPathOf(("C:\\" + name).c_str()), (m_c / "長い名前のファイル.txt").string());
+  EXPECT_EQ(dos::HostPathOf("C:\\My New File.txt"), (m_c / "My New File.txt").string());
+  EXPECT_EQ(dos::_dos_creat("C:\\*.TXT", 0, &h), dos::DOSERR_PATH_NOT_FOUND);
+  EXPECT_EQ(dos::_dos_creat("C:\\A?.TXT", 0, &h), dos::DOSERR_PATH_NOT_FOUND);
 }
 
 TEST_F(FilesTest, TunnellingKeepsLongNamesThroughACopy) {
