@@ -1,7 +1,8 @@
 #!/bin/bash
 # The sample program on the SDL2 backend under Xvfb: keys typed by xdotool arrive as
-# WM_KEYDOWN / WM_CHAR (the sample shows them, the screen dump reads them back), the host
-# window follows a resize, and a screenshot of the host window is kept in the output folder.
+# WM_KEYDOWN / WM_CHAR and Japanese text as Shift-JIS bytes (the sample shows them, the screen
+# dump reads them back), the host window's resize reaches the frame, a signal closes the
+# program cleanly, and screenshots of the host window are kept in the output folder.
 #   sdl_keys.sh NUVW-BINARY OUTPUT-DIR        (exit 77: skipped, a tool is missing)
 set -u
 BIN=$1
@@ -74,6 +75,13 @@ for run in "KEYDOWN 41" "CHAR 61" "KEYDOWN 42" "CHAR 62" "KEYDOWN 74" "CHAR 2A";
 done
 
 import -window "$WID" "$OUT/host-window.png" || fail "no screenshot"
+
+# Text beyond ASCII comes as host text only, and reaches the program as Shift-JIS bytes.
+xdotool type --delay 40 'ﾌ日'
+poll 'has "\"CHAR FA\""' 100 || fail "Japanese text did not arrive"
+for run in "CHAR CC" "CHAR 93"; do
+  grep -q "\"$run\"" "$OUT/dump.txt" || fail "no \"$run\" in the key status"
+done
 
 # The frame follows the host window's size.
 xdotool windowsize "$WID" 700 500
