@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,6 +41,10 @@ const fs::path& Tree() {
         << "[Drives]\r\nC=" << (base / "c").string() << "\r\n";
     setenv("NUVW_WINDIR", (base / "windir").c_str(), 1);
     dos::ReloadDrives();
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(fs::temp_directory_path() / "nuvw-bench-dos", ec);
+    });
     return base;
   }();
   return root;
