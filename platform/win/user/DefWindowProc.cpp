@@ -16,10 +16,10 @@
 namespace win {
 namespace {
 
-constexpr WPARAM kScClose = 0xF060;
-constexpr WPARAM kScMinimize = 0xF020;
-constexpr WPARAM kScMaximize = 0xF030;
-constexpr WPARAM kScRestore = 0xF120;
+constexpr WPARAM kScClose = SC_CLOSE;
+constexpr WPARAM kScMinimize = SC_MINIMIZE;
+constexpr WPARAM kScMaximize = SC_MAXIMIZE;
+constexpr WPARAM kScRestore = SC_RESTORE;
 
 LRESULT SetText(Window& w, LPCSTR text) {
   w.text = text ? text : "";
@@ -144,7 +144,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       return win::SetCursorDefault(hwnd, *w, wParam, lParam);
     case WM_MOUSEACTIVATE:
-      return 1;  // MA_ACTIVATE
+      return MA_ACTIVATE;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !w->minimized) SetFocus(hwnd);
       return 0;

@@ -64,9 +64,9 @@ bool CookChar(QueuedMessage& q) {
 // A top-level window being clicked becomes active, as WM_MOUSEACTIVATE decides (a popup menu
 // keeps its owner active). Returns false when the click is to be eaten.
 bool ActivateOnClick(HWND target, int hit, UINT msg) {
-  constexpr LRESULT kActivateAndEat = 2;
-  constexpr LRESULT kNoActivate = 3;
-  constexpr LRESULT kNoActivateAndEat = 4;
+  constexpr LRESULT kActivateAndEat = MA_ACTIVATEANDEAT;
+  constexpr LRESULT kNoActivate = MA_NOACTIVATE;
+  constexpr LRESULT kNoActivateAndEat = MA_NOACTIVATEANDEAT;
   HWND top = TopLevelOf(target);
   Window* t = FindWindowData(top);
   if (!t || top == GetActiveWindow() || !t->Enabled()) return true;
@@ -108,7 +108,8 @@ UINT ClientButtonMessage(int button, bool down, bool dbl) {
 }
 
 UINT NonClientButtonMessage(int button, bool down, bool dbl) {
-  if (button != 0) return 0;  // only the left button matters outside the client area
+  if (button == 1) return down ? WM_NCRBUTTONDOWN : WM_NCRBUTTONUP;
+  if (button != 0) return 0;
   if (!down) return WM_NCLBUTTONUP;
   return dbl ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN;
 }
