@@ -29,6 +29,7 @@ std::vector<ModalInfo>& History() {
 bool Matches(const DialogMatch& m, const ModalInfo& info) {
   if (m.templateId != 0 && m.templateId != info.templateId) return false;
   if (!m.caption.empty() && m.caption != info.caption) return false;
+  if (m.messageBox && !info.messageBox) return false;
   return true;
 }
 

@@ -15,8 +15,9 @@
 namespace win::test {
 
 struct DialogMatch {
-  WORD templateId = 0;  // 0: any template
-  std::string caption;  // Shift-JIS; empty: any caption
+  WORD templateId = 0;      // 0: any template
+  std::string caption;      // Shift-JIS; empty: any caption
+  bool messageBox = false;  // only message boxes
 };
 
 struct ModalInfo {
