@@ -3,7 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstring>
+#include <map>
 
 #include "platform/win/base/Cp932.h"
 
@@ -32,13 +36,49 @@ bool IsBlankCode(uint16_t code) {
   return code < 0x20 || code == 0x7F;
 }
 
+// A compressed font file (the system font's .pcf.gz) is inflated once into memory: read
+// through FreeType's gzip stream, every glyph would inflate the file again up to that glyph.
+std::shared_ptr<const std::vector<unsigned char>> InflatedFile(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> files;
+  auto it = files.find(path);
+  if (it != files.end()) return it->second;
+  std::shared_ptr<std::vector<unsigned char>> data;
+  if (gzFile in = gzopen(path.c_str(), "rb")) {
+    data = std::make_shared<std::vector<unsigned char>>();
+    unsigned char buffer[65536];
+    int n = 0;
+    while ((n = gzread(in, buffer, sizeof buffer)) > 0)
+      data->insert(data->end(), buffer, buffer + n);
+    if (n < 0 || data->empty()) data.reset();
+    gzclose(in);
+  }
+  files.emplace(path, data);
+  return data;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+  size_t n = std::strlen(tail);
+  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+bool OpenFaceFile(FT_Library lib, const FaceSource& source,
+                  std::shared_ptr<const std::vector<unsigned char>>* file, FT_Face* face) {
+  if (!EndsWith(source.path, ".gz")) {
+    return FT_New_Face(lib, source.path.c_str(), source.index, face) == 0;
+  }
+  *file = InflatedFile(source.path);
+  if (!*file) return false;
+  return FT_New_Memory_Face(lib, (*file)->data(), static_cast<FT_Long>((*file)->size()),
+                            source.index, face) == 0;
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::Open(const FaceSource& source) {
   FT_Library lib = Library();
   if (!lib) return nullptr;
   std::shared_ptr<FontFace> font(new FontFace(source));
-  if (FT_New_Face(lib, source.path.c_str(), source.index, &font->m_face) != 0) {
+  if (!OpenFaceFile(lib, source, &font->m_file, &font->m_face)) {
     font->m_face = nullptr;
     return nullptr;
   }

@@ -86,6 +86,7 @@ class FontFace {
   Glyph RenderGlyph(uint16_t code);
 
   FaceSource m_source;
+  std::shared_ptr<const std::vector<unsigned char>> m_file;  // in memory, outlives m_face
   FT_FaceRec_* m_face = nullptr;
   FontMetrics m_metrics;
   std::vector<int32_t> m_index;  // code -> glyph number, -1 not yet rendered

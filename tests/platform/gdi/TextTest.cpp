@@ -180,6 +180,32 @@ TEST_F(GdiTest, DrawnTextStaysInsideItsMeasuredCell) {
   }
 }
 
+// Any bytes at all (lone lead bytes, control bytes, a lead byte at the very end) are drawn
+// and measured alike, and a run's reported cell is as wide as its measured extent.
+TEST_F(GdiTest, ArbitraryBytesAreMeasuredAsTheyAreDrawn) {
+  Make(1200, 60);
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0xFF;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string text(next() % 40, '\0');
+    for (char& c : text) c = static_cast<char>(next());
+    int len = static_cast<int>(text.size());
+    sink.runs.clear();
+    TextOut(dc, 0, 0, text.data(), len);
+    int width = LOWORD(GetTextExtent(dc, text.data(), len));
+    if (len > 0) {
+      ASSERT_EQ(sink.runs.size(), 1u);
+      EXPECT_EQ(sink.runs[0].bounds.right - sink.runs[0].bounds.left, width);
+    }
+    RECT box{0, 20, 37, 60};
+    DrawText(dc, text.data(), len, &box, DT_WORDBREAK | DT_EXPANDTABS);
+    TabbedTextOut(dc, 0, 40, text.data(), len, 0, nullptr, 0);
+  }
+}
+
 TEST_F(GdiTest, BackgroundModeDecidesWhetherTheCellIsFilled) {
   Make(20, 16);
   SetBkColor(dc, RGB(255, 0, 0));
