@@ -1,5 +1,6 @@
 #include "platform/host/Automation.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -152,6 +153,19 @@ void QuitProgram() {
 
 bool WriteScreenshot(const std::string& hostPath) {
   return gdi::WritePng(win::ComposeScreen(), hostPath.c_str());
+}
+
+bool WriteWindowScreenshot(HWND hwnd, const std::string& hostPath) {
+  RECT r;
+  if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &r)) return false;
+  const gdi::Surface& screen = win::ComposeScreen();
+  // The part of the window on the screen; a window wholly off the screen has no picture.
+  r.left = std::max<LONG>(r.left, 0);
+  r.top = std::max<LONG>(r.top, 0);
+  r.right = std::min<LONG>(r.right, screen.width);
+  r.bottom = std::min<LONG>(r.bottom, screen.height);
+  if (r.right <= r.left || r.bottom <= r.top) return false;
+  return gdi::WritePng(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, hostPath.c_str());
 }
 
 bool WriteDumpFile(const std::string& hostPath) {

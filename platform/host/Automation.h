@@ -51,6 +51,9 @@ void ActivateFrame();
 void QuitProgram();
 
 bool WriteScreenshot(const std::string& hostPath);
+// Only the window's rectangle (non-client area included) as the screen shows it: what lies
+// over the window is in the picture, as it would be in a screenshot of the window's place.
+bool WriteWindowScreenshot(HWND hwnd, const std::string& hostPath);
 bool WriteDumpFile(const std::string& hostPath);
 std::string DumpText();
 

@@ -158,6 +158,11 @@ bool HeadlessFixture::Screenshot(const std::string& hostPath) {
   return host::WriteScreenshot(hostPath);
 }
 
+bool HeadlessFixture::ScreenshotWindow(HWND hwnd, const std::string& hostPath) {
+  Idle();
+  return host::WriteWindowScreenshot(hwnd, hostPath);
+}
+
 std::string HeadlessFixture::Dump() {
   Idle();
   return host::DumpText();

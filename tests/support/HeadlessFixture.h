@@ -50,6 +50,7 @@ class HeadlessFixture : public ::testing::Test {
   void Command(UINT id);
 
   bool Screenshot(const std::string& hostPath);
+  bool ScreenshotWindow(HWND hwnd, const std::string& hostPath);
   std::string Dump();
 
   // Every existing window of the class (case-insensitive), top-level ones in z-order first.

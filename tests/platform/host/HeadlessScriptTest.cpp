@@ -274,6 +274,21 @@ TEST_F(HeadlessScript, ScreenshotAndDumpWriteTheirFiles) {
   std::filesystem::remove(dump);
 }
 
+TEST_F(HeadlessScript, AWindowsScreenshotIsItsRectangleOfTheScreen) {
+  const std::string png = TempPath("window.png");
+  MoveWindow(m_main, -100, 50, 300, 200, TRUE);  // partly off the screen
+  ASSERT_TRUE(ScreenshotWindow(m_main, png));
+  std::ifstream in(png, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  EXPECT_EQ((header[18] << 8) | header[19], 200);
+  EXPECT_EQ((header[22] << 8) | header[23], 200);
+  std::filesystem::remove(png);
+  MoveWindow(m_main, -400, 50, 300, 200, TRUE);
+  EXPECT_FALSE(ScreenshotWindow(m_main, png));
+  EXPECT_FALSE(ScreenshotWindow(nullptr, png));
+}
+
 TEST_F(HeadlessScript, AFileThatCannotBeWrittenIsReported) {
   RunScriptLines({"dump /nonexistent-dir/x.txt", "command 9"});
   ASSERT_EQ(RunnerMessages().size(), 1u);
