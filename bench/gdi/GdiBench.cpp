@@ -1,11 +1,13 @@
 // Drawing speed of the software GDI: text runs, rectangle fills and a whole-screen repaint.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/win/base/Cp932.h"
 #include "platform/win/gdi/DcTarget.h"
+#include "platform/win/gdi/FontFace.h"
 #include "platform/win/gdi/WinGdi.h"
 
 namespace {
@@ -75,5 +77,25 @@ void BM_FullRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// The first drawing of many different characters: every glyph rendered by FreeType once.
+void BM_FirstGlyphs(benchmark::State& state) {
+  gdi::FaceSource source;
+  source.path = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
+  source.bitmapStrike = true;
+  for (auto _ : state) {
+    std::shared_ptr<gdi::FontFace> face = gdi::FontFace::Open(source);
+    if (!face) {
+      state.SkipWithError("no system font file");
+      break;
+    }
+    for (int i = 0; i < 1000; ++i) {
+      uint16_t code = static_cast<uint16_t>(0x8890 + (i / 94) * 256 + i % 94);  // kanji rows
+      benchmark::DoNotOptimize(face->GlyphFor(code).width);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FirstGlyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
