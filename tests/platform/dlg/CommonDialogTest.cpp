@@ -236,3 +236,37 @@ TEST_F(ChooseFontTest, CancelAndErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ShotPath(const char* name) {
+  const char* dir = std::getenv("NUVW_SHOT_DIR");
+  std::string base = dir ? dir : ::testing::TempDir();
+  if (!base.empty() && base.back() != '/') base += '/';
+  return base + name;
+}
+
+TEST_F(OpenFileTest, Screenshot) {
+  DuringModal({"screenshot " + testkit::QuoteScriptWord(ShotPath("open-file.png"))}, nullptr,
+              {"key Escape"});
+  OPENFILENAME ofn = Ofn("C:\\DOCS\\README.TXT", OFN_HIDEREADONLY);
+  EXPECT_FALSE(GetOpenFileName(&ofn));
+  EXPECT_TRUE(fs::exists(ShotPath("open-file.png")));
+}
+
+TEST_F(ChooseFontTest, Screenshot) {
+  LOGFONT lf{};
+  lf.lfHeight = -16;
+  std::strcpy(lf.lfFaceName, "System");
+  CHOOSEFONT cf{};
+  cf.lStructSize = sizeof cf;
+  cf.hwndOwner = m_frame;
+  cf.lpLogFont = &lf;
+  cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+  DuringModal({"screenshot " + testkit::QuoteScriptWord(ShotPath("choose-font.png"))}, nullptr,
+              {"key Escape"});
+  EXPECT_FALSE(ChooseFont(&cf));
+  EXPECT_TRUE(fs::exists(ShotPath("choose-font.png")));
+}
+
+}  // namespace
