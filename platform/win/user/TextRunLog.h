@@ -24,7 +24,7 @@ class TextRunLog : public gdi::DrawSink {
   void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) override;
   void Painted(const RECT& bounds) override;
 
-  // Drops every run the area covers (a new paint of that area starts afresh).
+  // Drops every run that drawing over `area` hides (see CoversRun).
   void Forget(const RECT& area);
   // Drops every run that touches the area at all (the start of a paint: what the window
   // draws there now replaces it, even where clipping cuts a run).

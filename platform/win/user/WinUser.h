@@ -1,6 +1,6 @@
 // The window system: classes, windows, messages, the queue, timers, painting, focus, capture,
 // scroll bars, cursors, global memory, system colours and metrics, with the Windows 3.1
-// semantics the system relies on (see the queue rules in MessageQueue.cpp).
+// semantics the system relies on (see the queue rules in MessageQueue.h).
 #pragma once
 
 #include "platform/win/base/WinTypes.h"
