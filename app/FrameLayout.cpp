@@ -1,0 +1,132 @@
+// The frame's pane layout and the window state it keeps in the settings.
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/TDriveBar.h"
+#include "app/TMainFrame.h"
+#include "app/TPathBar.h"
+#include "app/TToolBar.h"
+#include "files/TFileHeader.h"
+#include "files/TFilePane.h"
+#include "files/TFileWindow.h"
+#include "files/TStatusLine.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TVertTreeView.h"
+
+UINT TMainFrame::StoredSizeType() {
+  switch (settings::Int("Size", 0)) {
+    case 1:
+      return SIZE_MAXIMIZED;
+    case 2:
+      return SIZE_MINIMIZED;
+    default:
+      return SIZE_RESTORED;
+  }
+}
+
+void TMainFrame::StoreWindowState(UINT sizeType) {
+  if (sizeType == SIZE_MAXIMIZED) {
+    settings::WriteInt("Size", 1);
+  } else if (sizeType == SIZE_MINIMIZED) {
+    settings::WriteInt("Size", 2);
+  } else {
+    RECT r;
+    GetWindowRect(HWindow, &r);
+    settings::WriteInt("Size", 0);
+    settings::WriteInt("WinX", r.left);
+    settings::WriteInt("WinY", r.top);
+    settings::WriteInt("WinCX", r.right - r.left);
+    settings::WriteInt("WinCY", r.bottom - r.top);
+  }
+}
+
+void TMainFrame::LayoutPanes(UINT sizeType) {
+  // 1.
+  StoreWindowState(sizeType);
+  // 2.
+  if (!m_filePaneCreated) return;
+  const DisplayMetrics& m = Metrics();
+  // 3.
+  RECT rc;
+  GetClientRect(HWindow, &rc);
+  const int W = rc.right, H = rc.bottom;
+  const int T = H / 3 * 2;
+  const bool file = settings::Flag("File", true);
+  const bool drive = settings::Flag("Drive", true);
+  const bool toolbar = settings::Flag("Toolbar", true);
+  // 4. The file pane under the tree.
+  int treeH;
+  if (H > 100 && file) {
+    m_filePane->MoveWindow(0, T + m.CharH, W, H - T - m.CharH);
+    m_filePane->Show(SW_SHOW);
+    treeH = T;
+  } else {
+    if (H > 100) m_filePane->Show(SW_HIDE);
+    treeH = H - m.CharH + 2;
+  }
+  // 5. The drive bar.
+  int nextY;
+  if (drive) {
+    m_driveBar->MoveWindow(0, 0, W, m.CharH + 12);
+    m_driveBar->Show(SW_SHOW);
+    nextY = m.CharH + 12;
+    treeH -= m.CharH + 14;
+  } else {
+    m_driveBar->Show(SW_HIDE);
+    nextY = -2;
+  }
+  // 6. The toolbar.
+  int fileTop = 0;
+  if (toolbar) {
+    m_toolBar->MoveWindow(0, m_fileMode ? 0 : nextY, W, m.SysCharH + 9);
+    m_toolBar->SetScreen(m_fileMode);
+    m_toolBar->Show(SW_SHOW);
+    nextY += m.SysCharH + 9;
+    treeH -= m.SysCharH + 9;
+    fileTop = m.SysCharH + 9;
+  } else {
+    m_toolBar->Show(SW_HIDE);
+  }
+  // 7. Both tree views, below the path bar.
+  m_horzTree->MoveWindow(0, nextY + m.CharH + 2, W, treeH);
+  m_vertTree->MoveWindow(0, nextY + m.CharH + 2, W, treeH);
+  // 8.
+  m_treePathBar->MoveWindow(0, nextY, W, m.CharH + 2);
+  // 9. The rows of the file screen.
+  const int row = m.CharH + 2;
+  m_filePathBar->MoveWindow(0, fileTop, W, row);
+  m_statusLine->MoveWindow(0, fileTop + row, W, row);
+  m_fileHeader->MoveWindow(0, fileTop + 2 * row, W, row);
+  m_fileWindow->MoveWindow(0, fileTop + 3 * row, W, H - fileTop - 3 * row);
+  // 10. Show the panes of the screen the file-mode flag names.
+  const bool horizontal = settings::Int("Treemode", 1) == 1;
+  if (m_fileMode) {
+    for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
+                       static_cast<TWindow*>(m_statusLine), static_cast<TWindow*>(m_fileHeader)})
+      w->Show(SW_SHOW);
+    m_horzTree->Show(SW_HIDE);
+    m_vertTree->Show(SW_HIDE);
+    if (file) m_filePane->Show(SW_HIDE);
+    if (drive) m_driveBar->Show(SW_HIDE);
+    m_treePathBar->Show(SW_HIDE);
+  } else {
+    for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
+                       static_cast<TWindow*>(m_statusLine), static_cast<TWindow*>(m_fileHeader)})
+      w->Show(SW_HIDE);
+    m_horzTree->Show(horizontal ? SW_SHOW : SW_HIDE);
+    m_vertTree->Show(horizontal ? SW_HIDE : SW_SHOW);
+    if (file) m_filePane->Show(SW_SHOW);
+    if (drive) m_driveBar->Show(SW_SHOW);
+    m_treePathBar->Show(SW_SHOW);
+  }
+  if (toolbar) m_toolBar->Show(SW_SHOW);
+}
+
+void TMainFrame::WMMove(TMessage& msg) {
+  if (settings::Int("Size", 0) == 0) StoreWindowState(SIZE_RESTORED);
+  DefWndProc(msg);
+}
+
+void TMainFrame::WMSize(TMessage& msg) {
+  LayoutPanes(static_cast<UINT>(msg.WParam));
+  TWindow::WMSize(msg);
+}

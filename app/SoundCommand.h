@@ -1,0 +1,8 @@
+// Menu command 162: the sound settings dialog over a block of eleven 80-byte slots.
+#pragma once
+
+#include "platform/win/Windows.h"
+
+class TWindow;
+
+void RunSoundSettings(HWND frame, TWindow* parent);

@@ -1,0 +1,3 @@
+#include "app/TDriveBar.h"
+
+TDriveBar::TDriveBar(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}

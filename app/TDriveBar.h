@@ -1,0 +1,11 @@
+// The drive bar: one button per present drive.
+// For now it is placed, shown, hidden and given the display font by the frame, and draws
+// nothing yet.
+#pragma once
+
+#include "app/TPane.h"
+
+class TDriveBar : public TPane {
+ public:
+  explicit TDriveBar(TWindow* frame);
+};

@@ -1,0 +1,228 @@
+#include "app/TMainFrame.h"
+
+#include "app/ContextMenus.h"
+#include "app/ErrorBox.h"
+#include "app/ProgramCursors.h"
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/SoundEvents.h"
+#include "app/TDriveBar.h"
+#include "app/TPathBar.h"
+#include "app/TToolBar.h"
+#include "app/VeldixImports.h"
+#include "files/TFileHeader.h"
+#include "files/TFilePane.h"
+#include "files/TFileWindow.h"
+#include "files/TStatusLine.h"
+#include "platform/dos/Dos.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/menu/WinMenu.h"
+#include "platform/win/shell/Help.h"
+#include "platform/win/shell/Module.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TScanProgressWindow.h"
+#include "tree/TVertTreeView.h"
+
+namespace {
+
+constexpr int kFileRecordSize = 24;
+
+int DriveFromLetter(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  return -1;
+}
+
+}  // namespace
+
+TMainFrame::TMainFrame(LPCSTR title, LPCSTR cmdLine) : TWindow(nullptr, title) {
+  AssignMenu(1);
+  Program().Buffer = settings::Int("Buffer", 800);
+  int level = settings::Int("Level", 1);
+  m_searchLevel = static_cast<WORD>(level < 2 || level > 32 ? 1 : level);
+  m_currentDrive = static_cast<WORD>(ChooseStartDrive(cmdLine));
+  m_copyTargetDrive = m_currentDrive;
+  m_tree.SetDrive(m_currentDrive);
+  m_tree.SetSearchLevel(m_searchLevel);
+  for (bool& opened : m_helpOpened) opened = false;
+  m_busy = 0;
+}
+
+int TMainFrame::ChooseStartDrive(LPCSTR cmdLine) {
+  int drive = -1;
+  for (const char* p = cmdLine; p && *p; ++p) {
+    if (p[1] == ':') {
+      drive = DriveFromLetter(*p);
+      break;
+    }
+  }
+  if (drive < 0) drive = static_cast<int>(dos::_getdrive()) - 1;
+  // With "DriveSelect" 1 the drive dialog of the drive change command is asked here; it
+  // comes with that command.
+  return drive;
+}
+
+TMainFrame::~TMainFrame() {
+  PlaySoundEvent(sound::kExit);
+  if (m_fileList) GlobalFree(m_fileList);
+  ProgramValues& p = Program();
+  if (p.NetworkDriver) FreeLibrary(p.NetworkDriver);
+  p.NetworkDriver = nullptr;
+  for (HCURSOR& c : p.DragCursors) {
+    if (c) DestroyCursor(c);
+    c = nullptr;
+  }
+  DestroyMenu(p.TreeContextMenu);
+  DestroyMenu(p.FileContextMenu);
+  p.TreeContextMenu = p.FileContextMenu = nullptr;
+  DeleteBrushes();
+  if (m_font) DeleteObject(m_font);
+  for (int i = 0; i < 5; ++i)
+    if (m_helpOpened[i]) WinHelp(HWindow, HelpFileName(i), HELP_QUIT, 0);
+  m_tree.FreeAll();
+  FreeVeldix();
+}
+
+void TMainFrame::GetWindowClass(WNDCLASS& wc) {
+  TWindow::GetWindowClass(wc);
+  wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(2));
+}
+
+void TMainFrame::SetupWindow() {
+  // 1. The start sound; the panes do not exist yet.
+  PlaySoundEvent(sound::kStart);
+  m_filePaneCreated = false;
+  TWindow::SetupWindow();
+  // 2.
+  m_shiftDown = 0;
+  m_remembered.set = false;
+  // 3. The display font from the stock system font's description.
+  LOGFONT lf{};
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  int sysCharH = lf.lfHeight, sysCharW = lf.lfWidth;
+  lf.lfHeight = static_cast<SHORT>(-settings::Int("FontHeight", 12));
+  lf.lfWidth = static_cast<SHORT>(-settings::Int("FontWidth", 8));
+  std::string face = settings::String(settings::kMain, "Font", "System", 31);
+  lstrcpyn(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+  m_font = CreateFontIndirect(&lf);
+  // 4. The metrics of "O" in it.
+  HDC dc = GetDC(HWindow);
+  HGDIOBJ old = SelectObject(dc, m_font);
+  SIZE o{};
+  GetTextExtentPoint(dc, "O", 1, &o);
+  SelectObject(dc, old);
+  ReleaseDC(HWindow, dc);
+  SetDisplayMetrics(o.cx, o.cy, sysCharW, sysCharH);
+  // 5-7. The panes.
+  CreatePanes();
+  // 8.
+  Program().TreeContextMenu = BuildTreeContextMenu();
+  Program().FileContextMenu = BuildFileContextMenu();
+  // 9.
+  CreateBrushes();
+  GiveColoursToViews();
+  // 10. The key assignments come with the keyboard commands.
+  // 11. The stored rectangle of a restored window.
+  if (settings::Int("Size", 0) == 0) {
+    int x = settings::Int("WinX", 0), y = settings::Int("WinY", 0);
+    int cx = settings::Int("WinCX", 0), cy = settings::Int("WinCY", 0);
+    if (cx != 0 && cy != 0) ::MoveWindow(HWindow, x, y, cx, cy, FALSE);
+  }
+  // 12.
+  const int cursorIds[3] = {209, 210, 212};
+  for (int i = 0; i < 3; ++i) Program().DragCursors[i] = LoadProgramCursor(cursorIds[i]);
+  // 13.
+  InstallNetworkItem();
+  // 14. The file list block.
+  m_fileList =
+      GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>((2 * Program().Buffer + 1) * kFileRecordSize));
+  if (!m_fileList) ShowError(HWindow, 11);
+  // 15. A removable start drive that is not ready: let the user choose another first.
+  if (m_drives.IsRemovableNotReady(m_currentDrive)) {
+    TMessage none{HWindow, WM_COMMAND, 102, 0, 0};
+    CmDriveChange(none);
+  }
+}
+
+void TMainFrame::CreatePanes() {
+  m_scanProgress = new TScanProgressWindow(this);
+  m_scanProgress->Attr.X = 170;
+  m_scanProgress->Attr.Y = 120;
+  m_scanProgress->Attr.W = 300;
+  m_scanProgress->Attr.H = 100;
+  m_scanProgress->SetCaption(LoadText(21).c_str());
+  m_scanProgress->Create();
+  m_horzTree = new THorzTreeView(this);
+  m_vertTree = new TVertTreeView(this);
+  m_filePane = new TFilePane(this);
+  m_driveBar = new TDriveBar(this);
+  m_treePathBar = new TPathBar(this);
+  m_filePathBar = new TPathBar(this);
+  m_statusLine = new TStatusLine(this);
+  m_fileHeader = new TFileHeader(this);
+  for (TPane* pane :
+       std::initializer_list<TPane*>{m_horzTree, m_vertTree, m_filePane, m_driveBar, m_treePathBar,
+                                     m_filePathBar, m_statusLine, m_fileHeader}) {
+    pane->SetDisplayFont(m_font);
+    pane->Create();
+    pane->Show(SW_SHOW);
+  }
+  m_filePaneCreated = true;
+  // 6.
+  m_drives.Fill();
+  // 7. The file screen's list and the toolbar start hidden.
+  m_fileWindow = new TFileWindow(this);
+  m_toolBar = new TToolBar(this);
+  for (TPane* pane : std::initializer_list<TPane*>{m_fileWindow, m_toolBar}) {
+    pane->SetDisplayFont(m_font);
+    pane->Create();
+    pane->Show(SW_HIDE);
+  }
+  m_fileMode = 0;
+}
+
+void TMainFrame::CreateBrushes() {
+  m_windowBrush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  m_highlightBrush = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+  m_windowText = GetSysColor(COLOR_WINDOWTEXT);
+  m_highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+}
+
+void TMainFrame::DeleteBrushes() {
+  if (m_windowBrush) DeleteObject(m_windowBrush);
+  if (m_highlightBrush) DeleteObject(m_highlightBrush);
+  m_windowBrush = m_highlightBrush = nullptr;
+}
+
+// The tree views and the file list draw with the frame's brushes and colours; they take
+// them when they learn to draw.
+void TMainFrame::GiveColoursToViews() {}
+
+void TMainFrame::InstallNetworkItem() {
+  ProgramValues& p = Program();
+  if (!p.NetworkDriver) {
+    char name[80] = {};
+    GetPrivateProfileString("boot", "network.drv", "", name, sizeof name, "SYSTEM.INI");
+    if (!name[0]) return;
+    HINSTANCE lib = LoadLibrary(name);
+    if (HandleValue(lib) < 32) return;
+    p.NetworkDriver = lib;
+  }
+  HMENU fileMenu = GetSubMenu(GetMenu(HWindow), 0);
+  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, 160,
+             win::ToCp932("ネットワークへ接続(\x1E"
+                          "N\x1F"
+                          "ﾈ)...")
+                 .c_str());
+  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+}
+
+const char* TMainFrame::HelpFileName(int file) {
+  static constexpr const char* kFiles[5] = {"NUVW.HLP", "NUVW2.HLP", "NUVW3.HLP", "NUVW4.HLP",
+                                            "WINHELP.HLP"};
+  return kFiles[file];
+}
+
+std::string TMainFrame::CurrentPath() const {
+  return m_treePathBar ? m_treePathBar->Path() : "";
+}

@@ -1,0 +1,159 @@
+// The main frame: owns every pane of both screens, the tree store and the drive table; every
+// command, accelerator, assigned key and private message arrives here and is routed by the
+// message map to the part of the program that handles it.
+#pragma once
+
+#include <string>
+
+#include "app/DriveTable.h"
+#include "platform/owl/TWindow.h"
+#include "tree/DriveTree.h"
+
+class TScanProgressWindow;
+class TFileWindow;
+class TFilePane;
+class THorzTreeView;
+class TVertTreeView;
+class TPathBar;
+class TStatusLine;
+class TFileHeader;
+class TToolBar;
+class TDriveBar;
+
+class TMainFrame : public TWindow {
+ public:
+  TMainFrame(LPCSTR title, LPCSTR cmdLine);
+  ~TMainFrame() override;
+
+  BOOL CanClose() override { return TRUE; }
+  void GetWindowClass(WNDCLASS& wc) override;
+  LPCSTR GetClassName() override { return "NUV for Windows Frame"; }
+  void SetupWindow() override;
+
+  // ---- What the frame offers the rest of the program
+  void LayoutPanes(UINT sizeType);
+  // The size type the stored "Size" stands for: 1 maximized, 2 minimized, else restored.
+  static UINT StoredSizeType();
+  const DriveTable& Drives() const { return m_drives; }
+  DriveTree& Tree() { return m_tree; }
+  WORD FileMode() const { return m_fileMode; }
+  WORD Busy() const { return m_busy; }
+  void SetBusy(WORD busy) { m_busy = busy; }
+  WORD CurrentDrive() const { return m_currentDrive; }
+  HFONT DisplayFont() const { return m_font; }
+  // The current path: the tree path bar's text, set by WM_DIRCHANGED.
+  std::string CurrentPath() const;
+  std::string& PendingCommandLine() { return m_pendingCommand; }
+
+  struct RememberedDirectory {
+    bool set = false;
+    WORD hint = 0;
+    std::string name;  // up to 19 characters
+  };
+  RememberedDirectory& Remembered() { return m_remembered; }
+
+ protected:
+  // Message map responses.
+  void WMMove(TMessage& msg);
+  void WMSize(TMessage& msg) override;
+  void WMActivate(TMessage& msg);
+  void WMSysColorChange(TMessage& msg);
+  void WMKeyDown(TMessage& msg);
+  void WMKeyUp(TMessage& msg);
+  void WMChar(TMessage& msg);
+  void WMTimer(TMessage& msg);
+  void WMSelectDrive(TMessage& msg);
+  void WMBuildTree(TMessage& msg);
+  void WMDirChanged(TMessage& msg);
+  void WMFileMode(TMessage& msg);
+  void WMDropCopy(TMessage& msg);
+  void WMDropDone(TMessage& msg);
+
+  void CmSearchLevel(TMessage& msg);
+  void CmDriveChange(TMessage& msg);
+  void CmAbout(TMessage& msg);
+  void CmRename(TMessage& msg);
+  void CmFileSearch(TMessage& msg);
+  void CmDisplaySettings(TMessage& msg);
+  void CmCopy(TMessage& msg);
+  void CmRescan(TMessage& msg);
+  void CmDirInfoSource(TMessage& msg);
+  void CmMakeDirectory(TMessage& msg);
+  void CmDelete(TMessage& msg);
+  void CmOptions(TMessage& msg);
+  void CmAttributes(TMessage& msg);
+  void CmExecute(TMessage& msg);
+  void CmControlPanel(TMessage& msg);
+  void CmRun(TMessage& msg);
+  void CmFloppySetup(TMessage& msg);
+  void CmReturnToTree(TMessage& msg);
+  void CmSort(TMessage& msg);
+  void CmAttributeFilter(TMessage& msg);
+  void CmMark(TMessage& msg);
+  void CmDisplayMask(TMessage& msg);
+  void CmMarkAll(TMessage& msg);
+  void CmViewText(TMessage& msg);
+  void CmAssociations(TMessage& msg);
+  void CmKeyAssign(TMessage& msg);
+  void CmArchive(TMessage& msg);
+  void CmNewArchive(TMessage& msg);
+  void CmEdit(TMessage& msg);
+  void CmEditorSetting(TMessage& msg);
+  void CmViewer(TMessage& msg);
+  void CmViewerSetting(TMessage& msg);
+  void CmMove(TMessage& msg);
+  void CmHelpContents(TMessage& msg);
+  void CmHelpOnHelp(TMessage& msg);
+  void CmHelpExtended(TMessage& msg);
+  void CmNetwork(TMessage& msg);
+  void CmDisplayFont(TMessage& msg);
+  void CmSounds(TMessage& msg);
+  void CmTreeOutput(TMessage& msg);
+
+ private:
+  int ChooseStartDrive(LPCSTR cmdLine);
+  void StoreWindowState(UINT sizeType);
+  void CreatePanes();
+  void CreateBrushes();
+  void DeleteBrushes();
+  void GiveColoursToViews();
+  void InstallNetworkItem();
+  void OpenHelp(int file);
+  // The help files by flag: tree and file screen contents, their extended contents, help.
+  static const char* HelpFileName(int file);
+
+  // ---- Members
+  WORD m_fileMode = 0;      // 0 tree screen, 1 file screen
+  WORD m_searchLevel = 1;   // 1..32
+  WORD m_currentDrive = 0;  // 0 is A:
+  WORD m_copyTargetDrive = 0;
+  DriveTree m_tree;
+  HGLOBAL m_fileList = nullptr;  // (2 x Buffer + 1) records of 24 bytes
+
+  TScanProgressWindow* m_scanProgress = nullptr;
+  TFileWindow* m_fileWindow = nullptr;
+  TFilePane* m_filePane = nullptr;
+  THorzTreeView* m_horzTree = nullptr;
+  TVertTreeView* m_vertTree = nullptr;
+  TPathBar* m_treePathBar = nullptr;
+  TPathBar* m_filePathBar = nullptr;
+  TStatusLine* m_statusLine = nullptr;
+  TFileHeader* m_fileHeader = nullptr;
+  TToolBar* m_toolBar = nullptr;
+  TDriveBar* m_driveBar = nullptr;
+  bool m_filePaneCreated = false;
+
+  DriveTable m_drives;
+  WORD m_shiftDown = 0;
+  HFONT m_font = nullptr;
+  std::string m_pendingCommand;  // up to 79 characters
+  RememberedDirectory m_remembered;
+  bool m_helpOpened[5] = {false, false, false, false, false};
+  WORD m_busy = 0;
+  HBRUSH m_windowBrush = nullptr;
+  HBRUSH m_highlightBrush = nullptr;
+  COLORREF m_windowText = 0;
+  COLORREF m_highlightText = 0;
+
+  NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);
+};

@@ -1,0 +1,3 @@
+#include "app/TToolBar.h"
+
+TToolBar::TToolBar(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}

@@ -1,0 +1,3 @@
+#include "files/TFileHeader.h"
+
+TFileHeader::TFileHeader(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}
