@@ -202,6 +202,8 @@ bool IsDriveReady(int drive) {
 bool AddNetworkDrive(int drive, std::string hostRoot) {
   if (drive < 0 || drive >= 26 || hostRoot.empty() || hostRoot[0] != '/') return false;
   EnsureLoaded();
+  auto& d = g_map.drives[static_cast<size_t>(drive)];
+  if (d && d->kind != DriveKind::Network) return false;  // never over a local drive
   g_map.drives[static_cast<size_t>(drive)] =
       DriveInfo{NormalizeRoot(std::move(hostRoot)), DriveKind::Network};
   return true;

@@ -25,7 +25,8 @@ struct DriveInfo {
 const DriveInfo* GetDriveInfo(int drive);
 // A removable drive is ready when its directory exists and is mounted; others when it exists.
 bool IsDriveReady(int drive);
-// For the network connection: adds or replaces a network drive at run time.
+// For the network connection: adds a network drive at run time, or replaces one; a letter
+// of a local drive is refused.
 bool AddNetworkDrive(int drive, std::string hostRoot);
 void ReloadDrives();
 // The drive whose directory holds `hostPath` (the deepest one), or -1.

@@ -342,6 +342,9 @@ TEST_F(FilesTest, DrivesAndRemovableMediaThatAreNotReady) {
   EXPECT_EQ(dos::_dos_getdiskfree(1, &df), dos::DOSERR_NOT_READY);
   EXPECT_TRUE(dos::AddNetworkDrive(6, m_c.string()));
   EXPECT_EQ(GetDriveType(6), DRIVE_REMOTE);
+  EXPECT_TRUE(dos::AddNetworkDrive(6, "/"));
+  EXPECT_FALSE(dos::AddNetworkDrive(2, "/"));
+  EXPECT_EQ(dos::GetDriveInfo(2)->root, m_c.string());
 }
 
 TEST_F(FilesTest, StartsInTheDriveAndDirectoryOfTheHostWorkingDirectory) {
