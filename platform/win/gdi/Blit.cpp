@@ -53,27 +53,17 @@ ColorRule RuleFor(const DeviceContext& dst, const DeviceContext& src) {
   return rule;
 }
 
-// The source area as a private copy (the source may be the destination itself, as when a
-// window scrolls its own pixels). Pixels outside the source surface read as white.
-std::vector<uint32_t> CopySource(const DeviceContext& src, int x, int y, int w, int h,
-                                 const ColorRule& rule) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, rule.Apply(0xFFFFFF));
-  const Surface& s = *src.surface();
-  for (int r = 0; r < h; ++r) {
-    int sy = src.SurfY(y + r);
-    if (sy < 0 || sy >= s.height) continue;
-    for (int c = 0; c < w; ++c) {
-      int sx = src.SurfX(x + c);
-      if (sx < 0 || sx >= s.width) continue;
-      pixels[static_cast<size_t>(r) * w + c] = rule.Apply(s.row(sy)[sx]);
-    }
-  }
-  return pixels;
+// Which source column (or row) destination column i of n shows, of a source extent of m:
+// the nearest one, mirrored when the signs of the extents differ.
+int SourceIndex(int i, int n, int m, bool flip) {
+  int k = static_cast<int>((2LL * i + 1) * m / (2LL * n));
+  return flip ? m - 1 - k : k;
 }
 
-// Steps of the blit: 1. destination area and clip; 2. the source read out (stretched by
-// picking the nearest source pixel); 3. each destination pixel combined by the operation;
-// 4. the painted area reported.
+// Steps of the blit: 1. destination area and clip; 2. the source pixels behind every visible
+// destination pixel read out first (the source may be the destination itself, as when a
+// window scrolls its own pixels; outside its surface it reads as white); 3. each
+// destination pixel combined by the operation; 4. the painted area reported.
 BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int sy, int sw, int sh,
           DWORD rop) {
   DeviceContext* dst = FindDc(dstHandle);
@@ -83,39 +73,50 @@ BOOL Blit(HDC dstHandle, int x, int y, int w, int h, HDC srcHandle, int sx, int 
   if (UsesSource(code) && (!src || !src->surface())) return FALSE;
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return TRUE;
   bool flipX = (w < 0) != (sw < 0), flipY = (h < 0) != (sh < 0);
-  // A negative extent reaches back from the given point, which it includes.
+  // Step 1. A negative extent reaches back from the given point, which it includes.
   int dl = dst->DevX(w < 0 ? x + w + 1 : x), dt = dst->DevY(h < 0 ? y + h + 1 : y);
   int dw = std::abs(w), dh = std::abs(h);
-  RECT area{dl, dt, dl + dw, dt + dh};
+  RECT area{dl, dt, DeviceContext::Held(static_cast<long long>(dl) + dw),
+            DeviceContext::Held(static_cast<long long>(dt) + dh)};
   RECT visible = IntersectRects(area, dst->DeviceClip());
   if (IsEmptyRect(visible)) return TRUE;
+  int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
 
-  int aw = std::abs(sw), ah = std::abs(sh);
+  // Step 2.
   std::vector<uint32_t> source;
   if (src) {
+    int aw = std::abs(sw), ah = std::abs(sh);
     int sl = src->DevX(sw < 0 ? sx + sw + 1 : sx), st = src->DevY(sh < 0 ? sy + sh + 1 : sy);
-    source = CopySource(*src, sl, st, aw, ah, RuleFor(*dst, *src));
-  }
-  Paint pattern = dst->state.brush.null ? Paint::Solid(0xFFFFFF) : dst->PaintOf(dst->state.brush);
-  Surface& d = *dst->surface();
-  for (int py = visible.top; py < visible.bottom; ++py) {
-    int j = py - dt;
-    int srow = static_cast<int>((2LL * j + 1) * ah / (2LL * dh));
-    if (flipY) srow = ah - 1 - srow;
-    uint32_t* row = d.row(dst->SurfY(py));
-    for (int px = visible.left; px < visible.right; ++px) {
-      int i = px - dl;
-      uint32_t s = 0;
-      if (src) {
-        int scol = static_cast<int>((2LL * i + 1) * aw / (2LL * dw));
-        if (flipX) scol = aw - 1 - scol;
-        s = source[static_cast<size_t>(srow) * aw + scol];
+    ColorRule rule = RuleFor(*dst, *src);
+    const Surface& s = *src->surface();
+    source.assign(static_cast<size_t>(vw) * vh, rule.Apply(0xFFFFFF));
+    std::vector<int> cols(vw);
+    for (int c = 0; c < vw; ++c) {
+      cols[c] = src->SurfX(sl + SourceIndex(visible.left - dl + c, dw, aw, flipX));
+    }
+    for (int r = 0; r < vh; ++r) {
+      int row = src->SurfY(st + SourceIndex(visible.top - dt + r, dh, ah, flipY));
+      if (row < 0 || row >= s.height) continue;
+      const uint32_t* line = s.row(row);
+      uint32_t* out = source.data() + static_cast<size_t>(r) * vw;
+      for (int c = 0; c < vw; ++c) {
+        if (cols[c] >= 0 && cols[c] < s.width) out[c] = rule.Apply(line[cols[c]]);
       }
-      uint32_t& p = row[dst->SurfX(px)];
-      int sx0 = dst->SurfX(px), sy0 = dst->SurfY(py);
-      p = Rop3(code, pattern.At(sx0, sy0), s, p);
     }
   }
+  // Step 3.
+  Paint pattern = dst->state.brush.null ? Paint::Solid(0xFFFFFF) : dst->PaintOf(dst->state.brush);
+  Surface& d = *dst->surface();
+  for (int r = 0; r < vh; ++r) {
+    int py = dst->SurfY(visible.top + r);
+    uint32_t* row = d.row(py);
+    const uint32_t* in = src ? source.data() + static_cast<size_t>(r) * vw : nullptr;
+    for (int c = 0; c < vw; ++c) {
+      int px = dst->SurfX(visible.left + c);
+      row[px] = Rop3(code, pattern.At(px, py), in ? in[c] : 0, row[px]);
+    }
+  }
+  // Step 4.
   dst->ReportPainted(visible);
   return TRUE;
 }

@@ -39,6 +39,12 @@ TEST_F(GdiTest, BitBltCopiesAndCombines) {
   EXPECT_EQ(Picture(0, 0, 3, 1), (Rows{"#.."}));
   BitBlt(dc, 0, 0, 2, 1, src.dc, 0, 0, SRCAND);  // black stays, red masks to red
   EXPECT_EQ(Picture(0, 0, 3, 1), (Rows{"#r."}));
+  // Both sides go through their DC's origins.
+  Make(32, 24);
+  SetWindowOrg(dc, 5, 0);
+  SetViewportOrg(src.dc, 0, -1);
+  BitBlt(dc, 6, 0, 3, 1, src.dc, 0, 1, SRCCOPY);
+  EXPECT_EQ(Picture(0, 0, 5, 1), (Rows{".#r.."}));
 }
 
 TEST_F(GdiTest, StretchBltPicksNearestPixelsAndMirrors) {
@@ -50,6 +56,15 @@ TEST_F(GdiTest, StretchBltPicksNearestPixelsAndMirrors) {
   // A negative width mirrors; the area then reaches leftwards from x (3, 2).
   StretchBlt(dc, 3, 0, -2, 2, src.dc, 0, 0, 2, 2, SRCCOPY);
   EXPECT_EQ(Picture(0, 0, 4, 2), (Rows{"#.r#", "..#."}));
+}
+
+TEST_F(GdiTest, HugeBlitsReadOnlyWhatTheyShow) {
+  MemoryPicture src({"#r", ".#"});
+  EXPECT_TRUE(StretchBlt(dc, 0, 0, 4, 4, src.dc, 0, 0, 1000000000, 1000000000, SRCCOPY));
+  EXPECT_EQ(Picture(0, 0, 1, 1), (Rows{"."}));  // far outside the source: white
+  EXPECT_TRUE(
+      BitBlt(dc, -1000000, -1000000, 2000000, 2000000, src.dc, -1000000, -1000000, SRCCOPY));
+  EXPECT_EQ(Picture(0, 0, 3, 2), (Rows{"#r.", ".#."}));
 }
 
 TEST_F(GdiTest, BlitWithinOneSurfaceScrollsSafely) {
