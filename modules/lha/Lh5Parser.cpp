@@ -24,17 +24,6 @@ struct CostModel {
     return position[PositionCode(distanceMinus1)];
   }
 
-  // Before any statistics: literals near 8 bits, short matches cheaper than long ones.
-  static CostModel Initial() {
-    CostModel m;
-    for (auto& c : m.literal) c = 8 * kScale + kScale / 2;
-    for (int l = kMinMatch; l <= kMaxMatch; ++l)
-      m.length[l] = static_cast<uint32_t>((3.5 + 1.2 * std::log2(l - 1.0)) * kScale);
-    for (int p = 0; p < kPositionSymbols; ++p)
-      m.position[p] = static_cast<uint32_t>((3.0 + std::max(p - 1, 0)) * kScale);
-    return m;
-  }
-
   static CostModel FromTokens(const Token* begin, const Token* end) {
     uint32_t c[kCodeSymbols] = {};
     uint32_t p[kPositionSymbols] = {};
@@ -72,7 +61,7 @@ MatchTable FindAllMatches(const uint8_t* data, size_t begin, size_t end,
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
   t.matches.reserve(n * 2);
-  MatchFinder finder(data, end, options.maxChain);
+  MatchFinder finder(data, end, options.maxChain, options.niceLength);
   for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
   size_t i = begin;
   while (i < end) {
@@ -160,6 +149,24 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
   return tokens;
 }
 
+// The longest match wherever there is one: a cheap first parse whose statistics price the
+// first weighed round.
+std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t) {
+  std::vector<Token> tokens;
+  size_t n = end - begin;
+  for (size_t i = 0; i < n;) {
+    if (t.first[i + 1] > t.first[i]) {
+      const Match& m = t.matches[t.first[i + 1] - 1];
+      tokens.push_back(Token::Match(m.length, m.distance));
+      i += m.length;
+    } else {
+      tokens.push_back(Token::Literal(data[begin + i]));
+      ++i;
+    }
+  }
+  return tokens;
+}
+
 }  // namespace
 
 std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
@@ -167,12 +174,12 @@ std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
   if (begin >= end) return {};
   MatchTable table = FindAllMatches(data, begin, end, options);
   size_t n = end - begin;
-  std::vector<ModelSpan> spans = {{n, CostModel::Initial()}};
-  std::vector<Token> tokens;
+  std::vector<Token> tokens = GreedyPath(data, begin, end, table);
+  std::vector<ModelSpan> spans;
   for (int round = 0; round < std::max(options.rounds, 1); ++round) {
-    if (round == 1) {
+    if (round == 0) {
       spans = {{n, CostModel::FromTokens(tokens.data(), tokens.data() + tokens.size())}};
-    } else if (round > 1) {
+    } else {
       // Later rounds price each stretch by the statistics of the block it fell into.
       spans.clear();
       size_t first = 0, position = 0;

@@ -1,7 +1,7 @@
 // Chooses the -lh5- tokens for one segment of the input: every match the chains offer is
-// weighed by the bits it would cost, and the cheapest path through the segment wins. Each
-// round is priced by the statistics of the one before; from the third on, by those of the
-// block each stretch fell into.
+// weighed by the bits it would cost, and the cheapest path through the segment wins. The
+// first round is priced by the statistics of a greedy parse, each later one by those of the
+// block each stretch fell into in the round before.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,7 @@ namespace lha {
 struct ParseOptions {
   int maxChain = 96;     // candidates tried per position
   int niceLength = 128;  // a match this long is taken without weighing the others
-  int rounds = 4;
+  int rounds = 3;
 };
 
 // Tokens for data[begin, end); matches may reach back before `begin` but not past `end`.

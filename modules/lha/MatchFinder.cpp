@@ -6,10 +6,11 @@
 
 namespace lha {
 
-MatchFinder::MatchFinder(const uint8_t* data, size_t size, int maxChain)
+MatchFinder::MatchFinder(const uint8_t* data, size_t size, int maxChain, int enough)
     : m_data(data),
       m_size(size),
       m_maxChain(maxChain),
+      m_enough(enough),
       m_head(size_t{1} << kHashBits, -1),
       m_prev(kLh5Window, -1) {}
 
@@ -64,7 +65,7 @@ int MatchFinder::FindAndInsert(size_t pos, int maxLength, std::vector<Match>& ou
         best = len;
         out.push_back({static_cast<uint16_t>(len), static_cast<uint16_t>(distance)});
         ++found;
-        if (len >= maxLength) break;
+        if (len >= maxLength || len >= m_enough) break;
       }
     }
     cand = m_prev[cand & (kLh5Window - 1)];

@@ -15,7 +15,8 @@ struct Match {
 
 class MatchFinder {
  public:
-  MatchFinder(const uint8_t* data, size_t size, int maxChain);
+  // The walk along a chain stops after `maxChain` candidates or at a match of `enough`.
+  MatchFinder(const uint8_t* data, size_t size, int maxChain, int enough = 256);
 
   void Insert(size_t pos);
   // Inserts `pos` and appends its matches (at most `maxLength` long) to `out`; returns the
@@ -29,6 +30,7 @@ class MatchFinder {
   const uint8_t* m_data;
   size_t m_size;
   int m_maxChain;
+  int m_enough;
   std::vector<int32_t> m_head;
   std::vector<int32_t> m_prev;
 };
