@@ -1,6 +1,7 @@
 #include "platform/host/Automation.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -96,8 +97,16 @@ std::vector<POINT> DragPath(int x1, int y1, int x2, int y2) {
 }
 
 void DropFiles(int x, int y, const std::vector<std::string>& hostPaths) {
+  // Another program hands over absolute paths; a script's relative ones count from the
+  // directory the program was started in.
+  std::vector<std::string> absolute;
+  for (const std::string& p : hostPaths) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(p, ec);
+    absolute.push_back(ec ? p : full.lexically_normal().string());
+  }
   win::input::MouseMove(x, y);
-  win::input::Drop(x, y, hostPaths);
+  win::input::Drop(x, y, absolute);
 }
 
 void PostCommand(UINT id) {

@@ -209,6 +209,13 @@ TEST_F(HeadlessScript, DroppedHostFilesArriveWithTheirDosNames) {
   ClientToScreen(m_main, &o);
   Drop(o.x + 25, o.y + 35, {(dir / "a.txt").string(), (dir / "windows").string()});
   EXPECT_EQ(WithoutMoves(), (Log{"DROP 25 35 D:\\A.TXT D:\\WINDOWS"}));
+  // A relative path counts from the current directory.
+  g_log.clear();
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir / "windows");
+  RunScriptLines({"drop " + std::to_string(o.x + 1) + " " + std::to_string(o.y + 2) + " ../a.txt"});
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(WithoutMoves(), (Log{"DROP 1 2 D:\\A.TXT"}));
   unsetenv("NUVW_WINDIR");
   dos::ReloadDrives();
   std::filesystem::remove_all(dir);
