@@ -14,7 +14,7 @@ namespace {
 
 // A bitmap larger than this is refused (the program never needs one; a wrong size must not
 // exhaust memory).
-constexpr long long kMaxBitmapPixels = 64LL * 1024 * 1024;
+constexpr long long kMaxBitmapPixels = 16LL * 1024 * 1024;
 
 HGDIOBJ MakePen(const PenStyle& style, bool stock) {
   auto pen = std::make_unique<PenObject>();

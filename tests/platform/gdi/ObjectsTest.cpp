@@ -40,6 +40,16 @@ TEST_F(GdiTest, DeadHandlesFailQuietlyAndAreNotReusedAtOnce) {
   EXPECT_EQ(Inked(), 16);
 }
 
+TEST_F(GdiTest, BitmapsOfNoSizeOrAbsurdSize) {
+  BITMAP bm{};
+  HBITMAP empty = CreateCompatibleBitmap(dc, 0, 10);  // an empty request: 1 x 1 monochrome
+  GetObject(empty, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidth, 1);
+  EXPECT_EQ(bm.bmBitsPixel, 1);
+  DeleteObject(empty);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, 100000, 100000), nullptr);
+}
+
 TEST_F(GdiTest, GetObjectDescribesFontsPensAndBrushes) {
   LOGFONT lf{};
   ASSERT_EQ(GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf), static_cast<int>(sizeof lf));
