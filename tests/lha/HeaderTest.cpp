@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/lha/Archive.h"
+#include "modules/lha/Crc16.h"
 #include "modules/lha/HeaderParser.h"
 #include "tests/lha/HostTestUtil.h"
 
@@ -130,6 +131,49 @@ TEST(Headers, Level2HeaderWhoseSizeHasAZeroLowByteIsNoEndByte) {
   lha::Archive a;
   ASSERT_EQ(Read(bytes, a), lha::Status::Ok);
   EXPECT_EQ(a.members.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Headers, Level3HeadersWithFourByteSizesAreRead) {
+  const std::string name = "level3.txt";
+  const std::vector<uint8_t> data = {'t', 'h', 'r', 'e', 'e'};
+  std::vector<uint8_t> a;
+  auto le = [&](uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) a.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  le(4, 2);
+  for (char c : std::string("-lh0-")) a.push_back(static_cast<uint8_t>(c));
+  le(data.size(), 4);
+  le(data.size(), 4);
+  le(1700000000, 4);
+  a.push_back(0x20);
+  a.push_back(3);
+  le(lha::Crc16(data.data(), data.size()), 2);
+  a.push_back('U');
+  le(37 + name.size(), 4);  // whole header
+  le(1 + name.size() + 4, 4);
+  a.push_back(0x01);
+  a.insert(a.end(), name.begin(), name.end());
+  le(0, 4);
+  a.insert(a.end(), data.begin(), data.end());
+  a.push_back(0);
+
+  lha::Archive archive;
+  ASSERT_EQ(Read(a, archive), lha::Status::Ok);
+  ASSERT_EQ(archive.members.size(), 1u);
+  EXPECT_EQ(archive.members[0].level, 3);
+  EXPECT_EQ(archive.members[0].name, name);
+  std::vector<uint8_t> out;
+  EXPECT_EQ(lha::DecodeMember(archive, archive.members[0],
+                              [&](const uint8_t* p, size_t n) {
+                                out.insert(out.end(), p, p + n);
+                                return true;
+                              }),
+            lha::Status::Ok);
+  EXPECT_EQ(out, data);
 }
 
 }  // namespace
