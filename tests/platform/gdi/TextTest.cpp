@@ -87,6 +87,8 @@ TEST_F(GdiTest, FontRequestsMapToFacesAndSizes) {
       {Face("IPAGothic", -12, -8), "IPAGothic", 8, 13},
       {Face("IPAGothic", 13), "IPAGothic", 6, 13},  // positive: the whole cell
       {Face("No Such Face", -12), "IPAGothic", 6, 13},
+      // Far above the bitmap's size, the system face is an outline gothic.
+      {Face("System", -24), "System", 12, 25},
   };
   for (const Case& c : cases) {
     HFONT font = CreateFontIndirect(&c.lf);
