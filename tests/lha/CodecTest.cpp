@@ -4,8 +4,10 @@
 
 #include <numeric>
 
+#include "modules/lha/AdaptiveHuffman.h"
 #include "modules/lha/Archive.h"
 #include "modules/lha/BitReader.h"
+#include "modules/lha/BitWriter.h"
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HuffmanBuilder.h"
 #include "modules/lha/HuffmanDecoder.h"
@@ -194,6 +196,81 @@ TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
   auto a = lha::EncodeLh5(data.data(), data.size(), weighed);
   auto b = lha::EncodeLh5(data.data(), data.size(), greedy);
   EXPECT_LT(a.size(), b.size());
+}
+
+}  // namespace
+
+namespace {
+
+// A small -lh1- writer over the decoder's own adaptive code and an independently derived
+// distance code, so that long inputs exercise the tree's updates and its rebuilds (every
+// 32768 symbols or so).
+std::vector<uint8_t> EncodeLh1ForTest(const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> out;
+  lha::BitWriter bits(out);
+  lha::AdaptiveHuffman tree;
+  // Upper six distance bits: 1, 3, 8, 12, 24, 16 codes of 3..8 bits, canonical.
+  uint32_t upperCode[64];
+  int upperLength[64];
+  const int counts[] = {1, 3, 8, 12, 24, 16};
+  uint32_t code = 0;
+  for (int l = 3, s = 0; l <= 8; ++l, code <<= 1)
+    for (int i = 0; i < counts[l - 3]; ++i, ++s, ++code) {
+      upperCode[s] = code;
+      upperLength[s] = l;
+    }
+  auto put = [&](int symbol) {
+    int n;
+    uint32_t c = tree.Code(symbol, &n);
+    bits.Write(c, n);
+    tree.Update(symbol);
+  };
+  std::vector<int> last(1 << 16, -1);
+  for (size_t i = 0; i < data.size();) {
+    int length = 0, distance = 0;
+    if (i + 3 <= data.size()) {
+      int key = data[i] << 8 ^ data[i + 1] << 4 ^ data[i + 2];
+      int cand = last[key & 0xFFFF];
+      if (cand >= 0 && i - cand <= 4096) {
+        while (length < 60 && i + length < data.size() && data[cand + length] == data[i + length])
+          ++length;
+        distance = static_cast<int>(i - cand);
+      }
+      last[key & 0xFFFF] = static_cast<int>(i);
+    }
+    if (length >= 3) {
+      put(256 + length - 3);
+      uint32_t p = static_cast<uint32_t>(distance - 1);
+      bits.Write(upperCode[p >> 6], upperLength[p >> 6]);
+      bits.Write(p & 63, 6);
+      i += static_cast<size_t>(length);
+    } else {
+      put(data[i]);
+      ++i;
+    }
+  }
+  bits.Flush();
+  return out;
+}
+
+TEST(Lh1, DecodesTheAdaptiveCodeAcrossTreeRebuilds) {
+  auto data = Concat(TextData(120000, 21), RandomData(30000, 22));
+  auto packed = EncodeLh1ForTest(data);
+  EXPECT_LT(packed.size(), data.size());
+  lha::MemberHeader h;
+  h.methodId = "-lh1-";
+  h.method = lha::Method::Lh1;
+  h.packedSize = packed.size();
+  h.originalSize = data.size();
+  h.crc = lha::Crc16(data.data(), data.size());
+  std::vector<uint8_t> out;
+  EXPECT_EQ(lha::DecodeMemberData(h, packed.data(),
+                                  [&](const uint8_t* p, size_t n) {
+                                    out.insert(out.end(), p, p + n);
+                                    return true;
+                                  }),
+            lha::Status::Ok);
+  EXPECT_TRUE(out == data);
 }
 
 }  // namespace
