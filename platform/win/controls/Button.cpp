@@ -167,6 +167,9 @@ void PaintGroupBox(HWND hwnd, HDC dc, const RECT& client) {
 }
 
 void PaintOwnerDraw(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client) {
+  // A parent that draws nothing (the invisible Cancel button) leaves the dialog face.
+  HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLORBTN, COLOR_WINDOW);
+  FillRect(dc, &client, background);
   DRAWITEMSTRUCT dis{};
   dis.CtlType = ODT_BUTTON;
   dis.CtlID = static_cast<UINT>(ControlId(hwnd));
