@@ -47,7 +47,6 @@ std::optional<uint32_t> ScriptRunner::Step(uint32_t now, std::optional<uint32_t>
   }
   ScriptCommand cmd = std::move(m_commands.front());
   m_commands.pop_front();
-  ++m_commandsRun;
   Run(cmd, now);
   return std::nullopt;
 }
@@ -124,7 +123,6 @@ void ScriptRunner::Run(const ScriptCommand& cmd, uint32_t now) {
         Report("line " + std::to_string(cmd.line) + ": cannot write " + cmd.text);
       break;
     case CommandKind::kQuit:
-      m_quitRequested = true;
       QuitProgram();
       break;
   }

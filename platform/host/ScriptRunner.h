@@ -26,8 +26,6 @@ class ScriptRunner {
 
   // True while commands are queued or one is still in progress (a wait, a drag).
   bool Busy() const { return !m_commands.empty() || m_waitUntil || !m_steps.empty(); }
-  bool QuitRequested() const { return m_quitRequested; }
-  int CommandsRun() const { return m_commandsRun; }
 
   // Called when nothing is queued, no paint is pending and no timer is due now. Either runs
   // the next command (and returns nothing: come back when the queue is empty again), or
@@ -48,8 +46,6 @@ class ScriptRunner {
   std::optional<uint32_t> m_waitUntil;
   std::optional<uint32_t> m_idleSince;
   bool m_gaveUp = false;
-  bool m_quitRequested = false;
-  int m_commandsRun = 0;
   HeldKeys m_held;
   std::function<void(const std::string&)> m_report;
 };

@@ -296,6 +296,13 @@ TEST_F(HeadlessScript, AWindowsScreenshotIsItsRectangleOfTheScreen) {
   EXPECT_FALSE(ScreenshotWindow(nullptr, png));
 }
 
+TEST_F(HeadlessScript, TheHostSeesTheCursorAndTheFrameState) {
+  SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  EXPECT_EQ(Backend().LastCursorShape(), 32514);
+  ShowWindow(m_main, SW_SHOWMINIMIZED);
+  EXPECT_EQ(Backend().LastFrameShow(), SW_SHOWMINIMIZED);
+}
+
 TEST_F(HeadlessScript, AFileThatCannotBeWrittenIsReported) {
   RunScriptLines({"dump /nonexistent-dir/x.txt", "command 9"});
   ASSERT_EQ(RunnerMessages().size(), 1u);
