@@ -89,8 +89,10 @@ void ShowDropDown(HWND hwnd, ComboState& s, bool byMouse) {
   s.openedByMouse = byMouse;
   SetWindowPos(s.list, HWND_TOP, r.left, y, r.right - r.left, height,
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
-  if (s.selectionAtOpen >= 0)
-    SendMessage(s.list, LB_SETTOPINDEX, static_cast<WPARAM>(s.selectionAtOpen), 0);
+  // Scrolls only as far as needed to show the selection.
+  if (s.selectionAtOpen >= 0) {
+    SendMessage(s.list, LB_SETCARETINDEX, static_cast<WPARAM>(s.selectionAtOpen), 0);
+  }
   SetCapture(s.list);
   InvalidateRect(hwnd, nullptr, FALSE);
 }
