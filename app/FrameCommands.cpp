@@ -83,22 +83,8 @@ void TMainFrame::WMSysColorChange(TMessage&) {
   GiveColoursToViews();
 }
 
-void TMainFrame::WMKeyDown(TMessage& msg) {
-  DefWndProc(msg);
-}  // keyboard commands come later
-void TMainFrame::WMKeyUp(TMessage& msg) {
-  DefWndProc(msg);
-}
-void TMainFrame::WMChar(TMessage& msg) {
-  DefWndProc(msg);
-}
 void TMainFrame::WMTimer(TMessage&) {}        // one step of a copy run
 void TMainFrame::WMSelectDrive(TMessage&) {}  // the drive change without its dialog
-
-// The tree build itself comes with the tree store; the path is shown either way.
-void TMainFrame::WMBuildTree(TMessage&) {
-  PostMessage(HWindow, WM_DIRCHANGED, 0, 0);
-}
 
 void TMainFrame::WMDirChanged(TMessage&) {
   char path[100];
@@ -110,7 +96,6 @@ void TMainFrame::WMDirChanged(TMessage&) {
   InvalidateRect(m_filePane->HWindow, nullptr, TRUE);
 }
 
-void TMainFrame::WMFileMode(TMessage&) {}  // entering the file screen
 void TMainFrame::WMDropCopy(TMessage& msg) {
   msg.Result = 0;
 }
@@ -140,15 +125,11 @@ void TMainFrame::CmExecute(TMessage&) {}
 void TMainFrame::CmControlPanel(TMessage&) {}
 void TMainFrame::CmRun(TMessage&) {}
 void TMainFrame::CmFloppySetup(TMessage&) {}
-void TMainFrame::CmReturnToTree(TMessage&) {}
-void TMainFrame::CmSort(TMessage&) {}
-void TMainFrame::CmAttributeFilter(TMessage&) {}
 void TMainFrame::CmMark(TMessage&) {}
 void TMainFrame::CmDisplayMask(TMessage&) {}
 void TMainFrame::CmMarkAll(TMessage&) {}
 void TMainFrame::CmViewText(TMessage&) {}
 void TMainFrame::CmAssociations(TMessage&) {}
-void TMainFrame::CmKeyAssign(TMessage&) {}
 void TMainFrame::CmArchive(TMessage&) {}
 void TMainFrame::CmNewArchive(TMessage&) {}
 void TMainFrame::CmEdit(TMessage&) {}

@@ -45,6 +45,30 @@ class TMainFrame : public TWindow {
   std::string CurrentPath() const;
   std::string& PendingCommandLine() { return m_pendingCommand; }
 
+  // The panes, for the parts of the program that drive them.
+  TScanProgressWindow* ScanProgress() { return m_scanProgress; }
+  TFileWindow* FileWindow() { return m_fileWindow; }
+  TFilePane* FilePane() { return m_filePane; }
+  THorzTreeView* HorzTree() { return m_horzTree; }
+  TVertTreeView* VertTree() { return m_vertTree; }
+  TPathBar* TreePathBar() { return m_treePathBar; }
+  TPathBar* FilePathBar() { return m_filePathBar; }
+  TStatusLine* StatusLine() { return m_statusLine; }
+  TFileHeader* FileHeader() { return m_fileHeader; }
+  TToolBar* ToolBar() { return m_toolBar; }
+  TDriveBar* DriveBar() { return m_driveBar; }
+  void SetFileMode(WORD mode) { m_fileMode = mode; }
+  HGLOBAL FileListBlock() const { return m_fileList; }
+  WORD SearchLevel() const { return m_searchLevel; }
+  void SetSearchLevel(WORD level) { m_searchLevel = level; }
+  WORD& ShiftDown() { return m_shiftDown; }
+  HBRUSH WindowBrush() const { return m_windowBrush; }
+  HBRUSH HighlightBrush() const { return m_highlightBrush; }
+  COLORREF WindowText() const { return m_windowText; }
+  COLORREF HighlightText() const { return m_highlightText; }
+  // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
+  void InstallNetworkItem();
+
   struct RememberedDirectory {
     bool set = false;
     WORD hint = 0;
@@ -117,7 +141,6 @@ class TMainFrame : public TWindow {
   void CreateBrushes();
   void DeleteBrushes();
   void GiveColoursToViews();
-  void InstallNetworkItem();
   void OpenHelp(int file);
   // The help files by flag: tree and file screen contents, their extended contents, help.
   static const char* HelpFileName(int file);

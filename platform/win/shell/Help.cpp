@@ -48,13 +48,27 @@ HWND Open(const std::string& key) {
 
 }  // namespace
 
+std::vector<HelpRequest>& Requests() {
+  static std::vector<HelpRequest> requests;
+  return requests;
+}
+
 HWND HelpWindowOf(LPCSTR helpFile) {
   return Existing(Key(helpFile));
+}
+
+const std::vector<HelpRequest>& RecordedHelpRequests() {
+  return Requests();
+}
+
+void ClearRecordedHelpRequests() {
+  Requests().clear();
 }
 
 }  // namespace win
 
 BOOL WinHelp(HWND /*owner*/, LPCSTR helpFile, UINT command, uintptr_t data) {
+  win::Requests().push_back({helpFile ? helpFile : "", command});
   switch (command) {
     case HELP_QUIT:
       if (HWND w = win::Existing(win::Key(helpFile))) DestroyWindow(w);

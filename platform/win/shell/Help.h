@@ -15,7 +15,18 @@
 // help file; HELP_QUIT: close the file's window. FALSE when the file cannot be found.
 BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, uintptr_t data);
 
+#include <string>
+#include <vector>
+
 namespace win {
 // The help window showing `helpFile`, or null (for tests).
 HWND HelpWindowOf(LPCSTR helpFile);
+
+// Every WinHelp call, for tests: the file name as given and the command.
+struct HelpRequest {
+  std::string file;
+  UINT command;
+};
+const std::vector<HelpRequest>& RecordedHelpRequests();
+void ClearRecordedHelpRequests();
 }  // namespace win

@@ -1,0 +1,5 @@
+#include "tree/TreeKeys.h"
+
+#include "app/TMainFrame.h"
+
+void TreeKeyDown(TMainFrame&, UINT) {}
