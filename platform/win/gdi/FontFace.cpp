@@ -150,7 +150,7 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
   int bytes = code > 0xFF ? 2 : 1;
   int cell = bytes * m_metrics.aveCharWidth;
   g.advance = static_cast<int16_t>(cell);
-  g.mask = static_cast<uint32_t>(m_maskPool.size());
+  g.firstRun = static_cast<uint32_t>(m_runPool.size());
   if (IsBlankCode(code)) return g;
   char32_t c = code > 0xFF ? win::Cp932CharToUnicode(code >> 8, code & 0xFF)
                            : win::Cp932CharToUnicode(static_cast<unsigned char>(code), 0);
@@ -194,12 +194,23 @@ Glyph FontFace::RenderGlyph(uint16_t code) {
                                                  : src[x] >= 128;
     };
     int shift = slant ? (m_metrics.height - 1 - (top + r)) / 4 : 0;
-    for (int c = 0; c < g.width; ++c) {
+    auto set = [&](int c) {
       int x = firstCol + c - shift;
-      bool inside = x >= firstCol && x < endCol;
-      m_maskPool.push_back(inside && (on(x) || (widen && on(x - 1))) ? 1 : 0);
+      return x >= firstCol && x < endCol && (on(x) || (widen && on(x - 1)));
+    };
+    // Set pixels are kept as runs: drawing fills runs instead of testing every pixel.
+    for (int c = 0; c < g.width;) {
+      if (!set(c)) {
+        ++c;
+        continue;
+      }
+      int start = c;
+      while (c < g.width && set(c)) ++c;
+      m_runPool.push_back({static_cast<int16_t>(r - firstRow), static_cast<int16_t>(start),
+                           static_cast<int16_t>(c - start)});
     }
   }
+  g.runCount = static_cast<uint32_t>(m_runPool.size() - g.firstRun);
   return g;
 }
 

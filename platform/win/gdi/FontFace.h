@@ -34,7 +34,15 @@ struct Glyph {
   int16_t width = 0;
   int16_t height = 0;
   int16_t advance = 0;
-  uint32_t mask = 0;  // offset of width * height bytes (0 or 1) in the mask pool
+  uint32_t firstRun = 0;  // the glyph's runs of set pixels in the run pool
+  uint32_t runCount = 0;
+};
+
+// A horizontal run of set pixels of a glyph, relative to the glyph's (offsetX, offsetY).
+struct GlyphRun {
+  int16_t y;
+  int16_t x;
+  int16_t length;
 };
 
 // Where a font comes from and at what size.
@@ -68,7 +76,7 @@ class FontFace {
 
   // The glyph of one character: `code` is the byte, or lead * 256 + trail.
   const Glyph& GlyphFor(uint16_t code);
-  const uint8_t* Mask(const Glyph& g) const { return m_maskPool.data() + g.mask; }
+  const GlyphRun* Runs(const Glyph& g) const { return m_runPool.data() + g.firstRun; }
   // Advance of one character in pixels.
   int Advance(uint16_t code, int bytes) {
     return m_metrics.fixedPitch ? bytes * m_metrics.aveCharWidth : GlyphFor(code).advance;
@@ -91,7 +99,7 @@ class FontFace {
   FontMetrics m_metrics;
   std::vector<int32_t> m_index;  // code -> glyph number, -1 not yet rendered
   std::vector<Glyph> m_glyphs;
-  std::vector<uint8_t> m_maskPool;
+  std::vector<GlyphRun> m_runPool;
 };
 
 // The next character of `s` from `i`: its code and byte count (1 or 2).

@@ -15,13 +15,13 @@ void DrawGlyph(Surface& s, const FontFace& font, const Glyph& g, int penX, int c
   int x0 = std::max<int>(left, clip.left), x1 = std::min<int>(left + g.width, clip.right);
   int y0 = std::max<int>(top, clip.top), y1 = std::min<int>(top + g.height, clip.bottom);
   if (x0 >= x1 || y0 >= y1) return;
-  const uint8_t* mask = font.Mask(g);
-  for (int y = y0; y < y1; ++y) {
-    const uint8_t* m = mask + static_cast<size_t>(y - top) * g.width - left;
-    uint32_t* row = s.row(y);
-    for (int x = x0; x < x1; ++x) {
-      if (m[x]) row[x] = color;
-    }
+  const GlyphRun* runs = font.Runs(g);
+  for (uint32_t i = 0; i < g.runCount; ++i) {
+    const GlyphRun& run = runs[i];
+    int y = top + run.y;
+    if (y < y0 || y >= y1) continue;
+    int a = std::max(x0, left + run.x), b = std::min(x1, left + run.x + run.length);
+    if (a < b) std::fill(s.row(y) + a, s.row(y) + b, color);
   }
 }
 
