@@ -74,17 +74,32 @@ bool IsSystemFace(const std::string& face) {
   return face.empty() || strcasecmp(face.c_str(), kSystemFace) == 0;
 }
 
+// Requests that end in the same face at the same size share one FontFace and its glyphs.
+std::shared_ptr<FontFace> OpenShared(const FaceSource& source) {
+  static std::map<std::string, std::shared_ptr<FontFace>> faces;
+  std::string key = source.path + '\0' + std::to_string(source.index) + ',' +
+                    std::to_string(source.bitmapStrike) + ',' + std::to_string(source.yPixels) +
+                    ',' + std::to_string(source.xPixels) + ',' + std::to_string(source.underline) +
+                    std::to_string(source.strikeOut) + std::to_string(source.bold) +
+                    std::to_string(source.italic) + '\0' + source.faceName;
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  std::shared_ptr<FontFace> face = FontFace::Open(source);
+  if (face) faces.emplace(key, face);
+  return face;
+}
+
 // Step 1: sizes an outline face so that its em (negative height) or its cell (positive
 // height) is the requested height. Step 2: widens or narrows it to the requested width.
 std::shared_ptr<FontFace> OpenOutlineSized(FaceSource source, const LOGFONT& lf) {
   int h = lf.lfHeight;
   source.yPixels = h < 0 ? -h : h > 0 ? h : kDefaultPixels;
-  std::shared_ptr<FontFace> face = FontFace::Open(source);
+  std::shared_ptr<FontFace> face = OpenShared(source);
   if (!face) return nullptr;
   if (h > 0 && face->metrics().height > h) {
     for (int y = source.yPixels - 1; y >= 1; --y) {
       source.yPixels = y;
-      std::shared_ptr<FontFace> smaller = FontFace::Open(source);
+      std::shared_ptr<FontFace> smaller = OpenShared(source);
       if (!smaller) break;
       face = smaller;
       if (face->metrics().height <= h) break;
@@ -94,7 +109,7 @@ std::shared_ptr<FontFace> OpenOutlineSized(FaceSource source, const LOGFONT& lf)
   int ave = face->metrics().aveCharWidth;
   if (w > 0 && ave > 0 && ave != w) {
     source.xPixels = std::max(1, (source.yPixels * w + ave / 2) / ave);
-    if (std::shared_ptr<FontFace> wide = FontFace::Open(source)) face = wide;
+    if (std::shared_ptr<FontFace> wide = OpenShared(source)) face = wide;
   }
   return face;
 }
@@ -103,7 +118,7 @@ std::shared_ptr<FontFace> OpenSystemBitmap(FaceSource source) {
   source.path = kSystemFontFile;
   source.bitmapStrike = true;
   source.faceName = kSystemFace;
-  return FontFace::Open(source);
+  return OpenShared(source);
 }
 
 std::shared_ptr<FontFace> OpenFallback(FaceSource source, const LOGFONT& lf) {
