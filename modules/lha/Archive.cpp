@@ -9,8 +9,8 @@ namespace lha {
 
 Status ReadMembers(Archive& archive) {
   archive.members.clear();
-  const uint8_t* data = archive.bytes.data();
-  size_t size = archive.bytes.size();
+  const uint8_t* data = archive.data();
+  size_t size = archive.size();
   if (size == 0) return Status::NotArchive;
   size_t offset = 0;
   for (;;) {
@@ -75,7 +75,7 @@ Status DecodeMemberData(const MemberHeader& m, const uint8_t* packed, const Byte
 }
 
 Status DecodeMember(const Archive& archive, const MemberHeader& member, const ByteSink& sink) {
-  return DecodeMemberData(member, archive.bytes.data() + member.dataOffset, sink);
+  return DecodeMemberData(member, archive.data() + member.dataOffset, sink);
 }
 
 }  // namespace lha

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "modules/lha/LhaStatus.h"
@@ -11,7 +12,10 @@
 namespace lha {
 
 struct Archive {
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> bytes;     // the archive's contents, or
+  std::span<const uint8_t> view;  // a view of them (a mapped file)
+  const uint8_t* data() const { return view.empty() ? bytes.data() : view.data(); }
+  size_t size() const { return view.empty() ? bytes.size() : view.size(); }
   std::vector<MemberHeader> members;
   // Offset of the end byte or of whatever follows the last member.
   size_t end = 0;

@@ -22,6 +22,7 @@ CommandResult Fail(Status s, std::string_view what = {}) {
 struct LoadedArchive {
   std::string hostPath;
   HostFileInfo info;
+  MappedFile file;
   Archive archive;
   std::vector<std::string> listed;
 };
@@ -32,7 +33,8 @@ Status LoadArchive(PathResolver& paths, std::string_view archive, LoadedArchive&
   out.hostPath = *host;
   out.info = StatHost(*host);
   if (!out.info.exists || !out.info.isRegular) return Status::IoError;
-  if (ReadHostFile(*host, out.archive.bytes) != Status::Ok) return Status::IoError;
+  if (out.file.Open(*host) != Status::Ok) return Status::IoError;
+  out.archive.view = std::span<const uint8_t>(out.file.data(), out.file.size());
   Status s = ReadMembers(out.archive);
   if (s != Status::Ok) return s;
   out.listed = ListedNames(out.archive.members);
@@ -54,16 +56,21 @@ unsigned ExtractedMode(const MemberHeader& m) {
   return mode | 0400;
 }
 
-// The bytes of every member kept, then the end byte.
-void AppendMemberBytes(const Archive& a, const MemberHeader& m, std::vector<uint8_t>& out) {
-  auto begin = a.bytes.begin() + static_cast<ptrdiff_t>(m.headerOffset);
-  auto end = a.bytes.begin() + static_cast<ptrdiff_t>(m.dataOffset + m.packedSize);
-  out.insert(out.end(), begin, end);
+// A new archive is written from pieces: members kept from the old one (straight from its
+// mapping) and the new member, then the end byte.
+using Piece = std::span<const uint8_t>;
+
+Piece MemberBytes(const Archive& a, const MemberHeader& m) {
+  return Piece(a.data() + m.headerOffset,
+               static_cast<size_t>(m.dataOffset + m.packedSize - m.headerOffset));
 }
 
-Status WriteArchive(const std::string& hostPath, unsigned mode, const std::vector<uint8_t>& bytes) {
+Status WriteArchive(const std::string& hostPath, unsigned mode, const std::vector<Piece>& pieces) {
+  static const uint8_t kEnd = 0;
   return WriteHostFileAtomically(hostPath, mode, std::nullopt, [&](const WriteFn& write) {
-    return write(bytes.data(), bytes.size()) ? Status::Ok : Status::IoError;
+    for (const Piece& p : pieces)
+      if (!p.empty() && !write(p.data(), p.size())) return Status::IoError;
+    return write(&kEnd, 1) ? Status::Ok : Status::IoError;
   });
 }
 
@@ -146,12 +153,10 @@ CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::s
     if (s != Status::Ok) return Fail(s, archive);
     return {Status::Ok, "Deleted " + deleted};
   }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(a.archive.bytes.size());
+  std::vector<Piece> pieces;
   for (size_t i = 0; i < a.archive.members.size(); ++i)
-    if (i != *index) AppendMemberBytes(a.archive, a.archive.members[i], bytes);
-  bytes.push_back(0);
-  s = WriteArchive(a.hostPath, a.info.mode, bytes);
+    if (i != *index) pieces.push_back(MemberBytes(a.archive, a.archive.members[i]));
+  s = WriteArchive(a.hostPath, a.info.mode, pieces);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, "Deleted " + deleted};
 }
@@ -175,8 +180,9 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
     a.info.mode = 0666 & ~CurrentUmask();
   }
 
-  std::vector<uint8_t> data;
-  if (ReadHostFile(*fileHost, data) != Status::Ok) return Fail(Status::IoError, file);
+  MappedFile input;
+  if (input.Open(*fileHost) != Status::Ok) return Fail(Status::IoError, file);
+  Piece data(input.data(), input.size());
   MemberHeader h;
   h.name = paths.MemberName(file, *fileHost);
   if (h.name.empty() || h.name.size() > kMaxStoredName) return Fail(Status::BadCommand, file);
@@ -184,30 +190,34 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
   h.dosDateTime = UnixToDosDateTime(fileInfo.mtime);
   h.attribute = paths.Attributes(*fileHost);
   h.crc = Crc16(data.data(), data.size());
-  std::vector<uint8_t> packed = EncodeLh5(data.data(), data.size(), options);
+  // Encoding gives up as soon as the output is no smaller than the input: stored then.
+  EncodeOptions o = options;
+  o.giveUpAt = data.size();
+  std::vector<uint8_t> packed = EncodeLh5(data.data(), data.size(), o);
   bool stored = packed.size() >= data.size();
   h.methodId = stored ? "-lh0-" : "-lh5-";
-  const std::vector<uint8_t>& body = stored ? data : packed;
+  Piece body = stored ? data : Piece(packed.data(), packed.size());
 
-  std::vector<uint8_t> member;
-  if (!AppendLevel1Header(h, body.size(), member)) return Fail(Status::BadCommand, file);
-  member.insert(member.end(), body.begin(), body.end());
+  std::vector<uint8_t> header;
+  if (!AppendLevel1Header(h, body.size(), header)) return Fail(Status::BadCommand, file);
 
-  std::vector<uint8_t> bytes;
-  bytes.reserve(a.archive.bytes.size() + member.size() + 1);
+  std::vector<Piece> pieces;
   std::string key = UpperAscii(h.name);
   bool replaced = false;
   for (const MemberHeader& m : a.archive.members) {
     if (!replaced && !m.isDirectory() && UpperPath(m) == key) {
-      bytes.insert(bytes.end(), member.begin(), member.end());
+      pieces.push_back(header);
+      pieces.push_back(body);
       replaced = true;
     } else {
-      AppendMemberBytes(a.archive, m, bytes);
+      pieces.push_back(MemberBytes(a.archive, m));
     }
   }
-  if (!replaced) bytes.insert(bytes.end(), member.begin(), member.end());
-  bytes.push_back(0);
-  Status s = WriteArchive(a.hostPath, a.info.mode, bytes);
+  if (!replaced) {
+    pieces.push_back(header);
+    pieces.push_back(body);
+  }
+  Status s = WriteArchive(a.hostPath, a.info.mode, pieces);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, (replaced ? "Replaced " : "Added ") + h.name};
 }

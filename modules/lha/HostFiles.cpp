@@ -1,6 +1,7 @@
 #include "modules/lha/HostFiles.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,11 @@ HostFileInfo StatHost(const std::string& path) {
   return info;
 }
 
-Status ReadHostFile(const std::string& path, std::vector<uint8_t>& out) {
+MappedFile::~MappedFile() {
+  if (m_map) munmap(m_map, m_size);
+}
+
+Status MappedFile::Open(const std::string& path) {
   // O_NONBLOCK: a FIFO named by a hostile path must not hang the call; it is refused below.
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Status::IoError;
@@ -32,17 +37,18 @@ Status ReadHostFile(const std::string& path, std::vector<uint8_t>& out) {
     close(fd);
     return Status::IoError;
   }
-  out.clear();
-  out.resize(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < out.size()) {
-    ssize_t n = read(fd, out.data() + got, out.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
+  m_size = static_cast<size_t>(st.st_size);
+  if (m_size > 0) {
+    m_map = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (m_map == MAP_FAILED) {
+      m_map = nullptr;
+      m_size = 0;
+      close(fd);
+      return Status::IoError;
+    }
+    m_data = static_cast<const uint8_t*>(m_map);
   }
   close(fd);
-  out.resize(got);
   return Status::Ok;
 }
 

@@ -23,8 +23,23 @@ struct HostFileInfo {
 };
 
 HostFileInfo StatHost(const std::string& path);
-// Reads a regular file whole.
-Status ReadHostFile(const std::string& path, std::vector<uint8_t>& out);
+// A regular file mapped for reading, so that even a huge file costs no memory of its own
+// (any file may be offered as an archive).
+class MappedFile {
+ public:
+  MappedFile() = default;
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  Status Open(const std::string& path);
+  const uint8_t* data() const { return m_data; }
+  size_t size() const { return m_size; }
+
+ private:
+  const uint8_t* m_data = nullptr;
+  size_t m_size = 0;
+  void* m_map = nullptr;
+};
 
 // Writes `path` through a temporary file and a rename. `fill` writes the contents through
 // the function it is given (false: failure) and returns its own status; nothing is renamed
