@@ -204,3 +204,38 @@ TEST_F(DialogKeyboardTest, DialogUnitsFollowTheSystemFont) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogKeyboardTest, DlgItemIntReadsOnlyWhatFitsSixteenBits) {
+  HWND dialog = CreateDialogParam(nullptr, MAKEINTRESOURCE(300), m_frame, TestDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  struct Case {
+    const char* text;
+    BOOL isSigned;
+    BOOL translated;
+    int value;
+  };
+  const Case cases[] = {
+      {"123", FALSE, TRUE, 123},      {" 42 ", FALSE, TRUE, 42},
+      {"65535", FALSE, TRUE, 65535},  {"65536", FALSE, FALSE, 0},
+      {"-5", FALSE, FALSE, 0},        {"-5", TRUE, TRUE, -5},
+      {"32767", TRUE, TRUE, 32767},   {"32768", TRUE, FALSE, 0},
+      {"-32768", TRUE, TRUE, -32768}, {"12a", FALSE, FALSE, 0},
+      {"", FALSE, FALSE, 0},          {"99999999999999999999", FALSE, FALSE, 0},
+  };
+  for (const Case& c : cases) {
+    SetDlgItemText(dialog, 101, c.text);
+    BOOL translated = -1;
+    UINT v = GetDlgItemInt(dialog, 101, &translated, c.isSigned);
+    EXPECT_EQ(translated, c.translated) << c.text;
+    EXPECT_EQ(static_cast<int>(v), c.value) << c.text;
+  }
+  SetDlgItemInt(dialog, 101, static_cast<UINT>(-7), TRUE);
+  EXPECT_EQ(win::test::ItemText(dialog, 101), "-7");
+  SetDlgItemInt(dialog, 101, 40000, FALSE);
+  EXPECT_EQ(win::test::ItemText(dialog, 101), "40000");
+  DestroyWindow(dialog);
+}
+
+}  // namespace

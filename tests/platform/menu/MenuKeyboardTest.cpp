@@ -58,6 +58,31 @@ TEST_F(MenuKeyboardTest, KeySequencesChooseTheirCommand) {
   }
 }
 
+TEST_F(MenuKeyboardTest, SetMenuSwitchesTheBarAndTheClientAreaFollows) {
+  HMENU first = GetMenu(m_frame);
+  ASSERT_NE(first, nullptr);
+  RECT with, without;
+  GetClientRect(m_frame, &with);
+  ASSERT_TRUE(SetMenu(m_frame, nullptr));
+  EXPECT_EQ(GetMenu(m_frame), nullptr);
+  GetClientRect(m_frame, &without);
+  // The bar took one row of the system font and its line.
+  EXPECT_EQ(without.bottom - with.bottom, GetSystemMetrics(SM_CYMENU));
+  HMENU other = CreateMenu();
+  AppendMenu(other, MF_STRING, 500,
+             "\x1E"
+             "Q\x1F");
+  ASSERT_TRUE(SetMenu(m_frame, other));
+  EXPECT_EQ(GetMenu(m_frame), other);
+  // The new bar takes the keys now.
+  RunScriptLines({"key Alt+Q"});
+  Idle();
+  EXPECT_EQ(Commands(), std::vector<UINT>{500});
+  EXPECT_FALSE(SetMenu(m_frame, reinterpret_cast<HMENU>(uintptr_t{9999})));
+  SetMenu(m_frame, first);
+  DestroyMenu(other);
+}
+
 TEST_F(MenuKeyboardTest, OpenPopupIsAWindowListingItsItems) {
   std::string dump;
   QueueScriptLines({"key Alt+F"});
