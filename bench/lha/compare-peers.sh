@@ -18,21 +18,22 @@ if [ ! -s input.bin ]; then
   rm -f texts.part bins.part
 fi
 
-seconds() {  # runs a command, prints its wall time in seconds
-  start=$(date +%s.%N)
-  "$@" > /dev/null 2>&1
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc
+# Wall and CPU (user + system) seconds of a command, printed as "WALLs (cpu CPUs)".
+timed() {
+  /usr/bin/time -f "%e %U %S" -o "$work/.time" "$@" > /dev/null 2>&1
+  read -r wall user sys < "$work/.time"
+  echo "${wall}s (cpu $(echo "$user + $sys" | bc)s)"
 }
 
+echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -f ours.lzh jlha.lzh
-t_ours=$(seconds "$tool" "a ours.lzh input.bin")
-t_jlha=$(seconds lha co5q jlha.lzh input.bin)
+t_ours=$(timed "$tool" "a ours.lzh input.bin")
+t_jlha=$(timed lha co5q jlha.lzh input.bin)
 s_ours=$(stat -c %s ours.lzh)
 s_jlha=$(stat -c %s jlha.lzh)
-echo "encode  nuvw-lha: ${t_ours}s ${s_ours} bytes"
-echo "encode  jlha:     ${t_jlha}s ${s_jlha} bytes"
-echo "size ratio ours/jlha: $(echo "scale=4; $s_ours / $s_jlha" | bc)  time ratio: $(echo "scale=3; $t_ours / $t_jlha" | bc)"
+echo "encode  nuvw-lha: $t_ours $s_ours bytes"
+echo "encode  jlha:     $t_jlha $s_jlha bytes"
+echo "size ours/jlha: $(echo "scale=4; $s_ours / $s_jlha" | bc)"
 for a in ours.lzh jlha.lzh; do
-  echo "decode $a: nuvw-lha $(seconds "$tool" "t $a")s  7z $(seconds 7z t "$a")s  lhasa $(seconds lhasa t "$a")s"
+  echo "decode $a: nuvw-lha $(timed "$tool" "t $a")  7z $(timed 7z t "$a")  lhasa $(timed lhasa t "$a")"
 done

@@ -97,23 +97,19 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
                                 const std::vector<ModelSpan>& spans) {
   size_t span = 0;
   size_t n = end - begin;
-  // One record per position keeps a relaxation to a single cache line.
-  struct Node {
-    uint32_t price;
-    uint16_t length;
-    uint16_t distance;
-  };
-  std::vector<Node> node(n + 1, Node{kInfinite, 0, 0});
-  node[0].price = 0;
+  // One word per position: the price in the high half, the step that reached it in the
+  // low half, so that keeping the cheaper of two is a branch-free minimum.
+  std::vector<uint64_t> node(n + 1, uint64_t{kInfinite} << 32);
+  node[0] = 0;
   auto relax = [&](size_t to, uint32_t cost, int length, int distance) {
-    Node& d = node[to];
-    if (cost < d.price)
-      d = Node{cost, static_cast<uint16_t>(length), static_cast<uint16_t>(distance)};
+    uint64_t v = uint64_t{cost} << 32 | static_cast<uint32_t>(length) << 16 |
+                 static_cast<uint32_t>(distance);
+    node[to] = std::min(node[to], v);
   };
   for (size_t i = 0; i < n; ++i) {
     while (span + 1 < spans.size() && i >= spans[span].end) ++span;
     const CostModel& model = spans[span].model;
-    uint32_t base = node[i].price;
+    uint32_t base = static_cast<uint32_t>(node[i] >> 32);
     if (base == kInfinite) continue;
     const Match* m = t.matches.data() + t.first[i];
     const Match* mEnd = t.matches.data() + t.first[i + 1];
@@ -138,11 +134,11 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
   }
   std::vector<Token> tokens;
   for (size_t pos = n; pos > 0;) {
-    int l = node[pos].length;
+    int l = static_cast<int>(node[pos] >> 16 & 0xFFFF);
     if (l == 1)
       tokens.push_back(Token::Literal(data[begin + pos - 1]));
     else
-      tokens.push_back(Token::Match(l, node[pos].distance));
+      tokens.push_back(Token::Match(l, static_cast<int>(node[pos] & 0xFFFF)));
     pos -= static_cast<size_t>(l);
   }
   std::reverse(tokens.begin(), tokens.end());
