@@ -189,6 +189,15 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   int width = std::max({textLeft + static_cast<int>(textSize.cx) + kMargin, buttonsW + 2 * kMargin,
                         TextWidthOf(title) + 48});
   int height = kMargin + bodyH + kMargin + kButtonHeight + 12;
+  // A box never grows past the screen; what does not fit is cut, as in Windows.
+  int screenW = GetSystemMetrics(SM_CXSCREEN);
+  int screenH = GetSystemMetrics(SM_CYSCREEN);
+  if (screenW > 0) width = std::min(width, screenW - 2 * GetSystemMetrics(SM_CXDLGFRAME));
+  if (screenH > 0)
+    height = std::min(
+        height, screenH - GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYDLGFRAME));
+  bodyH = std::max(0, height - (kMargin + kMargin + kButtonHeight + 12));
+  textSize.cy = std::min<LONG>(textSize.cy, bodyH);
   int textTop = kMargin + (bodyH - textSize.cy) / 2;
   state.iconAt = {kMargin, kMargin + (bodyH - win::dlg::kMessageIconSize) / 2};
   state.textRect = {textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy};

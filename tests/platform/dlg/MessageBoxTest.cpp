@@ -76,3 +76,23 @@ TEST_F(MessageBoxTest, HookAnswersByCaptionAndRecordsTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, HugeTextAndCaptionStayOnTheScreen) {
+  std::string caption(300, 'C');
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += Sjis("長い文章。");
+  RECT r{0, 0, 0, 0};
+  win::test::OnModalDialog({0, "", true}, [&](const win::test::ModalInfo& m) {
+    GetWindowRect(m.dialog, &r);
+    win::test::PressButton(m.dialog, IDOK);
+  });
+  EXPECT_EQ(MessageBox(m_frame, text.c_str(), caption.c_str(), MB_OK), IDOK);
+  EXPECT_GE(r.left, 0);
+  EXPECT_GE(r.top, 0);
+  EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LE(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+}
+
+}  // namespace
