@@ -66,7 +66,9 @@ TEST_F(FrameTest, TheStoredSizeChoosesHowTheFrameOpens) {
     if (*c.rect) {
       EXPECT_EQ(RectOf(dump, kFrame), c.rect) << "Size " << c.size << " WinCX " << c.cx;
     } else {
-      EXPECT_FALSE(VisibleOf(dump, kTree1)) << "minimized";
+      // Minimized: the frame has no client area left for its panes.
+      EXPECT_EQ(RectOf(dump, kTree1).substr(0, 4), "0,89") << "minimized";
+      EXPECT_EQ(RectOf(dump, kTree1), "0,89,0,89") << "minimized";
     }
   }
 }
@@ -83,6 +85,7 @@ TEST_F(FrameTest, SizeEventsStoreTheWindowStateAndMovesOfAMaximizedFrameDoNot) {
   Run({"minimize", "quit"});
   EXPECT_EQ(Stored("Size"), "2");
   Setting("Size", "0");
+  Setting("WinX", "30");
   Run({"resize 640 480", "quit"});
   EXPECT_EQ(Stored("Size"), "0");
   EXPECT_EQ(Stored("WinX"), "30");

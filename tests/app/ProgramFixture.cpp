@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Entry.h"
+#include "platform/dos/CurrentDir.h"
 #include "platform/dos/Drives.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/profile/Profile.h"
@@ -43,6 +44,8 @@ void ProgramFixture::TearDown() {
 }
 
 int ProgramFixture::Run(const std::vector<std::string>& script, const char* cmdLine) {
+  // Each run starts as a new process would: drive and directory from the working directory.
+  dos::ResetCurrentDirectories();
   QueueScriptLines(script);
   return NuvwMain(HandleFromIndex<HINSTANCE>(1), nullptr, const_cast<LPSTR>(cmdLine),
                   SW_SHOWNORMAL);
