@@ -23,6 +23,7 @@ const char kDefaultWinIni[] =
 
 const char kDefaultSystemIni[] =
     "[boot]\r\n"
+    "network.drv=NUVWNET.DRV\r\n"
     "\r\n"
     "[Drives]\r\n"
     "; One key per drive letter: the host directory, then optionally ,fixed (default),\r\n"
