@@ -48,6 +48,25 @@ TEST_F(QueueTest, LateTimerGivesOneMessage) {
   EXPECT_FALSE(KillTimer(w, 7));
 }
 
+// The clock is 32 bits of milliseconds: it wraps after 49 days, and timers must not stop.
+TEST_F(QueueTest, TimersSurviveTheClockWrapping) {
+  HWND w = Popup(0, 0, 10, 10);
+  Pump();
+  backend.now = 0xFFFFFFC0u;
+  SetTimer(w, 1, 100, nullptr);
+  backend.now += 50;
+  Pump();
+  EXPECT_TRUE(Probe::Of(WM_TIMER).empty());
+  backend.now += 60;  // past zero now
+  Pump();
+  EXPECT_EQ(Probe::Of(WM_TIMER).size(), 1u);
+  MSG msg;
+  Probe::Log().clear();
+  ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));  // waits for the next one across the wrap
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  EXPECT_EQ(backend.now, 0xFFFFFFC0u + 210u);
+}
+
 TEST_F(QueueTest, NestedLoopKeepsTimersAndPaintsGoing) {
   HWND owner = Popup(0, 0, 200, 200);
   HWND other = Popup(300, 0, 100, 100);

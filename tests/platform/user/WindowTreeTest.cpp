@@ -74,6 +74,35 @@ TEST_F(WindowTreeTest, DestroyGoesParentFirstThenNcDestroyChildrenFirst) {
   for (HWND h : {frame, child, grandchild, owned}) EXPECT_NE(fresh, h);
 }
 
+// Programs destroy their own child windows in WM_DESTROY, and windows destroy themselves
+// while handling a message; each window still hears WM_DESTROY and WM_NCDESTROY once.
+TEST_F(WindowTreeTest, DestroyingFromInsideHandlers) {
+  HWND top = Popup(0, 0, 100, 100);
+  HWND a = Child(top, 1, 0, 0, 10, 10);
+  HWND b = Child(top, 2, 0, 0, 10, 10);
+  Probe::Handler() = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    if (hwnd == top && msg == WM_DESTROY) DestroyWindow(b);
+    if (hwnd == a && msg == WM_DESTROY) {
+      EXPECT_FALSE(DestroyWindow(a));  // already going
+    }
+    if (msg == WM_USER) DestroyWindow(hwnd);
+    return false;
+  };
+  HWND self = Popup(0, 0, 10, 10);
+  PostMessage(self, WM_USER, 0, 0);
+  PostMessage(self, WM_USER + 1, 0, 0);  // never delivered: the window is gone
+  Pump();
+  EXPECT_FALSE(IsWindow(self));
+  EXPECT_TRUE(Probe::Of(WM_USER + 1).empty());
+  Probe::Log().clear();
+  DestroyWindow(top);
+  for (HWND h : {top, a, b}) {
+    EXPECT_EQ(Probe::MessagesTo(h, {WM_DESTROY, WM_NCDESTROY}),
+              (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+    EXPECT_FALSE(IsWindow(h));
+  }
+}
+
 LRESULT SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WNDPROC old = reinterpret_cast<WNDPROC>(GetProp(hwnd, "OldProc"));
   if (msg == WM_USER) return 77;
