@@ -167,6 +167,18 @@ TEST_F(EditTest, DialogCodeAndSetTextNotification) {
   EXPECT_EQ(SendMessage(e, EM_GETMODIFY, 0, 0), FALSE);
 }
 
+TEST_F(EditTest, GetTextIntoASmallBufferKeepsCharactersWhole) {
+  HWND e = MakeEdit();
+  SetText(e, S("a日本"));
+  char buffer[3] = {};
+  EXPECT_EQ(GetWindowText(e, buffer, sizeof buffer), 1);  // "a" and half of 日 would fit
+  EXPECT_STREQ(buffer, "a");
+  char roomier[4] = {};
+  EXPECT_EQ(GetWindowText(e, roomier, sizeof roomier), 3);
+  EXPECT_EQ(std::string(roomier), S("a日"));
+  EXPECT_EQ(GetWindowTextLength(e), 5);
+}
+
 class MultiLineEditTest : public EditTest {
  protected:
   HWND MakeMulti(DWORD extra = 0) {
@@ -252,6 +264,19 @@ TEST_F(MultiLineEditTest, CaretMovesScrollTheTextIntoView) {
   EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   SendMessage(e, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
   EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+}
+
+TEST_F(MultiLineEditTest, LeftAfterSelectAllLeavesNothingSelected) {
+  HWND e = MakeMulti();
+  SetText(e, "one\r\ntwo");
+  Focus(e);
+  SendMessage(e, EM_SETSEL, 0, -1);
+  PostMessage(e, WM_KEYDOWN, VK_LEFT, 0);
+  PostMessage(e, WM_KEYUP, VK_LEFT, 0);
+  Idle();
+  std::pair<DWORD, DWORD> sel = Sel(e);
+  EXPECT_EQ(sel.first, sel.second);
+  EXPECT_EQ(sel.first, 7u);
 }
 
 // The text viewer's edit: a subclass that swallows typed characters.
