@@ -42,17 +42,17 @@ void UserTest::SetUp() {
   win::InitWindowSystem(&backend);
   Probe::Log().clear();
   Probe::Handler() = nullptr;
-  struct ClassSpec {
+  struct ClassKind {
     const char* name;
     UINT style;
     HBRUSH brush;
   };
-  const ClassSpec specs[] = {
+  const ClassKind kinds[] = {
       {"Probe", 0, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)},
       {"ProbeDbl", CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)},
       {"ProbeNoErase", 0, nullptr},
   };
-  for (const ClassSpec& s : specs) {
+  for (const ClassKind& s : kinds) {
     WNDCLASS wc{};
     wc.style = s.style;
     wc.lpfnWndProc = Probe::CALLBACK_Proc;
