@@ -2,7 +2,18 @@
 
 #include <cstdio>
 
+#include "platform/win/user/WinUser.h"
+
 namespace host {
+
+namespace {
+
+bool PressesAButton(CommandKind kind) {
+  return kind == CommandKind::kClick || kind == CommandKind::kRClick ||
+         kind == CommandKind::kDblClick || kind == CommandKind::kDrag;
+}
+
+}  // namespace
 
 void ScriptRunner::Append(std::vector<ScriptCommand> commands) {
   for (ScriptCommand& c : commands) m_commands.push_back(std::move(c));
@@ -45,10 +56,24 @@ std::optional<uint32_t> ScriptRunner::Step(uint32_t now, std::optional<uint32_t>
     step();
     return std::nullopt;
   }
+  if (auto later = TooSoonAfterLastClick(m_commands.front(), now)) {
+    m_waitUntil = *later;
+    return due && *due < *later ? *due : *later;
+  }
   ScriptCommand cmd = std::move(m_commands.front());
   m_commands.pop_front();
   Run(cmd, now);
   return std::nullopt;
+}
+
+// Two scripted clicks never merge into a double click (only `dblclick` makes one): a click
+// that would come within the double-click time of the last one waits until that has passed.
+std::optional<uint32_t> ScriptRunner::TooSoonAfterLastClick(const ScriptCommand& cmd,
+                                                            uint32_t now) const {
+  if (!PressesAButton(cmd.kind) || !m_lastClick) return std::nullopt;
+  const uint32_t free = *m_lastClick + GetDoubleClickTime() + 1;
+  if (now >= free) return std::nullopt;
+  return free;
 }
 
 void ScriptRunner::QueueDrag(const ScriptCommand& cmd) {
@@ -63,6 +88,7 @@ void ScriptRunner::QueueDrag(const ScriptCommand& cmd) {
 
 void ScriptRunner::Run(const ScriptCommand& cmd, uint32_t now) {
   const std::vector<int>& n = cmd.numbers;
+  if (PressesAButton(cmd.kind)) m_lastClick = now;
   switch (cmd.kind) {
     case CommandKind::kKey:
       PressKey(cmd.key, m_held);

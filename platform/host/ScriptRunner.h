@@ -40,11 +40,13 @@ class ScriptRunner {
   bool WaitingForTimer(uint32_t now, std::optional<uint32_t> due);
   void Run(const ScriptCommand& cmd, uint32_t now);
   void QueueDrag(const ScriptCommand& cmd);
+  std::optional<uint32_t> TooSoonAfterLastClick(const ScriptCommand& cmd, uint32_t now) const;
 
   std::deque<ScriptCommand> m_commands;
   std::deque<std::function<void()>> m_steps;  // the rest of a command taken in steps
   std::optional<uint32_t> m_waitUntil;
   std::optional<uint32_t> m_idleSince;
+  std::optional<uint32_t> m_lastClick;  // when the last button went down
   bool m_gaveUp = false;
   HeldKeys m_held;
   std::function<void(const std::string&)> m_report;

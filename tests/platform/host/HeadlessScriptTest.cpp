@@ -183,6 +183,20 @@ TEST_F(HeadlessScript, MouseCommandsReachTheWindowUnderThePoint) {
   EXPECT_EQ(WithoutMoves(), (Log{"LDOWN 50 60", "LUP 50 60", "LDBL 50 60", "LUP 50 60"}));
 }
 
+TEST_F(HeadlessScript, TwoClicksNeverMergeIntoADoubleClick) {
+  POINT o{0, 0};
+  ClientToScreen(m_main, &o);
+  const std::string at = std::to_string(o.x + 5) + " " + std::to_string(o.y + 5);
+  RunScriptLines({"click " + at, "click " + at, "dblclick " + at});
+  EXPECT_EQ(WithoutMoves(), (Log{"LDOWN 5 5", "LUP 5 5", "LDOWN 5 5", "LUP 5 5", "LDOWN 5 5",
+                                 "LUP 5 5", "LDBL 5 5", "LUP 5 5"}));
+  // Each later click waited out the double-click time on the program's clock.
+  EXPECT_GT(Now(), 2 * GetDoubleClickTime());
+  const uint32_t before = Now();
+  RunScriptLines({"key A", "wait 600", "click " + at});
+  EXPECT_EQ(Now(), before + 600) << "a click long enough after the last one goes at once";
+}
+
 TEST_F(HeadlessScript, DragGoesDownMovesAndReleasesAtTheEnd) {
   POINT origin{0, 0};
   ClientToScreen(m_main, &origin);
