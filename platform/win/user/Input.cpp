@@ -119,11 +119,7 @@ void FrameResizedByHost(int width, int height, int sizeType) {
   bool maximize = sizeType == SIZE_MAXIMIZED;
   bool stateChanged = w->minimized || w->maximized != maximize;
   if (stateChanged) {
-    if (maximize && !w->maximized) w->normalRect = w->rect;
-    w->minimized = false;
-    w->maximized = maximize;
-    w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
-    if (maximize) w->style |= WS_MAXIMIZE;
+    SetSizeState(*w, false, maximize);
     InvalidateRect(frame, nullptr, TRUE);
   }
   bool sameSize = w->Width() == width && w->Height() == height;

@@ -88,6 +88,15 @@ HWND FrameWindow() {
   return nullptr;
 }
 
+void SetSizeState(Window& w, bool minimized, bool maximized) {
+  if (!w.minimized && !w.maximized && (minimized || maximized)) w.normalRect = w.rect;
+  w.minimized = minimized;
+  w.maximized = maximized;
+  w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+  if (minimized) w.style |= WS_MINIMIZE;
+  if (maximized) w.style |= WS_MAXIMIZE;
+}
+
 void LayoutWindow(Window& w) {
   int width = std::max(0, w.Width());
   int height = std::max(0, w.Height());

@@ -80,6 +80,10 @@ RECT WindowRectOnScreen(const Window& w);
 bool IsShownChain(const Window& w);  // this window and all its parents are visible
 HWND FrameWindow();                  // the host window's frame, or null
 
+// Sets minimised / maximised (both false: normal) with their style bits, keeping the normal
+// rectangle when the window leaves the normal state.
+void SetSizeState(Window& w, bool minimized, bool maximized);
+
 // Resizes the surface to the window rectangle, keeping what fits, and recomputes the client
 // area from the styles.
 void LayoutWindow(Window& w);

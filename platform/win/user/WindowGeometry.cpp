@@ -165,11 +165,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
       if (!w->minimized) {
-        if (!w->maximized) w->normalRect = w->rect;
-        w->minimized = true;
-        w->maximized = false;
-        w->style |= WS_MINIMIZE;
-        w->style &= ~static_cast<DWORD>(WS_MAXIMIZE);
+        win::SetSizeState(*w, true, false);
         win::Show(hwnd, false);
         if ((w = win::FindWindowData(hwnd))) {
           win::MarkScreenDirty(win::WindowRectOnScreen(*w), false);
@@ -182,11 +178,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
       break;
     case SW_SHOWMAXIMIZED:
       if (!w->maximized) {
-        if (!w->minimized) w->normalRect = w->rect;
-        w->maximized = true;
-        w->minimized = false;
-        w->style |= WS_MAXIMIZE;
-        w->style &= ~static_cast<DWORD>(WS_MINIMIZE);
+        win::SetSizeState(*w, false, true);
         win::Place(hwnd, win::MaximizedRect(*w), SIZE_MAXIMIZED, true, true);
       }
       win::Show(hwnd, true);
@@ -194,9 +186,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
       if (w->minimized || w->maximized) {
-        w->minimized = false;
-        w->maximized = false;
-        w->style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+        win::SetSizeState(*w, false, false);
         win::Place(hwnd, w->normalRect, SIZE_RESTORED, true, true);
         if ((w = win::FindWindowData(hwnd))) win::InvalidateTree(*w);
       }
