@@ -1,6 +1,7 @@
 // The script runner on the headless backend, driving a small window of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,12 @@ LRESULT TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       g_log.push_back(line);
       return 0;
     }
+    case WM_SIZE:
+      g_log.push_back("SIZE " + std::to_string(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      g_log.push_back("ACTIVATE " + std::to_string(LOWORD(wParam)));
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(7);
       return 0;
@@ -239,6 +246,35 @@ TEST_F(HeadlessScript, CommandGoesToTheMainWindow) {
   EXPECT_EQ(host::MainWindow(), m_main);
   Command(120);
   EXPECT_EQ(g_log, (Log{"COMMAND 120"}));
+}
+
+TEST_F(HeadlessScript, FrameCommandsActAsTheHostWindowWould) {
+  auto rect = [this] {
+    RECT r;
+    GetWindowRect(m_main, &r);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+  };
+  RunScriptLines({"resize 300 200"});
+  EXPECT_EQ(g_log, (Log{"SIZE 0"}));
+  EXPECT_EQ(rect(), "0,0,300,200");
+  g_log.clear();
+  RunScriptLines({"maximize"});
+  EXPECT_EQ(g_log.back(), "SIZE 2");
+  EXPECT_EQ(rect(), "0,0,1024,768");
+  g_log.clear();
+  RunScriptLines({"restore"});
+  EXPECT_EQ(g_log.back(), "SIZE 0");
+  EXPECT_EQ(rect(), "0,0,300,200") << "back to the size before maximizing";
+  g_log.clear();
+  RunScriptLines({"minimize"});
+  EXPECT_EQ(g_log.back(), "SIZE 1");
+  EXPECT_TRUE(IsIconic(m_main));
+  g_log.clear();
+  RunScriptLines({"restore", "activate"});
+  EXPECT_FALSE(IsIconic(m_main));
+  EXPECT_EQ(rect(), "0,0,300,200");
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "ACTIVATE 1"), g_log.end());
 }
 
 TEST_F(HeadlessScript, IdleLetsTimersDueWithinASecondFire) {
