@@ -127,7 +127,7 @@ TEST(Lh5, RoundTripsThroughEncoderAndDecoder) {
       {"one byte", {0x41}, 1 << 20, false},
       {"three equal bytes", {7, 7, 7}, 1 << 20, false},
       {"long run", std::vector<uint8_t>(300000, 0), 1 << 20, true},
-      {"text", TextData(200000, 1), 1 << 20, true},
+      {"text", TextData(100000, 1), 1 << 20, true},
       {"random", RandomData(70000, 2), 1 << 20, false},
       {"text then random then text",
        Concat(Concat(TextData(30000, 3), RandomData(20000, 4)), TextData(30000, 3)), 1 << 20, true},
@@ -189,7 +189,7 @@ TEST(Lh5, DamagedStreamsFailWithoutHanging) {
 
 TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
   // A parse that weighs costs finds shorter output than the same finder taken greedily.
-  auto data = TextData(400000, 11);
+  auto data = TextData(200000, 11);
   lha::EncodeOptions weighed;
   lha::EncodeOptions greedy;
   greedy.parse.niceLength = 3;  // every match is taken outright

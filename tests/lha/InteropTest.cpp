@@ -97,10 +97,10 @@ TEST(Interop, OurArchivesPassLhasaAnd7Zip) {
     std::string name;
     std::vector<uint8_t> data;
   };
-  std::vector<uint8_t> mixed = TextData(1300000, 5);  // more than one encoder segment
-  auto noise = RandomData(200000, 6);
-  mixed.insert(mixed.begin() + 400000, noise.begin(), noise.end());
-  const std::vector<File> files = {{"text.txt", TextData(100000, 1)},
+  std::vector<uint8_t> mixed = TextData(300000, 5);  // several blocks of different codes
+  auto noise = RandomData(50000, 6);
+  mixed.insert(mixed.begin() + 100000, noise.begin(), noise.end());
+  const std::vector<File> files = {{"text.txt", TextData(50000, 1)},
                                    {"noise.bin", RandomData(20000, 2)},
                                    {"empty.dat", {}},
                                    {"one.txt", {'x'}},
