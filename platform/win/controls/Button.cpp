@@ -7,6 +7,7 @@
 #include "platform/win/controls/ControlPaint.h"
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/MnemonicText.h"
+#include "platform/win/controls/PaintSession.h"
 
 namespace win::ctl {
 
@@ -34,13 +35,6 @@ bool IsCheckType(int type) {
 }
 bool IsRadioType(int type) {
   return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
-}
-
-std::string TextOf(HWND hwnd) {
-  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-  int n = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return text;
 }
 
 void Redraw(HWND hwnd) {
@@ -111,7 +105,7 @@ void DrawFocusAround(HDC dc, int x, int y, SIZE size, const RECT& bounds) {
 void PaintPush(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client) {
   bool isDefault = TypeOf(hwnd) == BS_DEFPUSHBUTTON;
   RECT face = DrawPushButton(dc, client, s.pushed, isDefault);
-  LabelText label = ParseLabel(TextOf(hwnd));
+  LabelText label = ParseLabel(WindowTextOf(hwnd));
   SIZE size = MeasureLabel(dc, label);
   int x = (face.left + face.right - size.cx) / 2 + (s.pushed ? 1 : 0);
   int y = (face.top + face.bottom - size.cy) / 2 + (s.pushed ? 1 : 0);
@@ -136,7 +130,7 @@ void PaintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, const RECT& clie
   } else {
     DrawCheckSquare(dc, markX, markY, s.check, s.pushed);
   }
-  LabelText label = ParseLabel(TextOf(hwnd));
+  LabelText label = ParseLabel(WindowTextOf(hwnd));
   SIZE size = MeasureLabel(dc, label);
   int x = leftText ? client.left : client.left + mark + 4;
   int y = (client.top + client.bottom - size.cy) / 2;
@@ -149,7 +143,7 @@ void PaintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, const RECT& clie
 void PaintGroupBox(HWND hwnd, HDC dc, const RECT& client) {
   HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLORBTN, COLOR_WINDOW);
   FillRect(dc, &client, background);
-  LabelText label = ParseLabel(TextOf(hwnd));
+  LabelText label = ParseLabel(WindowTextOf(hwnd));
   SIZE size = MeasureLabel(dc, label);
   RECT frame{client.left, client.top + size.cy / 2, client.right, client.bottom};
   FrameColor(dc, frame, GetSysColor(COLOR_WINDOWFRAME));
@@ -185,12 +179,10 @@ void PaintOwnerDraw(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client)
 }
 
 void Paint(HWND hwnd, ButtonState& s) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(FontOrSystem(s.font)));
+  PaintSession paint(hwnd, s.font);
+  if (!paint) return;
+  HDC dc = paint.Dc();
+  const RECT& client = paint.Client();
   int type = TypeOf(hwnd);
   if (type == BS_OWNERDRAW) {
     PaintOwnerDraw(hwnd, dc, s, client);
@@ -201,8 +193,6 @@ void Paint(HWND hwnd, ButtonState& s) {
   } else {
     PaintPush(hwnd, dc, s, client);
   }
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &ps);
 }
 
 LRESULT DialogCode(HWND hwnd) {

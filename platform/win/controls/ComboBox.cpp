@@ -8,6 +8,7 @@
 #include "platform/win/controls/ControlProcs.h"
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/ListBoxInternal.h"
+#include "platform/win/controls/PaintSession.h"
 
 namespace win::ctl {
 
@@ -115,14 +116,11 @@ void CloseDropDown(HWND hwnd, ComboState& s, bool accept) {
 }
 
 void Paint(HWND hwnd, ComboState& s) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(FontOrSystem(s.font)));
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
-  FillRect(dc, &client, background);
+  PaintSession paint(hwnd, s.font);
+  if (!paint) return;
+  HDC dc = paint.Dc();
+  const RECT& client = paint.Client();
+  paint.FillBackground(WM_CTLCOLORLISTBOX);
   COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
   FrameColor(dc, client, frame);
   RECT button{client.right - ButtonWidth(), client.top + 1, client.right - 1, client.bottom - 1};
@@ -137,7 +135,6 @@ void Paint(HWND hwnd, ComboState& s) {
       SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
     if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    SetBkMode(dc, TRANSPARENT);
     if (sel >= 0) {
       std::string item = ItemText(s, sel);
       int y = (text.top + text.bottom - s.lineHeight) / 2;
@@ -151,8 +148,6 @@ void Paint(HWND hwnd, ComboState& s) {
       DrawFocusRect(dc, &focus);
     }
   }
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &ps);
 }
 
 // Keys that a combo box handles whether the focus is on it or on its edit.

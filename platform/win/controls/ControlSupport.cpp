@@ -38,6 +38,13 @@ HBRUSH PrepareColors(HWND control, HDC dc, UINT ctlColorMessage, int defaultBack
   return GetSysColorBrush(defaultBackground);
 }
 
+std::string WindowTextOf(HWND hwnd) {
+  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
+  int n = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
 bool IsDrawable(HWND hwnd) {
   return IsWindowVisible(hwnd) != FALSE;
 }

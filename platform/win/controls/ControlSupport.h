@@ -2,6 +2,8 @@
 // parent, the font it draws with and the colours its parent chooses.
 #pragma once
 
+#include <string>
+
 #include "platform/win/Windows.h"
 
 namespace win::ctl {
@@ -42,6 +44,9 @@ HFONT FontOrSystem(HFONT font);
 // parent may set text and background colours on `dc`. Without an answer the control's
 // defaults apply: `defaultBackground` (a COLOR_ index) and the window-text colour.
 HBRUSH PrepareColors(HWND control, HDC dc, UINT ctlColorMessage, int defaultBackground);
+
+// The window text (Shift-JIS).
+std::string WindowTextOf(HWND hwnd);
 
 // Whether the window and its parents are shown (drawing through GetDC is worth it).
 bool IsDrawable(HWND hwnd);

@@ -9,6 +9,7 @@
 #include "platform/win/controls/ControlProcs.h"
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/EditText.h"
+#include "platform/win/controls/PaintSession.h"
 #include "platform/win/controls/TabbedText.h"
 
 namespace win::ctl {
@@ -536,16 +537,10 @@ void PaintLine(HDC dc, EditState& s, int line, int x0, int y, size_t selStart, s
 
 void Paint(HWND hwnd, EditState& s) {
   SyncWindowText(hwnd, s);
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(FontOrSystem(s.font)));
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLOREDIT, COLOR_WINDOW);
-  FillRect(dc, &client, background);
-  if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  SetBkMode(dc, TRANSPARENT);
+  PaintSession paint(hwnd, s.font);
+  if (!paint) return;
+  HDC dc = paint.Dc();
+  paint.FillBackground(WM_CTLCOLOREDIT);
   RECT r = FormatRect(hwnd, s);
   SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
@@ -567,8 +562,6 @@ void Paint(HWND hwnd, EditState& s) {
     }
   }
   RestoreDC(dc, -1);
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &ps);
 }
 
 void OnScroll(HWND hwnd, EditState& s, bool vertical, int code, int pos) {

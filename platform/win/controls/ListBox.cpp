@@ -9,6 +9,7 @@
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/ListBoxInternal.h"
 #include "platform/win/controls/ListBoxItems.h"
+#include "platform/win/controls/PaintSession.h"
 #include "platform/win/controls/TabbedText.h"
 
 namespace win::ctl {
@@ -156,16 +157,11 @@ void DrawTextItem(HWND hwnd, ListState& s, HDC dc, int index, HBRUSH background)
 }
 
 void Paint(HWND hwnd, ListState& s) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(FontOrSystem(s.font)));
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
-  FillRect(dc, &client, background);
-  if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  SetBkMode(dc, TRANSPARENT);
+  PaintSession paint(hwnd, s.font);
+  if (!paint) return;
+  HDC dc = paint.Dc();
+  const RECT& client = paint.Client();
+  HBRUSH background = paint.FillBackground(WM_CTLCOLORLISTBOX);
   bool ownerDraw = IsOwnerDraw(hwnd);
   for (int i = s.topIndex; i < s.items.Count(); ++i) {
     RECT r = ItemRect(hwnd, s, i);
@@ -182,8 +178,6 @@ void Paint(HWND hwnd, ListState& s) {
     RECT r{client.left, client.top, client.right, client.top + s.itemHeight};
     DrawFocusRect(dc, &r);
   }
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &ps);
 }
 
 // Owner-drawn rows are told at once what changed (ODA_SELECT / ODA_FOCUS), as Windows does;

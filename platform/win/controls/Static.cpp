@@ -6,6 +6,7 @@
 #include "platform/win/controls/ControlProcs.h"
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/MnemonicText.h"
+#include "platform/win/controls/PaintSession.h"
 
 namespace win::ctl {
 
@@ -15,19 +16,12 @@ struct StaticState {
   HFONT font = nullptr;
 };
 
-std::string TextOf(HWND hwnd) {
-  std::string text(static_cast<size_t>(GetWindowTextLength(hwnd)) + 1, '\0');
-  int n = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return text;
-}
-
 void PaintText(HWND hwnd, HDC dc, DWORD style, const RECT& client) {
   HBRUSH background = PrepareColors(hwnd, dc, WM_CTLCOLORSTATIC, COLOR_WINDOW);
   FillRect(dc, &client, background);
   if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   SetBkMode(dc, TRANSPARENT);
-  std::string text = TextOf(hwnd);
+  std::string text = WindowTextOf(hwnd);
   LabelText label;
   if (style & SS_NOPREFIX) {
     label.shown = text;
@@ -67,21 +61,15 @@ void PaintShape(HWND hwnd, HDC dc, DWORD type, const RECT& client) {
 }
 
 void Paint(HWND hwnd, const StaticState& s) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(FontOrSystem(s.font)));
+  PaintSession paint(hwnd, s.font);
+  if (!paint) return;
   DWORD style = StyleOf(hwnd);
   DWORD type = style & SS_TYPEMASK;
   if (type >= SS_BLACKRECT && type <= SS_WHITEFRAME) {
-    PaintShape(hwnd, dc, type, client);
+    PaintShape(hwnd, paint.Dc(), type, paint.Client());
   } else if (type != SS_ICON) {
-    PaintText(hwnd, dc, style, client);
+    PaintText(hwnd, paint.Dc(), style, paint.Client());
   }
-  SelectObject(dc, oldFont);
-  EndPaint(hwnd, &ps);
 }
 
 }  // namespace
