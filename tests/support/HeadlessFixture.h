@@ -33,7 +33,8 @@ class HeadlessFixture : public ::testing::Test {
   // Only queues lines: for a starved handler inside a modal loop, which must not pump itself.
   void QueueScriptLines(const std::vector<std::string>& lines);
   // Called when the program waits inside a nested loop (a modal dialog) after every queued
-  // line has run; it may queue more lines. Without one, the test fails.
+  // line has run; it may look (Dump, WindowsByClass, Screenshot) and queue the answer with
+  // QueueScriptLines. Without one, or when it queues nothing, the test ends with a message.
   void OnStarved(std::function<void()> handler) { m_onStarved = std::move(handler); }
 
   void Idle();

@@ -391,9 +391,14 @@ TEST_F(HeadlessScript, AScriptGoesOnInsideANestedLoop) {
 
 TEST_F(HeadlessScript, AStarvedHandlerCanAnswerANestedLoop) {
   SetWindowLongPtr(m_main, GWL_WNDPROC, reinterpret_cast<LPARAM>(&ModalProc));
-  OnStarved([this] { QueueScriptLines({"key Escape"}); });
+  std::string seen;
+  OnStarved([&] {
+    seen = Dump();  // helpers may look at the screen from inside the loop
+    QueueScriptLines({"key Escape"});
+  });
   Key("F2");
   EXPECT_EQ(g_log.back(), "modal done");
+  EXPECT_NE(seen.find("class=\"HostTest\""), std::string::npos);
 }
 
 }  // namespace
