@@ -9,6 +9,7 @@
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/dlg/CommDlg.h"
 #include "platform/win/dlg/CommDlgError.h"
+#include "platform/win/dlg/DialogData.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/gdi/FontList.h"
 
@@ -116,15 +117,13 @@ void OnOk(HWND dialog, FontState& s) {
 }
 
 BOOL FontProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* s = static_cast<FontState*>(GetProp(dialog, "NuvwChooseFont"));
+  auto* s = DialogState<FontState>(dialog, msg, lParam);
+  if (s == nullptr) return FALSE;
   switch (msg) {
     case WM_INITDIALOG:
-      s = reinterpret_cast<FontState*>(lParam);
-      SetProp(dialog, "NuvwChooseFont", s);
       OnInit(dialog, *s);
       return TRUE;
     case WM_COMMAND: {
-      if (s == nullptr) return FALSE;
       int id = LOWORD(wParam);
       int code = HIWORD(wParam);
       if (id == IDOK) {
@@ -139,9 +138,6 @@ BOOL FontProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case WM_NCDESTROY:
-      RemoveProp(dialog, "NuvwChooseFont");
-      return FALSE;
     default:
       return FALSE;
   }

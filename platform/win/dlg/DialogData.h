@@ -26,4 +26,14 @@ DialogData* FindDialogData(HWND dialog);
 void AttachDialogData(HWND dialog, DialogData* data);  // the window owns it from now on
 void FreeDialogData(HWND dialog);
 
+// The state a platform dialog was given as WM_INITDIALOG's lParam, kept with its data until
+// the window goes.
+template <typename T>
+T* DialogState(HWND dialog, UINT msg, LPARAM lParam) {
+  DialogData* data = FindDialogData(dialog);
+  if (data == nullptr) return nullptr;
+  if (msg == WM_INITDIALOG) data->user = lParam;
+  return reinterpret_cast<T*>(data->user);
+}
+
 }  // namespace win::dlg

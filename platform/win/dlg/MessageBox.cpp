@@ -78,17 +78,15 @@ void PaintBox(HDC dc, const BoxState& state) {
 }
 
 BOOL MessageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* state = static_cast<BoxState*>(GetProp(dialog, "NuvwMessageBox"));
+  auto* state = win::dlg::DialogState<BoxState>(dialog, msg, lParam);
+  if (state == nullptr) return FALSE;
   switch (msg) {
     case WM_INITDIALOG: {
-      state = reinterpret_cast<BoxState*>(lParam);
-      SetProp(dialog, "NuvwMessageBox", state);
       HWND def = GetDlgItem(dialog, state->defaultId);
       if (def) SetFocus(def);
       return FALSE;
     }
     case WM_PAINT: {
-      if (state == nullptr) return FALSE;
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(dialog, &ps);
       PaintBox(dc, *state);
@@ -96,7 +94,6 @@ BOOL MessageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_COMMAND: {
-      if (state == nullptr) return FALSE;
       int id = LOWORD(wParam);
       // Esc (IDCANCEL) answers OK in a box with only OK, and nothing in a Yes/No box.
       if (id == IDCANCEL && !state->hasCancel) {
@@ -106,9 +103,6 @@ BOOL MessageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (id >= IDOK && id <= IDNO && GetDlgItem(dialog, id)) EndDialog(dialog, id);
       return TRUE;
     }
-    case WM_NCDESTROY:
-      RemoveProp(dialog, "NuvwMessageBox");
-      return FALSE;
     default:
       return FALSE;
   }

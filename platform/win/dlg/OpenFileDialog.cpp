@@ -11,6 +11,7 @@
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/dlg/CommDlg.h"
 #include "platform/win/dlg/CommDlgError.h"
+#include "platform/win/dlg/DialogData.h"
 #include "platform/win/dlg/DosPathText.h"
 #include "platform/win/dlg/PlatformResources.h"
 #include "platform/win/dlg/WinDlg.h"
@@ -317,15 +318,13 @@ void OnInit(HWND dialog, OpenState& s) {
 }
 
 BOOL OpenFileProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* s = static_cast<OpenState*>(GetProp(dialog, "NuvwOpenFile"));
+  auto* s = DialogState<OpenState>(dialog, msg, lParam);
+  if (s == nullptr) return FALSE;
   switch (msg) {
     case WM_INITDIALOG:
-      s = reinterpret_cast<OpenState*>(lParam);
-      SetProp(dialog, "NuvwOpenFile", s);
       OnInit(dialog, *s);
       return TRUE;
     case WM_COMMAND: {
-      if (s == nullptr) return FALSE;
       int id = LOWORD(wParam);
       int code = HIWORD(wParam);
       if (id == IDOK) {
@@ -369,9 +368,6 @@ BOOL OpenFileProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     }
-    case WM_NCDESTROY:
-      RemoveProp(dialog, "NuvwOpenFile");
-      return FALSE;
     default:
       return FALSE;
   }
