@@ -278,7 +278,8 @@ bool InsertText(HWND hwnd, EditState& s, std::string_view in, bool byUser, bool 
   std::string text = FitInsertion(hwnd, s, in, &cut);
   if (cut && s.created) NotifyParent(hwnd, EN_MAXTEXT);
   if (text.empty() && !in.empty()) {
-    MessageBeep(0);
+    // Only the user hears it: a program filling a full edit line by line stays quiet.
+    if (byUser) MessageBeep(0);
     return false;
   }
   if (byUser && !FitsWidth(hwnd, s, text)) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/win/user/TestHooks.h"
 #include "tests/platform/controls/ControlHost.h"
 
 namespace ctltest {
@@ -90,6 +91,19 @@ TEST_F(EditTest, ReplaceSelFitsTheLimitAtACharacterBoundary) {
   std::string text = S("日本語");
   SendMessage(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   EXPECT_EQ(TextOf(e), S("日本"));
+}
+
+TEST_F(EditTest, OnlyTheUserHearsARefusal) {
+  HWND e = MakeEdit();
+  SendMessage(e, EM_LIMITTEXT, 1, 0);
+  SendMessage(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("a"));
+  int before = win::test::MessageBeeps();
+  SendMessage(e, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("b"));
+  EXPECT_EQ(win::test::MessageBeeps(), before);
+  Focus(e);
+  Type("c");
+  EXPECT_EQ(win::test::MessageBeeps(), before + 1);
+  EXPECT_EQ(TextOf(e), "a");
 }
 
 TEST_F(EditTest, CaseStylesConvertTypedLettersOnly) {
