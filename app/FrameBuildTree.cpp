@@ -1,8 +1,68 @@
-// WM_BUILDTREE: the current drive's tree is built or loaded, re-selected and shown.
+// WM_BUILDTREE: the current drive's tree is built or loaded, re-selected and shown; and
+// ShowEntry, which selects a record and brings it into view in both tree views.
+#include "app/ErrorBox.h"
 #include "app/FrameMessages.h"
+#include "app/Settings.h"
 #include "app/TMainFrame.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TVertTreeView.h"
 
-// The tree build itself comes with the tree store; the path is shown either way.
+namespace {
+
+// The remembered directory's record, searched from the hint on round the array once; the
+// root when it is gone.
+int FindRemembered(DriveTree& tree, int hint, const std::string& name) {
+  int count = tree.Count();
+  if (count <= 0) return 0;
+  int start = hint >= 0 && hint < count ? hint : 0;
+  for (int k = 0; k < count; ++k) {
+    int i = (start + k) % count;
+    if (name == tree.EntryAt(i).Name) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void TMainFrame::WMBuildTree(TMessage&) {
+  // 1.
+  m_tree.SetProgressWindow(m_scanProgress);
+  int r = m_tree.Build();
+  // 2.
+  if (r == 1) ShowError(HWindow, 31);
+  if (r == -1) {
+    ShowError(HWindow, 11);
+    PostQuitMessage(0);
+    return;
+  }
+  // 3.
+  m_horzTree->SetTreeRange(m_tree.MaxX(), m_tree.MaxY());
+  m_vertTree->SetRanges();
+  // 4.
+  int index = 0;
+  if (m_remembered.set) {
+    index = FindRemembered(m_tree, m_remembered.hint, m_remembered.name);
+    m_remembered.set = false;
+  }
+  // 5.
+  m_tree.Select(index);
+  // 6.
+  if (settings::Int("Treemode", 1) == 1) {
+    m_horzTree->Repaint();
+    m_horzTree->ScrollToRecord(index);
+  } else {
+    m_vertTree->Repaint();
+    m_vertTree->ScrollToLine(index);
+  }
+  // 7.
+  PostMessage(HWindow, WM_DIRCHANGED, 0, 0);
+}
+
+void TMainFrame::ShowEntry(int index) {
+  m_tree.Select(index);
+  m_horzTree->Repaint();
+  m_horzTree->ScrollToRecord(index);
+  m_vertTree->ScrollToLine(index);
+  m_vertTree->Repaint();
   PostMessage(HWindow, WM_DIRCHANGED, 0, 0);
 }

@@ -66,6 +66,8 @@ class TMainFrame : public TWindow {
   HBRUSH HighlightBrush() const { return m_highlightBrush; }
   COLORREF WindowText() const { return m_windowText; }
   COLORREF HighlightText() const { return m_highlightText; }
+  // Selects tree record `index` and brings it into view in both tree views.
+  void ShowEntry(int index);
   // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
   void InstallNetworkItem();
 

@@ -1,14 +1,104 @@
 #include "tree/DriveTree.h"
 
+#include <cstring>
+
+#include "app/ProgramValues.h"
 #include "platform/dos/Dos.h"
+
+DriveTree::~DriveTree() {
+  FreeAll();
+}
 
 void DriveTree::SetDrive(int drive) {
   m_drive = drive;
   dos::_chdrive(drive + 1);
-  char root[4] = {static_cast<char>('A' + drive), ':', '\\', 0};
-  dos::_chdir(root);
+  dos::_chdir("\\");
 }
 
-std::string DriveTree::PathOf(int /*index*/) const {
-  return std::string();
+bool DriveTree::Allocate(int drive) {
+  if (m_handle[drive]) return true;
+  DWORD bytes = static_cast<DWORD>((Program().Buffer + 1) * sizeof(TreeEntry));
+  m_handle[drive] = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  return m_handle[drive] != nullptr;
+}
+
+TreeEntry* DriveTree::Lock(int drive) {
+  if (!m_handle[drive]) return nullptr;
+  return static_cast<TreeEntry*>(GlobalLock(m_handle[drive]));
+}
+
+void DriveTree::Unlock(int drive) {
+  if (m_handle[drive]) GlobalUnlock(m_handle[drive]);
+}
+
+void DriveTree::Free(int drive) {
+  if (m_handle[drive]) GlobalFree(m_handle[drive]);
+  m_handle[drive] = nullptr;
+  m_count[drive] = 0;
+}
+
+void DriveTree::FreeAll() {
+  for (int d = 0; d < kDrives; ++d) Free(d);
+}
+
+TreeEntry DriveTree::EntryAt(int index) {
+  TreeEntry e{};
+  e.Level = kEndLevel;
+  TreeEntry* r = Lock();
+  if (r && index >= 0 && index < Count()) e = r[index];
+  Unlock();
+  return e;
+}
+
+void DriveTree::Select(int index) {
+  TreeEntry* r = Lock();
+  if (!r) return;
+  if (m_current >= 0 && m_current < Count()) r[m_current].Current = 0;
+  m_current = index;
+  if (index >= 0 && index < Count()) r[index].Current = 1;
+  Unlock();
+}
+
+int DriveTree::InsertChild(char* name) {
+  if (Count() >= Program().Buffer) return -1;
+  TreeEntry* r = Lock();
+  if (!r) return -1;
+  AnsiUpper(name);
+  int at = m_current + 1;
+  std::memmove(&r[at + 1], &r[at], static_cast<size_t>(Count() - at) * sizeof(TreeEntry));
+  WriteTreeEntry(r[at], name, static_cast<uint16_t>(r[m_current].Level + 1));
+  ++m_count[m_drive];
+  Unlock();
+  return 0;
+}
+
+void DriveTree::RemoveCurrent() {
+  int c = m_current;
+  if (c <= 0 || c >= Count() - 1) return;  // never the root nor the end marker
+  TreeEntry* r = Lock();
+  if (!r) return;
+  std::memmove(&r[c], &r[c + 1], static_cast<size_t>(Count() - c - 1) * sizeof(TreeEntry));
+  --m_count[m_drive];
+  m_current = c - 1;
+  r[m_current].Current = 1;
+  Unlock();
+}
+
+std::string DriveTree::PathOf(int index) {
+  TreeEntry* r = Lock();
+  if (!r || index <= 0 || index >= Count()) {
+    Unlock();
+    return std::string();
+  }
+  std::string path;
+  if (r[index].Level >= 1) path = r[index].Name;
+  int wanted = r[index].Level - 1;
+  for (int i = index - 1; i > 0 && wanted >= 1; --i) {
+    if (r[i].Level == wanted) {
+      path = std::string(r[i].Name) + "\\" + path;
+      --wanted;
+    }
+  }
+  Unlock();
+  return path;
 }

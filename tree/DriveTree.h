@@ -1,26 +1,80 @@
-// The per-drive tree store. For now it knows the current drive and the search level; the
-// records, the scan and the layout come with the tree views.
+// The tree store: per drive letter, that drive's directory tree as one flat array of
+// TreeEntry records in depth-first order, ending in the end marker, in a movable global
+// block of Buffer + 1 records; and the geometry of the horizontal tree drawing.
 #pragma once
 
 #include <string>
 
 #include "platform/win/Windows.h"
+#include "tree/TreeEntry.h"
+
+class TScanProgressWindow;
 
 class DriveTree {
  public:
+  static constexpr int kDrives = 26;
+  static constexpr int kPathSize = 80;  // DOS paths, terminating zero included
+
+  DriveTree() = default;
+  ~DriveTree();
+  DriveTree(const DriveTree&) = delete;
+  DriveTree& operator=(const DriveTree&) = delete;
+
   // Makes `drive` (0 is A:) the current one: also the process's current DOS drive, with the
   // root as its current directory.
   void SetDrive(int drive);
   int Drive() const { return m_drive; }
   void SetSearchLevel(int level) { m_level = level; }
   int SearchLevel() const { return m_level; }
+  void SetProgressWindow(TScanProgressWindow* window) { m_progress = window; }
+
+  // 0 built, 1 too many directories (the part found so far stays), -1 out of memory.
+  int Build();
+
+  int Count() const { return m_count[m_drive]; }
+  int Count(int drive) const { return m_count[drive]; }
+  // Null when the drive has no array.
+  TreeEntry* Lock() { return Lock(m_drive); }
+  TreeEntry* Lock(int drive);
+  void Unlock() { Unlock(m_drive); }
+  void Unlock(int drive);
+  void Free() { Free(m_drive); }
+  void Free(int drive);
+  // Frees every drive's array.
+  void FreeAll();
+
+  // X, Y of every record and the extents, from the record order and levels.
+  void Layout();
+  LONG MaxX() const { return m_maxX[m_drive]; }
+  LONG MaxY() const { return m_maxY[m_drive]; }
+
+  void Select(int index);
+  int CurrentIndex() const { return m_current; }
+  // A new first child of the current record; -1 when the array is full.
+  int InsertChild(char* name);
+  // Removes the current record (never the root); the one before it becomes current.
+  void RemoveCurrent();
   // The path below the root of record `index` (empty for the root).
-  std::string PathOf(int index) const;
-  int CurrentIndex() const { return 0; }
-  // Frees every drive's tree array.
-  void FreeAll() {}
+  std::string PathOf(int index);
+
+  // A copy of record `index` of the current drive (the end marker's level when out of range).
+  TreeEntry EntryAt(int index);
 
  private:
-  int m_drive = 2;
+  bool Allocate(int drive);
+  int Scan(TreeEntry* records);
+  // 1 when a record was refused: the scan ends there.
+  int Walk(TreeEntry* records, const char* path, int depth);
+  bool Append(TreeEntry* records, const char* name, int level);
+  void LayoutColumns(TreeEntry* records, int count);
+  void LayoutCentreParents(TreeEntry* records, int count);
+
+  HGLOBAL m_handle[kDrives] = {};
+  int m_count[kDrives] = {};
+  LONG m_maxX[kDrives] = {};
+  LONG m_maxY[kDrives] = {};
   int m_level = 1;
+  int m_drive = 2;
+  int m_current = 0;
+  TScanProgressWindow* m_progress = nullptr;
 };

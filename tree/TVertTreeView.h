@@ -1,9 +1,11 @@
-// The vertical tree view: the drive's tree drawn as an indented outline.
-// For now it is placed, shown, hidden and given the display font by the frame, and draws
-// nothing yet.
+// The vertical tree view: the drive's tree drawn as an indented outline, one line per record
+// in array order, each joined to its previous sibling or its parent by an elbow, the current
+// record on a highlight bar. It scrolls in lines and moves the current record line by line.
 #pragma once
 
 #include "app/TPane.h"
+
+class DriveTree;
 
 class TVertTreeView : public TPane {
  public:
@@ -11,4 +13,39 @@ class TVertTreeView : public TPane {
 
   LPCSTR GetClassName() override { return "NUV for Windows TREE2"; }
   void GetWindowClass(WNDCLASS& wc) override;
+  void SetupWindow() override;
+
+  void SetTree(DriveTree* tree) { m_tree = tree; }
+
+  // Ranges from the deepest level present, the count and the client height.
+  void SetRanges();
+  void Repaint();
+  // The record's line becomes the top line.
+  void ScrollToLine(int index);
+  void LineUp();
+  void LineDown();
+
+  int LineHeight() const;
+  POINT Origin() const;
+  // The record on the line under a client point, or -1.
+  int RecordAt(int clientY) const;
+
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+
+ protected:
+  void WMSize(TMessage& msg) override;
+  void WMLButtonDown(TMessage& msg);
+  void WMRButtonDown(TMessage& msg);
+
+ private:
+  // The highlight bar's rectangle of line `i` in tree coordinates: wide enough for the visible
+  // width at any horizontal scroll position.
+  RECT RowRect(int i) const;
+  void InvalidateLine(int i);
+  void ScrollHalfPage(int direction);
+  void PaintElbow(HDC dc, const struct TreeEntry* r, int i, const RECT& area);
+
+  DriveTree* m_tree = nullptr;
+
+  NUVW_DECLARE_RESPONSE_TABLE(TVertTreeView);
 };

@@ -1,5 +1,91 @@
 #include "tree/TreeKeys.h"
 
+#include "app/FrameMessages.h"
+#include "app/Settings.h"
 #include "app/TMainFrame.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TVertTreeView.h"
 
-void TreeKeyDown(TMainFrame&, UINT) {}
+namespace {
+
+void PostDirChanged(TMainFrame& frame) {
+  PostMessage(frame.HWindow, WM_DIRCHANGED, 0, 0);
+}
+
+bool HorizontalKey(TMainFrame& frame, UINT vk) {
+  THorzTreeView* view = frame.HorzTree();
+  switch (vk) {
+    case VK_TAB:
+      view->MoveNext();
+      break;
+    case VK_LEFT:
+      view->MoveLeft();
+      break;
+    case VK_UP:
+      view->MoveToParent();
+      break;
+    case VK_RIGHT:
+      view->MoveRight();
+      break;
+    case VK_DOWN:
+      view->MoveToChild();
+      break;
+    default:
+      return false;
+  }
+  PostDirChanged(frame);
+  return true;
+}
+
+// Left goes down and Right up in the outline, as the keys always have here.
+bool VerticalKey(TMainFrame& frame, UINT vk) {
+  TVertTreeView* view = frame.VertTree();
+  int n = GetKeyState(VK_SHIFT) < 0 ? 5 : 1;
+  int down = 0;
+  switch (vk) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_DOWN:
+      down = n;
+      break;
+    case VK_UP:
+    case VK_RIGHT:
+      down = -n;
+      break;
+    case VK_PRIOR:
+      down = -15;
+      break;
+    case VK_NEXT:
+      down = 15;
+      break;
+    default:
+      return false;
+  }
+  for (int i = 0; i < down; ++i) view->LineDown();
+  for (int i = 0; i < -down; ++i) view->LineUp();
+  PostDirChanged(frame);
+  return true;
+}
+
+}  // namespace
+
+void TreeKeyDown(TMainFrame& frame, UINT vk) {
+  bool horizontal = settings::Int("Treemode", 1) == 1;
+  if (horizontal ? HorizontalKey(frame, vk) : VerticalKey(frame, vk)) return;
+  switch (vk) {
+    case VK_HOME:
+      frame.ShowEntry(0);
+      break;
+    case VK_END:
+      frame.ShowEntry(frame.Tree().Count() - 2);
+      break;
+    case VK_RETURN:
+      PostMessage(frame.HWindow, WM_FILEMODE, 0, 0);
+      break;
+    case VK_SHIFT:
+      frame.ShiftDown() = 1;
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,192 @@
+// The tree store on fixture trees: the scan, its capacity rule, the layout and the edits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ProgramValues.h"
+#include "platform/dos/Dos.h"
+#include "tests/tree/TreeFixture.h"
+#include "tree/DriveTree.h"
+
+namespace {
+
+using Records = std::vector<std::pair<std::string, int>>;
+
+class TreeStoreTest : public treetest::TreeFixture {
+ protected:
+  int Build(int level) {
+    tree.SetDrive(2);
+    tree.SetSearchLevel(level);
+    return tree.Build();
+  }
+  Records Contents() {
+    Records out;
+    for (int i = 0; i < tree.Count(); ++i) {
+      TreeEntry e = tree.EntryAt(i);
+      out.emplace_back(e.Name, e.Level);
+    }
+    return out;
+  }
+  DriveTree tree;
+};
+
+const Records kEmpty = {{"C:\\", 0}, {"End Of Dir", 255}};
+
+TEST_F(TreeStoreTest, TheSearchLevelLimitsTheDepthAndTheOrderIsDepthFirst) {
+  MakeDirs({"A/B/C", "A/B2", "D"});
+  ASSERT_EQ(Build(1), 0);
+  EXPECT_EQ(Contents(), (Records{{"C:\\", 0}, {"A", 1}, {"D", 1}, {"End Of Dir", 255}}));
+  ASSERT_EQ(Build(2), 0);
+  EXPECT_EQ(Contents(),
+            (Records{{"C:\\", 0}, {"A", 1}, {"B", 2}, {"B2", 2}, {"D", 1}, {"End Of Dir", 255}}));
+  ASSERT_EQ(Build(32), 0);
+  EXPECT_EQ(tree.Count(), 7);
+  EXPECT_EQ(tree.EntryAt(3).Name, std::string("C"));
+  EXPECT_EQ(tree.EntryAt(3).Level, 3);
+  EXPECT_EQ(tree.CurrentIndex(), 0);
+}
+
+// "." and ".." of the subdirectories are never records: the depth-first test shows that too.
+TEST_F(TreeStoreTest, HiddenAndSystemDirectoriesAreListedFilesAndDotEntriesAreNot) {
+  MakeDirs({"HID", "SYS", "PLAIN/SUB"});
+  MakeFile("FILE.TXT");
+  tree.SetDrive(2);
+  ASSERT_EQ(dos::_dos_setfileattr("C:\\HID", 0x12), 0u);
+  ASSERT_EQ(dos::_dos_setfileattr("C:\\SYS", 0x14), 0u);
+  ASSERT_EQ(Build(2), 0);
+  EXPECT_EQ(
+      Contents(),
+      (Records{
+          {"C:\\", 0}, {"HID", 1}, {"PLAIN", 1}, {"SUB", 2}, {"SYS", 1}, {"End Of Dir", 255}}));
+}
+
+TEST_F(TreeStoreTest, ABufferTooSmallKeepsThePartialTreeAndRoomForTheEndMarker) {
+  MakeDirs({"A/DEEP", "B", "C", "D"});
+  Program().Buffer = 3;
+  EXPECT_EQ(Build(2), 1);
+  // The root, two directories, the end marker: the scan stops at the first refused one.
+  EXPECT_EQ(Contents(), (Records{{"C:\\", 0}, {"A", 1}, {"DEEP", 2}, {"End Of Dir", 255}}));
+  Program().Buffer = 1;
+  EXPECT_EQ(Build(2), 1);
+  EXPECT_EQ(Contents(), kEmpty);
+}
+
+TEST_F(TreeStoreTest, ADriveWithoutSubdirectoriesHoldsTheRootAtTenTen) {
+  MakeFile("ONLY.TXT");
+  ASSERT_EQ(Build(3), 0);
+  EXPECT_EQ(Contents(), kEmpty);
+  EXPECT_EQ(tree.EntryAt(0).X, 10);
+  EXPECT_EQ(tree.EntryAt(0).Y, 10);
+  EXPECT_EQ(tree.MaxX(), 0);
+  EXPECT_EQ(tree.MaxY(), 0);
+}
+
+TEST_F(TreeStoreTest, AnUnreadableDriveYieldsTheRootAndTheEndMarker) {
+  tree.SetDrive(3);
+  std::filesystem::remove_all(root_ / "d");
+  tree.SetSearchLevel(2);
+  EXPECT_EQ(tree.Build(), 0);
+  EXPECT_EQ(Contents(), (Records{{"D:\\", 0}, {"End Of Dir", 255}}));
+}
+
+// Odd metrics, so that BoxW and LevelH carry their extra pixel: CharW 7, BoxW 64, LevelH 66.
+TEST_F(TreeStoreTest, LayoutFollowsTheColumnAndCentringRules) {
+  SetDisplayMetrics(7, 13, 8, 16);
+  const DisplayMetrics& m = Metrics();
+  ASSERT_EQ(m.BoxW, 64);
+  ASSERT_EQ(m.LevelH, 66);
+  const int S = 2 * m.CharW + m.BoxW;
+  auto centre = [&](int mn, int mx) {
+    return (mn + mx + m.BoxW + 1) / 2 - (4 * m.CharW + m.CharW / 2);
+  };
+
+  MakeDirs({"A", "B", "C"});
+  ASSERT_EQ(Build(1), 0);
+  EXPECT_EQ(tree.EntryAt(1).X, 10);
+  EXPECT_EQ(tree.EntryAt(2).X, 10 + S);
+  EXPECT_EQ(tree.EntryAt(3).X, 10 + 2 * S);
+  EXPECT_EQ(tree.EntryAt(3).Y, m.LevelH + 10);
+  EXPECT_EQ(tree.EntryAt(0).X, centre(10, 10 + 2 * S));
+  EXPECT_EQ(tree.EntryAt(0).X, 89);
+  EXPECT_EQ(tree.MaxX(), 10 + 2 * S);
+  EXPECT_EQ(tree.MaxY(), m.LevelH + 10);
+
+  std::filesystem::remove_all(DriveC() / "B");
+  std::filesystem::remove_all(DriveC() / "C");
+  MakeDirs({"A/B"});
+  ASSERT_EQ(Build(2), 0);
+  EXPECT_EQ(tree.EntryAt(2).X, 10);
+  EXPECT_EQ(tree.EntryAt(2).Y, 2 * m.LevelH + 10);
+  EXPECT_EQ(tree.EntryAt(1).X, centre(10, 10));
+  EXPECT_EQ(tree.EntryAt(0).X, centre(centre(10, 10), centre(10, 10)));
+  EXPECT_EQ(tree.MaxX(), 10);  // taken before the centring
+
+  // A cousin opens a new column; a parent is centred over its direct children only.
+  MakeDirs({"A/B/X", "A/B/Y", "A/C", "Z"});
+  ASSERT_EQ(Build(3), 0);
+  // C:\, A, B, X, Y, C, Z
+  EXPECT_EQ(tree.EntryAt(3).X, 10);
+  EXPECT_EQ(tree.EntryAt(4).X, 10 + S);
+  EXPECT_EQ(tree.EntryAt(5).X, 10 + 2 * S);
+  EXPECT_EQ(tree.EntryAt(6).X, 10 + 3 * S);
+  EXPECT_EQ(tree.EntryAt(2).X, centre(10, 10 + S));
+  EXPECT_EQ(tree.EntryAt(1).X, centre(centre(10, 10 + S), 10 + 2 * S));
+}
+
+TEST_F(TreeStoreTest, InsertChildRemoveCurrentAndPathOf) {
+  MakeDirs({"A/X", "A/Y/DEEP", "B"});
+  ASSERT_EQ(Build(3), 0);
+  // C:\, A, X, Y, DEEP, B
+  EXPECT_EQ(tree.PathOf(0), "");
+  EXPECT_EQ(tree.PathOf(4), "A\\Y\\DEEP");
+  EXPECT_EQ(tree.PathOf(5), "B");
+
+  tree.Select(1);
+  char name[] = "new\x83\x61z";  // the trail byte 0x61 is not a letter to upper-case
+  ASSERT_EQ(tree.InsertChild(name), 0);
+  EXPECT_EQ(std::string(name), "NEW\x83\x61Z");
+  EXPECT_EQ(tree.CurrentIndex(), 1);
+  EXPECT_EQ(Contents(), (Records{{"C:\\", 0},
+                                 {"A", 1},
+                                 {"NEW\x83\x61Z", 2},
+                                 {"X", 2},
+                                 {"Y", 2},
+                                 {"DEEP", 3},
+                                 {"B", 1},
+                                 {"End Of Dir", 255}}));
+  EXPECT_EQ(tree.EntryAt(2).Current, 0);
+  EXPECT_EQ(tree.PathOf(5), "A\\Y\\DEEP");
+
+  Program().Buffer = tree.Count();
+  char more[] = "MORE";
+  EXPECT_EQ(tree.InsertChild(more), -1);
+  EXPECT_EQ(tree.Count(), 8);
+
+  tree.Select(4);
+  tree.RemoveCurrent();
+  EXPECT_EQ(tree.CurrentIndex(), 3);
+  EXPECT_EQ(tree.EntryAt(3).Current, 1);
+  EXPECT_EQ(tree.EntryAt(4).Name, std::string("DEEP"));
+  EXPECT_EQ(tree.Count(), 7);
+  // DEEP's nearest earlier level-2 record is now X.
+  EXPECT_EQ(tree.PathOf(4), "A\\X\\DEEP");
+  tree.Select(0);
+  tree.RemoveCurrent();  // never the root
+  EXPECT_EQ(tree.Count(), 7);
+}
+
+TEST_F(TreeStoreTest, SelectMovesTheCurrentMarkAndARebuildClearsIt) {
+  MakeDirs({"A", "B"});
+  ASSERT_EQ(Build(1), 0);
+  tree.Select(2);
+  tree.Select(1);
+  EXPECT_EQ(tree.EntryAt(1).Current, 1);
+  EXPECT_EQ(tree.EntryAt(2).Current, 0);
+  ASSERT_EQ(Build(1), 0);
+  EXPECT_EQ(tree.CurrentIndex(), 0);
+  EXPECT_EQ(tree.EntryAt(1).Current, 0);
+}
+
+}  // namespace
