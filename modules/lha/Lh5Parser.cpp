@@ -169,23 +169,19 @@ std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options) {
   if (begin >= end) return {};
   MatchTable table = FindAllMatches(data, begin, end, options);
-  size_t n = end - begin;
   std::vector<Token> tokens = GreedyPath(data, begin, end, table);
   std::vector<ModelSpan> spans;
   for (int round = 0; round < std::max(options.rounds, 1); ++round) {
-    if (round == 0) {
-      spans = {{n, CostModel::FromTokens(tokens.data(), tokens.data() + tokens.size())}};
-    } else {
-      // Later rounds price each stretch by the statistics of the block it fell into.
-      spans.clear();
-      size_t first = 0, position = 0;
-      for (size_t count : ChooseBlockSizes(tokens)) {
-        for (size_t k = first; k < first + count; ++k)
-          position += tokens[k].isMatch() ? static_cast<size_t>(tokens[k].length()) : 1;
-        spans.push_back({position, CostModel::FromTokens(tokens.data() + first,
-                                                         tokens.data() + first + count)});
-        first += count;
-      }
+    // Each stretch is priced by the statistics of the block it fell into in the parse
+    // before (the greedy one at first).
+    spans.clear();
+    size_t first = 0, position = 0;
+    for (size_t count : ChooseBlockSizes(tokens)) {
+      for (size_t k = first; k < first + count; ++k)
+        position += tokens[k].isMatch() ? static_cast<size_t>(tokens[k].length()) : 1;
+      spans.push_back(
+          {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
+      first += count;
     }
     tokens = CheapestPath(data, begin, end, table, spans);
   }

@@ -1,7 +1,7 @@
 // Chooses the -lh5- tokens for one segment of the input: every match the chains offer is
-// weighed by the bits it would cost, and the cheapest path through the segment wins. The
-// first round is priced by the statistics of a greedy parse, each later one by those of the
-// block each stretch fell into in the round before.
+// weighed by the bits it would cost, and the cheapest path through the segment wins. Each
+// round prices a stretch by the statistics of the block it fell into in the parse before,
+// the first round by those of a greedy parse.
 #pragma once
 
 #include <cstddef>
