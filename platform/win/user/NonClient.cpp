@@ -99,14 +99,36 @@ void DrawCaption(Window& w, const RECT& caption) {
   DeleteDC(dc);
 }
 
+// Hands the window's text-run log what the menu bar draws, moved into client coordinates
+// (the bar lies above the client area), so the screen dump lists the menu bar's items.
+class MenuBarSink : public gdi::DrawSink {
+ public:
+  MenuBarSink(TextRunLog& log, POINT clientOrigin) : m_log(log), m_origin(clientOrigin) {}
+  void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) override {
+    m_log.TextRun(x - m_origin.x, y - m_origin.y, sjis, Shifted(bounds));
+  }
+  void Painted(const RECT& bounds) override { m_log.Painted(Shifted(bounds)); }
+  RECT Shifted(RECT r) const {
+    OffsetRect(&r, -m_origin.x, -m_origin.y);
+    return r;
+  }
+
+ private:
+  TextRunLog& m_log;
+  POINT m_origin;
+};
+
 void DrawMenuBar(Window& w, const RECT& menu) {
   if (!g_menuHooks.paint) {
     FillSurface(w.surface, menu, PixelOfSysColor(COLOR_MENU));
     return;
   }
+  MenuBarSink sink(w.runs, POINT{w.clientInWindow.left, w.clientInWindow.top});
+  w.runs.Forget(sink.Shifted(menu));
   gdi::DcTarget target;
   target.surface = &w.surface;
   target.clip = menu;
+  target.sink = &sink;
   HDC dc = gdi::CreateTargetDC(target);
   if (!dc) return;
   g_menuHooks.paint(w.hwnd, w.menu, dc, menu);
