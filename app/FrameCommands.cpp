@@ -115,13 +115,23 @@ void TMainFrame::CmRename(TMessage&) {}
 void TMainFrame::CmFileSearch(TMessage&) {}
 void TMainFrame::CmDisplaySettings(TMessage&) {}
 void TMainFrame::CmCopy(TMessage&) {}
-void TMainFrame::CmRescan(TMessage&) {}
+void TMainFrame::CmRescan(TMessage&) {
+  if (m_busy) return;
+  if (m_fileMode) {  // the file screen reads its listing again
+    m_fileWindow->ReadList();
+    m_fileWindow->ApplySavedSort();
+  }
+}
 void TMainFrame::CmDirInfoSource(TMessage&) {}
 void TMainFrame::CmMakeDirectory(TMessage&) {}
 void TMainFrame::CmDelete(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}
 void TMainFrame::CmAttributes(TMessage&) {}
-void TMainFrame::CmExecute(TMessage&) {}
+void TMainFrame::CmExecute(TMessage&) {
+  // So far only a directory of the file screen: it is entered.
+  if (m_pendingCommand.empty() && m_fileMode && m_fileWindow->CursorOnDirectory())
+    m_fileWindow->EnterDirectory();
+}
 void TMainFrame::CmControlPanel(TMessage&) {}
 void TMainFrame::CmRun(TMessage&) {}
 void TMainFrame::CmFloppySetup(TMessage&) {}

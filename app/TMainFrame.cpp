@@ -2,6 +2,7 @@
 
 #include "app/ContextMenus.h"
 #include "app/ErrorBox.h"
+#include "app/KeyBindings.h"
 #include "app/ProgramCursors.h"
 #include "app/ProgramValues.h"
 #include "app/Settings.h"
@@ -121,7 +122,8 @@ void TMainFrame::SetupWindow() {
   // 9.
   CreateBrushes();
   GiveColoursToViews();
-  // 10. The key assignments come with the keyboard commands.
+  // 10.
+  keys::LoadKeyBindings();
   // 11. The stored rectangle of a restored window.
   if (settings::Int("Size", 0) == 0) {
     int x = settings::Int("WinX", 0), y = settings::Int("WinY", 0);

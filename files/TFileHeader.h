@@ -1,6 +1,4 @@
 // The column header line of the file screen.
-// For now it is placed, shown, hidden and given the display font by the frame, and draws
-// nothing yet.
 #pragma once
 
 #include "app/TPane.h"
@@ -8,4 +6,6 @@
 class TFileHeader : public TPane {
  public:
   explicit TFileHeader(TWindow* frame);
+
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 };

@@ -1,8 +1,433 @@
 #include "files/TFileWindow.h"
 
-TFileWindow::TFileWindow(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER | WS_VSCROLL) {}
+#include <algorithm>
+#include <cstring>
+
+#include "app/ContextMenus.h"
+#include "app/ErrorBox.h"
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/TMainFrame.h"
+#include "app/TPathBar.h"
+#include "files/FileLinePaint.h"
+#include "files/GroupDigits.h"
+#include "files/ReadEntries.h"
+#include "files/TStatusLine.h"
+#include "files/WaitCursor.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TScroller.h"
+#include "platform/win/base/Wsprintf.h"
+#include "platform/win/shell/DragDrop.h"
+
+namespace {
+
+constexpr UINT kExecuteCommand = 118;
+constexpr UINT kSortCommand = 120;
+
+}  // namespace
+
+NUVW_RESPONSE_TABLE(TFileWindow, TPane)
+ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
+ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
+ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
+NUVW_END_RESPONSE_TABLE;
+
+TFileWindow::TFileWindow(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER | WS_VSCROLL) {
+  Scroller = new TScroller(this, 0, Metrics().CharH + 1, 0, 0);
+  Scroller->AutoMode = FALSE;
+}
+
+TFileWindow::~TFileWindow() = default;
 
 void TFileWindow::GetWindowClass(WNDCLASS& wc) {
   TPane::GetWindowClass(wc);
   wc.style |= CS_DBLCLKS;
+}
+
+void TFileWindow::SetupWindow() {
+  TPane::SetupWindow();
+  DragAcceptFiles(HWindow, TRUE);
+}
+
+void TFileWindow::WMDestroy(TMessage& msg) {
+  DragAcceptFiles(HWindow, FALSE);
+  TPane::WMDestroy(msg);
+}
+
+TMainFrame* TFileWindow::Frame() {
+  return static_cast<TMainFrame*>(Parent);
+}
+
+void TFileWindow::SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowText,
+                             COLORREF highlightText) {
+  m_windowBrush = window;
+  m_highlightBrush = highlight;
+  m_windowText = windowText;
+  m_highlightText = highlightText;
+}
+
+// ---- Records
+
+FileEntry* TFileWindow::LockEntries() {
+  HGLOBAL block = m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
+  return block ? static_cast<FileEntry*>(GlobalLock(block)) : nullptr;
+}
+
+void TFileWindow::UnlockEntries() {
+  HGLOBAL block = m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
+  if (block) GlobalUnlock(block);
+}
+
+FileEntry TFileWindow::EntryAt(int index) {
+  FileEntry e{};
+  if (index < 0 || index >= m_count) return e;
+  if (FileEntry* records = LockEntries()) {
+    e = records[index];
+    UnlockEntries();
+  }
+  return e;
+}
+
+// ---- Geometry
+
+int TFileWindow::LineHeight() const {
+  return Metrics().CharH + 1;
+}
+
+int TFileWindow::VisibleLines() {
+  RECT rc{};
+  if (HWindow) GetClientRect(HWindow, &rc);
+  return rc.bottom / LineHeight();
+}
+
+int TFileWindow::LineTop(int index) const {
+  return (index - static_cast<int>(Scroller->YPos)) * LineHeight();
+}
+
+void TFileWindow::SetRange() {
+  Scroller->SetRange(0, std::max(0, m_count - VisibleLines()));
+}
+
+void TFileWindow::ScrollToLine(long line) {
+  Scroller->ScrollTo(0, line);
+}
+
+void TFileWindow::RepaintLines(int first, int lines, BOOL erase) {
+  if (!HWindow) return;
+  RECT rc{};
+  GetClientRect(HWindow, &rc);
+  rc.top = LineTop(first);
+  rc.bottom = rc.top + lines * LineHeight();
+  InvalidateRect(HWindow, &rc, erase);
+}
+
+// ---- Reading
+
+void TFileWindow::ReadList() {
+  // 1.
+  WaitCursor wait;
+  // 2.
+  m_count = m_markCount = 0;
+  m_markedBytes = m_totalBytes = 0;
+  m_cursor = 0;
+  // 3.
+  m_freeBytes = DriveFreeBytes(m_path);
+  m_dirCount = 0;
+  if (FileEntry* records = LockEntries()) {
+    ListingRequest request{m_path, m_mask, settings::Int("Subdir", 1) == 1,
+                           static_cast<unsigned>(settings::Int("FileAttribute", 39)),
+                           2 * Program().Buffer + 1};
+    ListingResult r = ReadEntries(request, records);
+    UnlockEntries();
+    m_count = r.count;
+    m_dirCount = r.dirCount;
+    m_totalBytes = r.totalBytes;
+  }
+  // 4.
+  SetRange();
+  ScrollToLine(0);
+  // 5.
+  UpdateStatus();
+  wait.Restore();
+  if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
+  ScrollToLine(0);
+}
+
+void TFileWindow::ApplySavedSort() {
+  if (settings::Int("FileSort", 0) != 0) {
+    m_autoSort = 1;
+    if (m_frame) SendMessage(m_frame, WM_COMMAND, kSortCommand, 0);
+  } else {
+    m_autoSort = 0;
+  }
+}
+
+std::string TFileWindow::StatusText() const {
+  char files[16], total[16], marked[16], free[16];
+  wsprintf(files, "%d", m_count - m_dirCount);
+  wsprintf(total, "%12lu", static_cast<unsigned long>(m_totalBytes));
+  wsprintf(marked, "%12lu", static_cast<unsigned long>(m_markedBytes));
+  wsprintf(free, "%12lu", static_cast<unsigned long>(m_freeBytes));
+  std::string format = LoadText(12);
+  char text[WSPRINTF_LIMIT];
+  wsprintf(text, format.c_str(), GroupDigits(files, 5).c_str(), GroupDigits(total, 12).c_str(),
+           GroupDigits(marked, 12).c_str(), GroupDigits(free, 12).c_str());
+  return text;
+}
+
+void TFileWindow::UpdateStatus() {
+  if (m_status) m_status->SetText(StatusText());
+}
+
+// ---- Paint
+
+void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
+  if (!m_active) return;
+  const DisplayMetrics& m = Metrics();
+  HGDIOBJ oldFont =
+      SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  if (m_count == 0) {
+    static const std::string empty = LoadText(13);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    TextOut(dc, m.CharW, 1, empty.c_str(), static_cast<int>(empty.size()));
+    SelectObject(dc, oldFont);
+    return;
+  }
+  RECT client{};
+  GetClientRect(HWindow, &client);
+  const int lineH = LineHeight();
+  const long origin = Scroller->YPos * lineH;
+  const long top = ps.rcPaint.top + origin, bottom = ps.rcPaint.bottom + origin;
+  FileLineStyle style{
+      m_windowBrush ? m_windowBrush : reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+      m_highlightBrush ? m_highlightBrush : reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)),
+      m_windowText,
+      m_highlightText,
+      CreatePen(PS_DOT, 1, RGB(0, 0, 0)),
+      client.right};
+  if (FileEntry* records = LockEntries()) {
+    int first = static_cast<int>(std::max(0L, top / lineH));
+    for (int i = first; i < m_count && static_cast<long>(i) * lineH < bottom; ++i)
+      PaintFileLine(dc, records[i], i * lineH, style);
+    UnlockEntries();
+  }
+  DeleteObject(style.cursorPen);
+  SelectObject(dc, oldFont);
+}
+
+// ---- Cursor moves
+
+void TFileWindow::MoveCursorTo(int index) {
+  FileEntry* records = LockEntries();
+  if (!records) return;
+  records[m_cursor].State &= static_cast<uint16_t>(~FE_CURSOR);
+  records[index].State |= FE_CURSOR;
+  UnlockEntries();
+  m_cursor = index;
+}
+
+void TFileWindow::CursorDown() {
+  if (m_count == 0 || m_cursor >= m_count - 1) return;
+  int old = m_cursor;
+  MoveCursorTo(old + 1);
+  RECT rc{};
+  GetClientRect(HWindow, &rc);
+  if (LineTop(m_cursor) + LineHeight() > rc.bottom)
+    Scroller->ScrollBy(0, std::max(1, VisibleLines() / 2));
+  RepaintLines(old, 2, FALSE);
+  CheckCurrent();
+}
+
+void TFileWindow::CursorUp() {
+  if (m_count == 0 || m_cursor == 0) return;
+  MoveCursorTo(m_cursor - 1);
+  if (LineTop(m_cursor) < LineHeight()) Scroller->ScrollBy(0, -std::max(1, VisibleLines() / 2));
+  RepaintLines(m_cursor, 2, FALSE);
+  CheckCurrent();
+}
+
+void TFileWindow::CursorHome() {
+  if (m_count == 0 || m_cursor == 0) return;
+  MoveCursorTo(0);
+  ScrollToLine(0);
+  InvalidateRect(HWindow, nullptr, FALSE);
+  CheckCurrent();
+}
+
+void TFileWindow::ScrollIntoViewAsEnd() {
+  RECT rc{};
+  GetClientRect(HWindow, &rc);
+  int top = LineTop(m_cursor);
+  if (top < 0 || top > rc.bottom) ScrollToLine(m_cursor);
+}
+
+void TFileWindow::CursorEnd() {
+  if (m_count == 0) return;
+  MoveCursorTo(m_count - 1);
+  ScrollIntoViewAsEnd();
+  InvalidateRect(HWindow, nullptr, FALSE);
+  CheckCurrent();
+}
+
+void TFileWindow::JumpToLetter(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  FileEntry* records = LockEntries();
+  if (!records || m_count == 0) {
+    if (records) UnlockEntries();
+    return;
+  }
+  int found = -1;
+  for (int i = m_cursor + 1; i < m_count && found < 0; ++i)
+    if (records[i].Name[0] == c) found = i;
+  for (int i = 0; i < m_cursor && found < 0; ++i)
+    if (records[i].Name[0] == c) found = i;
+  UnlockEntries();
+  if (found < 0) return;
+  RepaintLines(m_cursor, 1, FALSE);
+  MoveCursorTo(found);
+  ScrollIntoViewAsEnd();
+  RepaintLines(m_cursor, 1, FALSE);
+  CheckCurrent();
+}
+
+void TFileWindow::CursorFollowsRecords() {
+  if (FileEntry* records = LockEntries()) {
+    for (int i = 0; i < m_count; ++i)
+      if (records[i].State & FE_CURSOR) m_cursor = i;
+    UnlockEntries();
+  }
+  if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
+  ScrollToLine(m_cursor);
+}
+
+// ---- Marks
+
+void TFileWindow::SetMark(FileEntry& e, bool marked) {
+  if (marked == e.IsMarked()) return;
+  if (marked) {
+    e.State |= FE_MARKED;
+    m_markedBytes += e.Size;
+    ++m_markCount;
+  } else {
+    e.State &= static_cast<uint16_t>(~FE_MARKED);
+    m_markedBytes -= e.Size;
+    --m_markCount;
+  }
+}
+
+void TFileWindow::MarkCurrent() {
+  if (m_count == 0) return;
+  FileEntry* records = LockEntries();
+  if (!records) return;
+  FileEntry& e = records[m_cursor];
+  if (e.IsMarked()) {
+    UnlockEntries();
+    return;
+  }
+  if (e.IsDirectory()) {
+    UnlockEntries();
+    PostMessage(m_frame, WM_COMMAND, kExecuteCommand, 0);
+    return;
+  }
+  SetMark(e, true);
+  UnlockEntries();
+  RepaintLines(m_cursor, 1, FALSE);
+  CursorDown();
+  UpdateStatus();
+}
+
+void TFileWindow::UnmarkCurrent() {
+  if (m_count == 0) return;
+  FileEntry* records = LockEntries();
+  if (!records) return;
+  FileEntry& e = records[m_cursor];
+  if (!e.IsMarked()) {
+    UnlockEntries();
+    return;
+  }
+  SetMark(e, false);
+  UnlockEntries();
+  RepaintLines(m_cursor, 1, FALSE);
+  CursorDown();
+  UpdateStatus();
+}
+
+void TFileWindow::SelectAt(int y) {
+  const int lineH = LineHeight();
+  long logical = y + Scroller->YPos * lineH;
+  if (logical < 0 || logical / lineH >= m_count) return;
+  int hit = static_cast<int>(logical / lineH);
+  RepaintLines(m_cursor, 1, FALSE);
+  MoveCursorTo(hit);
+  FileEntry* records = LockEntries();
+  if (!records) return;
+  if (GetKeyState(VK_CONTROL) >= 0) {
+    for (int i = 0; i < m_count; ++i) {
+      if (!records[i].IsMarked()) continue;
+      SetMark(records[i], false);
+      RepaintLines(i, 1, FALSE);
+    }
+  }
+  FileEntry& e = records[hit];
+  if (e.IsMarked())
+    SetMark(e, false);
+  else if (!e.IsDirectory())
+    SetMark(e, true);
+  UnlockEntries();
+  RepaintLines(hit, 1, FALSE);
+  CheckCurrent();
+  UpdateStatus();
+}
+
+void TFileWindow::CheckCurrent() {
+  if (m_count == 0) return;
+  FileEntry e = EntryAt(m_cursor);
+  if (e.IsParent()) return;
+  std::string path = JoinPath(m_path, e.FullName());
+  if (dos::_dos_access(path.c_str(), 0) != 0) ReadList();
+}
+
+bool TFileWindow::CursorOnDirectory() {
+  return m_count > 0 && EntryAt(m_cursor).IsDirectory();
+}
+
+void TFileWindow::EnterDirectory() {
+  TMainFrame* frame = Frame();
+  if (!frame || frame->Busy() || !CursorOnDirectory()) return;
+  if (m_savedTreePath.empty()) m_savedTreePath = frame->FilePathBar()->Path();
+  std::string target = JoinPath(m_path, EntryAt(m_cursor).FullName());
+  dos::_chdir(target.c_str());
+  // The drive's current directory as DOS reports it: ".." goes up, a failed change stays.
+  char cwd[80];
+  int drive = m_path.empty() ? 0 : (m_path[0] & 0xDF) - 0x40;
+  if (dos::_getdcwd(drive, cwd, sizeof cwd)) m_path = cwd;
+  for (TPathBar* bar : {frame->TreePathBar(), frame->FilePathBar()}) {
+    bar->SetPath(m_path);
+    InvalidateRect(bar->HWindow, nullptr, FALSE);
+  }
+  m_mask = "*.*";
+  ReadList();
+  ApplySavedSort();
+}
+
+// ---- Mouse and size
+
+void TFileWindow::WMRButtonDown(TMessage&) {
+  POINT pt{};
+  GetCursorPos(&pt);
+  ShowContextMenu(Program().FileContextMenu, pt, m_frame);
+}
+
+void TFileWindow::WMLButtonDown(TMessage& msg) {
+  SelectAt(static_cast<SHORT>(HIWORD(msg.LParam)));
+}
+
+void TFileWindow::WMLButtonDblClk(TMessage&) {
+  PostMessage(m_frame, WM_COMMAND, kExecuteCommand, 0);
+}
+
+void TFileWindow::WMSize(TMessage& msg) {
+  SetRange();
+  TPane::WMSize(msg);
 }

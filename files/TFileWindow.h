@@ -1,14 +1,113 @@
-// The file list of the file screen.
-// For now it is placed, shown, hidden and given the display font by the frame, and draws
-// nothing yet.
+// The file list of the file screen: one line per record of the frame's file list block, a
+// cursor line and marked lines, and the operations the keys and the mouse call.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "app/TPane.h"
+#include "files/FileEntry.h"
+
+class TMainFrame;
+class TStatusLine;
 
 class TFileWindow : public TPane {
  public:
   explicit TFileWindow(TWindow* frame);
+  ~TFileWindow() override;
 
   LPCSTR GetClassName() override { return "NUV for Windows FILE"; }
   void GetWindowClass(WNDCLASS& wc) override;
+  void SetupWindow() override;
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+
+  // ---- Set by the frame
+  void SetActive(bool active) { m_active = active ? 1 : 0; }
+  bool Active() const { return m_active != 0; }
+  void SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowText, COLORREF highlightText);
+  void SetStatusLine(TStatusLine* status) { m_status = status; }
+  void SetFileList(HGLOBAL block) { m_block = block; }
+
+  // ---- Listing
+  void ReadList();
+  void ApplySavedSort();
+  void UpdateStatus();
+  // Locked for one operation only; null without a block.
+  FileEntry* LockEntries();
+  void UnlockEntries();
+  // A copy of record i (zeroed when out of range).
+  FileEntry EntryAt(int index);
+
+  // ---- Cursor and marks
+  void CursorDown();
+  void CursorUp();
+  void CursorHome();
+  void CursorEnd();
+  void MarkCurrent();
+  void UnmarkCurrent();
+  void JumpToLetter(char c);
+  void SelectAt(int y);
+  void CheckCurrent();
+  void EnterDirectory();
+  bool CursorOnDirectory();
+  // After the records were reordered: the cursor index follows FE_CURSOR; the cursor line
+  // becomes the first visible one and the window is repainted with erasing.
+  void CursorFollowsRecords();
+
+  // ---- State other parts read
+  WORD& AutoSort() { return m_autoSort; }
+  std::string& Mask() { return m_mask; }
+  std::string& Path() { return m_path; }
+  // The tree path kept while directories are entered on the file screen ("" when none).
+  std::string& SavedTreePath() { return m_savedTreePath; }
+  int Cursor() const { return m_cursor; }
+  int Count() const { return m_count; }
+  int MarkCount() const { return m_markCount; }
+  int DirCount() const { return m_dirCount; }
+  uint32_t MarkedBytes() const { return m_markedBytes; }
+  uint32_t TotalBytes() const { return m_totalBytes; }
+  uint32_t FreeBytes() const { return m_freeBytes; }
+  int VisibleLines();
+  int LineHeight() const;
+  // The status line text as UpdateStatus builds it.
+  std::string StatusText() const;
+
+ protected:
+  void WMSize(TMessage& msg) override;
+  void WMRButtonDown(TMessage& msg);
+  void WMLButtonDown(TMessage& msg);
+  void WMLButtonDblClk(TMessage& msg);
+  void WMDestroy(TMessage& msg) override;
+
+ private:
+  TMainFrame* Frame();
+  void SetRange();
+  void MoveCursorTo(int index);
+  void RepaintLines(int first, int lines, BOOL erase);
+  int LineTop(int index) const;  // client y of a line
+  void ScrollToLine(long line);
+  void ScrollIntoViewAsEnd();
+  void SetMark(FileEntry& e, bool marked);
+  void PaintLine(HDC dc, const FileEntry& e, int y, int right);
+
+  WORD m_active = 0;
+  HBRUSH m_windowBrush = nullptr;
+  HBRUSH m_highlightBrush = nullptr;
+  COLORREF m_windowText = 0;
+  COLORREF m_highlightText = 0;
+  WORD m_autoSort = 0;
+  std::string m_mask = "*.*";  // up to 12 characters
+  TStatusLine* m_status = nullptr;
+  int m_cursor = 0;
+  int m_count = 0;
+  int m_markCount = 0;
+  std::string m_path;  // up to 80 characters
+  uint32_t m_markedBytes = 0;
+  uint32_t m_totalBytes = 0;
+  uint32_t m_freeBytes = 0;
+  int m_dirCount = 0;
+  HGLOBAL m_block = nullptr;
+  std::string m_savedTreePath;
+
+  NUVW_DECLARE_RESPONSE_TABLE(TFileWindow);
 };

@@ -1,11 +1,19 @@
-// The status line of the file screen: counts, byte totals and free space.
-// For now it is placed, shown, hidden and given the display font by the frame, and draws
-// nothing yet.
+// The status line of the file screen: counts, byte totals and free space on light grey.
 #pragma once
+
+#include <string>
 
 #include "app/TPane.h"
 
 class TStatusLine : public TPane {
  public:
   explicit TStatusLine(TWindow* frame);
+
+  // Up to 199 characters; repainted without erasing.
+  void SetText(const std::string& text);
+  const std::string& Text() const { return m_text; }
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+
+ private:
+  std::string m_text;
 };

@@ -1,0 +1,8 @@
+// Shift and a letter on the tree screen: the next directory whose name begins with it.
+#pragma once
+
+class TMainFrame;
+
+// Searches the records after the current one up to the end marker, then from the root up to
+// the one before the current; shows the first found.
+void TreeJumpToLetter(TMainFrame& frame, char c);

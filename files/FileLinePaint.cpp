@@ -1,0 +1,83 @@
+#include "files/FileLinePaint.h"
+
+#include <cstring>
+
+#include "app/ProgramValues.h"
+#include "files/GroupDigits.h"
+#include "platform/win/base/Wsprintf.h"
+
+namespace {
+
+void DrawText(HDC dc, int x, int y, const char* text) {
+  TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+void DrawBackground(HDC dc, const FileEntry& e, int y, const FileLineStyle& s) {
+  const int charH = Metrics().CharH;
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(dc, e.IsMarked() ? s.highlightBrush : s.windowBrush);
+  Rectangle(dc, 1, y, s.right + 1, y + charH + 2);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+}
+
+void DrawCursorOutline(HDC dc, int y, const FileLineStyle& s) {
+  HGDIOBJ oldPen = SelectObject(dc, s.cursorPen);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  Rectangle(dc, 1, y, s.right, y + Metrics().CharH + 1);
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+}
+
+void DrawDateTime(HDC dc, const FileEntry& e, int y) {
+  const int w = Metrics().CharW;
+  char text[16];
+  wsprintf(text, "%2d-%02d-%02d", (e.Date >> 9) + 80, (e.Date >> 5) & 0x0F, e.Date & 0x1F);
+  DrawText(dc, 35 * w, y, text);
+  wsprintf(text, "%2d:%02d", e.Time >> 11, (e.Time >> 5) & 0x3F);
+  DrawText(dc, 45 * w, y, text);
+}
+
+void DrawSize(HDC dc, const FileEntry& e, int y) {
+  const int w = Metrics().CharW;
+  char formatted[16];
+  wsprintf(formatted, "%12lu", static_cast<unsigned long>(e.Size));
+  std::string text = GroupDigits(formatted, 12);
+  SIZE extent{};
+  GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  TextOut(dc, 33 * w - extent.cx, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+void DrawAttributes(HDC dc, const FileEntry& e, int y) {
+  char text[8];
+  wsprintf(text, "%c%c%c%c", e.Attrib & 0x20 ? 'A' : ' ', e.Attrib & 0x04 ? 'S' : ' ',
+           e.Attrib & 0x02 ? 'H' : ' ', e.Attrib & 0x01 ? 'R' : ' ');
+  DrawText(dc, 52 * Metrics().CharW, y, text);
+}
+
+}  // namespace
+
+void PaintFileLine(HDC dc, const FileEntry& e, int y, const FileLineStyle& s) {
+  const int w = Metrics().CharW;
+  // 1.
+  DrawBackground(dc, e, y, s);
+  // 2.
+  if (e.State & FE_CURSOR) DrawCursorOutline(dc, y, s);
+  // 3.
+  SetTextColor(dc, e.IsMarked() ? s.highlightText : s.windowText);
+  DrawText(dc, w, y, e.Name);
+  DrawText(dc, 12 * w, y, e.Ext);
+  if (e.IsDirectory()) {
+    // 4. Every dated directory shows its date; only ".." has none.
+    DrawText(dc, 19 * w, y, "<DIR>");
+    if (e.Date != 0) DrawDateTime(dc, e, y);
+  } else {
+    // 5.
+    DrawSize(dc, e, y);
+    DrawDateTime(dc, e, y);
+    DrawAttributes(dc, e, y);
+  }
+}

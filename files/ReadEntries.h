@@ -1,0 +1,32 @@
+// Reading a directory into file records: "..", then the subdirectories, then the files that
+// pass the attribute filter, up to the capacity of the file list block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "files/FileEntry.h"
+
+struct ListingRequest {
+  std::string path;     // "C:\" or "C:\DIR\SUB", no trailing backslash
+  std::string mask;     // "*.*"
+  bool subdirectories;  // "Subdir" is 1
+  unsigned filter;      // "FileAttribute"
+  int capacity;         // records the block holds: 2 x Buffer + 1
+};
+
+struct ListingResult {
+  int count = 0;
+  int dirCount = 0;         // ".." included
+  uint32_t totalBytes = 0;  // sum of the files' sizes
+};
+
+// Fills `records` and gives entry 0 the cursor; `records` has room for the capacity.
+ListingResult ReadEntries(const ListingRequest& request, FileEntry* records);
+// Free space of the drive of a path ("C:..."), from the DOS service.
+uint32_t DriveFreeBytes(const std::string& path);
+// The path and a name joined, with no second backslash after a root ("C:\").
+std::string JoinPath(const std::string& dir, const std::string& name);
+// A record from a found name, attribute, date, time and size; State 0.
+void FillEntry(FileEntry& entry, const char* foundName, uint8_t attrib, uint16_t date,
+               uint16_t time, uint32_t size);

@@ -1,0 +1,55 @@
+#include "files/SortFiles.h"
+
+#include "app/Settings.h"
+#include "app/TMainFrame.h"
+#include "files/SortRecords.h"
+#include "files/TAttribFilterDialog.h"
+#include "files/TFileWindow.h"
+#include "files/TSortDialog.h"
+#include "files/WaitCursor.h"
+
+namespace {
+
+// 1. The keys: from the setting for an automatic sort, else from the dialog.
+bool ChooseKeys(TMainFrame& frame, TFileWindow& files, SortFlags& flags) {
+  if (files.AutoSort()) {
+    flags = SortFlags{};
+    flags.SetBits(settings::Int("FileSort", 0));
+    files.AutoSort() = 0;
+    return true;
+  }
+  return TSortDialog(&frame, &flags).Execute() == IDOK;
+}
+
+}  // namespace
+
+void SortFiles(TMainFrame& frame) {
+  TFileWindow* files = frame.FileWindow();
+  if (!files) return;
+  if (frame.Busy() || !frame.FileMode() || files->Count() == 0) {
+    // An automatic request never outlives the run it was made for.
+    files->AutoSort() = 0;
+    return;
+  }
+  SortFlags& flags = ProgramSortFlags();
+  if (!ChooseKeys(frame, *files, flags)) return;
+  // 2. Reverse alone sorts nothing.
+  if (!flags.AnyKey()) return;
+  // 3-5.
+  WaitCursor wait;
+  if (FileEntry* records = files->LockEntries()) {
+    SortRecords(records, files->Count(), flags);
+    files->UnlockEntries();
+  }
+  // 6-7.
+  wait.Restore();
+  files->CursorFollowsRecords();
+}
+
+void ChooseAttributeFilter(TMainFrame& frame) {
+  TFileWindow* files = frame.FileWindow();
+  if (!files || !frame.FileMode() || frame.Busy()) return;
+  if (TAttribFilterDialog(&frame).Execute() != IDOK) return;
+  files->ReadList();
+  files->ApplySavedSort();
+}

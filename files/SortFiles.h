@@ -1,0 +1,8 @@
+// Command 120, the sort, and command 122, the attribute filter, of the file screen.
+#pragma once
+
+class TMainFrame;
+
+// Keys from "FileSort" when the file window asks for an automatic sort, else from the dialog.
+void SortFiles(TMainFrame& frame);
+void ChooseAttributeFilter(TMainFrame& frame);

@@ -1,0 +1,76 @@
+#include "files/SortRecords.h"
+
+#include <utility>
+
+#include "platform/win/base/Sjis.h"
+
+namespace {
+
+using Compare = int (*)(const FileEntry&, const FileEntry&);
+
+int ByName(const FileEntry& a, const FileEntry& b) {
+  return lstrcmp(a.Name, b.Name);
+}
+int ByExt(const FileEntry& a, const FileEntry& b) {
+  return lstrcmp(a.Ext, b.Ext);
+}
+int BySize(const FileEntry& a, const FileEntry& b) {
+  return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
+}
+// Chronological to two seconds: the date, then the time.
+int ByDate(const FileEntry& a, const FileEntry& b) {
+  if (a.Date != b.Date) return a.Date < b.Date ? -1 : 1;
+  return a.Time < b.Time ? -1 : (a.Time > b.Time ? 1 : 0);
+}
+
+// An in-place quicksort; the middle element as pivot keeps sorted input from the worst case,
+// and recursing into the smaller part bounds the stack.
+void QuickSort(FileEntry* r, int lo, int hi, Compare cmp, int sign) {
+  while (lo < hi) {
+    FileEntry pivot = r[lo + (hi - lo) / 2];
+    int i = lo, j = hi;
+    while (i <= j) {
+      while (sign * cmp(r[i], pivot) < 0) ++i;
+      while (sign * cmp(r[j], pivot) > 0) --j;
+      if (i <= j) std::swap(r[i++], r[j--]);
+    }
+    if (j - lo < hi - i) {
+      QuickSort(r, lo, j, cmp, sign);
+      lo = i;
+    } else {
+      QuickSort(r, i, hi, cmp, sign);
+      hi = j;
+    }
+  }
+}
+
+}  // namespace
+
+void SortFlags::SetBits(int bits) {
+  name = bits & 1 ? 1 : 0;
+  ext = bits & 2 ? 1 : 0;
+  size = bits & 4 ? 1 : 0;
+  date = bits & 8 ? 1 : 0;
+  reverse = bits & 16 ? 1 : 0;
+}
+
+SortFlags& ProgramSortFlags() {
+  static SortFlags flags;
+  return flags;
+}
+
+int LeadingDirectories(const FileEntry* records, int count) {
+  int d = 0;
+  while (d < count && records[d].IsDirectory()) ++d;
+  return d;
+}
+
+void SortRecords(FileEntry* records, int count, const SortFlags& flags) {
+  int d = LeadingDirectories(records, count);
+  if (d >= count) return;
+  const int sign = flags.reverse ? -1 : 1;
+  const std::pair<WORD, Compare> passes[] = {
+      {flags.name, ByName}, {flags.ext, ByExt}, {flags.size, BySize}, {flags.date, ByDate}};
+  for (const auto& [on, cmp] : passes)
+    if (on) QuickSort(records, d, count - 1, cmp, sign);
+}

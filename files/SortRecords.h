@@ -1,0 +1,11 @@
+// Sorting the file records: directories at the front keep their places; one quicksort pass
+// per chosen key in the order name, extension, size, date, so the last pass decides.
+#pragma once
+
+#include "files/FileEntry.h"
+#include "files/SortFlags.h"
+
+// The number of records from index 0 with the directory bit, up to the first without it.
+int LeadingDirectories(const FileEntry* records, int count);
+// Sorts records[first..count-1] by the keys of `flags`.
+void SortRecords(FileEntry* records, int count, const SortFlags& flags);
