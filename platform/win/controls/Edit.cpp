@@ -458,6 +458,8 @@ bool KeyDown(HWND hwnd, EditState& s, WPARAM vk) {
 
 void TypedChar(HWND hwnd, EditState& s, unsigned char c) {
   bool multi = s.text.Multiline();
+  bool trail = (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+  if (s.pendingLead && !trail) s.pendingLead = 0;  // a lone lead byte is dropped
   if (s.pendingLead) {
     char pair[2] = {static_cast<char>(s.pendingLead), static_cast<char>(c)};
     s.pendingLead = 0;

@@ -52,6 +52,18 @@ TEST_F(EditTest, DoubleByteInputArrivesAsPairsAndIsNeverSplit) {
   EXPECT_EQ(TextOf(e), "a");
 }
 
+TEST_F(EditTest, ALeadByteWithoutItsTrailIsDropped) {
+  HWND e = MakeEdit();
+  Focus(e);
+  SendMessage(e, WM_CHAR, 0x93, 0);  // the lead byte of 日
+  SendMessage(e, WM_CHAR, 0x08, 0);  // then Backspace, not a trail byte
+  SendMessage(e, WM_CHAR, 'a', 0);
+  EXPECT_EQ(TextOf(e), "a");
+  SendMessage(e, WM_CHAR, 0x93, 0);
+  SendMessage(e, WM_CHAR, 0xFA, 0);
+  EXPECT_EQ(TextOf(e), S("a日"));
+}
+
 TEST_F(EditTest, SelectionAndCaretSnapToCharacters) {
   HWND e = MakeEdit();
   SetText(e, S("表ソ"));  // both end in the byte 0x5C

@@ -56,3 +56,38 @@ TEST_F(StaticTest, NoPrefixShowsTheMarksAsTheyAre) {
 
 }  // namespace
 }  // namespace ctltest
+
+namespace ctltest {
+namespace {
+
+// Focus rectangles and the caret are drawn over the text; the dump must still list it.
+TEST_F(StaticTest, FocusMarksLeaveTheTextInTheDump) {
+  struct Case {
+    const char* cls;
+    DWORD style;
+  };
+  const Case cases[] = {
+      {"BUTTON", BS_PUSHBUTTON}, {"BUTTON", BS_AUTOCHECKBOX}, {"BUTTON", BS_AUTORADIOBUTTON},
+      {"LISTBOX", WS_BORDER},    {"EDIT", WS_BORDER},         {"COMBOBOX", CBS_DROPDOWNLIST},
+  };
+  for (const Case& c : cases) {
+    HWND w = Make(c.cls, "abcd", c.style, 10, 10, 120, 60, 5);
+    if (std::string(c.cls) == "LISTBOX") {
+      SendMessage(w, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("abcd"));
+      SendMessage(w, LB_SETCURSEL, 0, 0);
+    }
+    if (std::string(c.cls) == "COMBOBOX") {
+      SendMessage(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("abcd"));
+      SendMessage(w, CB_SETCURSEL, 0, 0);
+    }
+    if (std::string(c.cls) == "EDIT") SendMessage(w, EM_SETSEL, 2, 2);  // the caret mid-run
+    Focus(w);
+    std::vector<TextRun> runs = RunsOf(Dump(), w);
+    ASSERT_EQ(runs.size(), 1u) << c.cls << " " << c.style;
+    EXPECT_EQ(runs[0].sjis, "abcd") << c.cls << " " << c.style;
+    DestroyWindow(w);
+  }
+}
+
+}  // namespace
+}  // namespace ctltest
