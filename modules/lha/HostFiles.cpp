@@ -38,7 +38,20 @@ Status MappedFile::Open(const std::string& path) {
     return Status::IoError;
   }
   m_size = static_cast<size_t>(st.st_size);
-  if (m_size > 0) {
+  constexpr size_t kReadLimit = size_t{64} << 20;
+  if (m_size > 0 && m_size <= kReadLimit) {
+    m_copy.resize(m_size);
+    size_t got = 0;
+    while (got < m_size) {
+      ssize_t n = read(fd, m_copy.data() + got, m_size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    m_copy.resize(got);
+    m_size = got;
+    m_data = m_copy.data();
+  } else if (m_size > 0) {
     m_map = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (m_map == MAP_FAILED) {
       m_map = nullptr;

@@ -23,8 +23,9 @@ struct HostFileInfo {
 };
 
 HostFileInfo StatHost(const std::string& path);
-// A regular file mapped for reading, so that even a huge file costs no memory of its own
-// (any file may be offered as an archive).
+// A regular file for reading: read into memory up to 64 MB, mapped beyond, so that even a
+// huge file costs no memory of its own (any file may be offered as an archive) while the
+// usual ones are safe from being cut short under us by another program.
 class MappedFile {
  public:
   MappedFile() = default;
@@ -39,6 +40,7 @@ class MappedFile {
   const uint8_t* m_data = nullptr;
   size_t m_size = 0;
   void* m_map = nullptr;
+  std::vector<uint8_t> m_copy;
 };
 
 // Writes `path` through a temporary file and a rename. `fill` writes the contents through
