@@ -13,7 +13,7 @@
 namespace lha {
 
 struct ParseOptions {
-  int maxChain = 96;     // candidates tried per position
+  int maxChain = 128;    // candidates tried per position
   int niceLength = 128;  // a match this long is taken without weighing the others
   int rounds = 3;
 };

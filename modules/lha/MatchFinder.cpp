@@ -27,6 +27,8 @@ void MatchFinder::Insert(size_t pos) {
 }
 
 namespace {
+constexpr int kGoodLength = 32;
+
 int MatchLength(const uint8_t* a, const uint8_t* b, int limit) {
   int n = 0;
   while (n + 8 <= limit) {
@@ -62,6 +64,8 @@ int MatchFinder::FindAndInsert(size_t pos, int maxLength, std::vector<Match>& ou
     if (c[best] == cur[best] && c[0] == cur[0]) {
       int len = MatchLength(c, cur, maxLength);
       if (len > best) {
+        // Once a match is long, farther candidates rarely pay for the walk to them.
+        if (best < kGoodLength && len >= kGoodLength) chain = chain / 4 + 1;
         best = len;
         out.push_back({static_cast<uint16_t>(len), static_cast<uint16_t>(distance)});
         ++found;
