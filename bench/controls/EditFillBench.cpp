@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/PlatformStart.h"
+#include "bench/controls/BenchPlatform.h"
 #include "platform/win/Windows.h"
 #include "platform/win/base/Cp932.h"
 
@@ -24,38 +23,32 @@ std::string Line(int n) {
   return line + "\r\n";
 }
 
-class Platform {
+class EditFixture {
  public:
-  Platform() {
-    host::StartPlatform(&backend_);
-    parent_ = CreateWindow("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                           nullptr, nullptr);
+  EditFixture() {
     edit_ = CreateWindow("EDIT", "",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
                              ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-                         8, 8, 600, 400, parent_, nullptr, nullptr, nullptr);
+                         8, 8, 600, 400, bench::BenchWindow(), nullptr, nullptr, nullptr);
     SendMessage(edit_, EM_LIMITTEXT, 65535, 0);
     int stop = 16;
     SendMessage(edit_, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
     for (int i = 0; i < kLines; ++i) lines_.push_back(Line(i));
     for (const std::string& l : lines_) whole_ += l;
   }
-  ~Platform() { host::StopPlatform(); }
   HWND Edit() const { return edit_; }
   const std::vector<std::string>& Lines() const { return lines_; }
   const std::string& Whole() const { return whole_; }
 
  private:
-  host::HeadlessBackend backend_;
-  HWND parent_ = nullptr;
   HWND edit_ = nullptr;
   std::vector<std::string> lines_;
   std::string whole_;
 };
 
-Platform& P() {
-  static Platform platform;
-  return platform;
+EditFixture& P() {
+  static EditFixture fixture;
+  return fixture;
 }
 
 void ScrollToEndAndPaint(HWND edit) {
