@@ -9,43 +9,14 @@ BIN=$1
 OUT=$2
 TITLE='NUV for Windows Sample'
 
-for tool in Xvfb xdotool import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+HERE="$(cd "$(dirname "$0")" && pwd)"
+. "$HERE/lib.sh"
+require_tools Xvfb xdotool import
 
 rm -rf "$OUT"
 mkdir -p "$OUT/windows"
-APP=
-XVFB=
-cleanup() {
-  [ -n "$APP" ] && kill "$APP" 2>/dev/null
-  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -f "$OUT/dump.txt" ] && sed 's/^/  dump: /' "$OUT/dump.txt" | head -40
-  [ -f "$OUT/stderr.txt" ] && sed 's/^/  stderr: /' "$OUT/stderr.txt" | head -20
-  exit 1
-}
-# Polls (up to $2 tenths of a second) until the shell condition $1 holds.
-poll() {
-  for _ in $(seq "$2"); do
-    eval "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
-# A free display of our own, without a window manager (one would resize the window).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$OUT/display.txt" 2>"$OUT/xvfb.txt" &
-XVFB=$!
-poll '[ -s "$OUT/display.txt" ]' 100 || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$OUT/display.txt")"
+start_xvfb
 
 # The program dumps its screen four times a second; this test reads the newest dump.
 {
@@ -55,12 +26,7 @@ export DISPLAY=":$(head -1 "$OUT/display.txt")"
   done
   echo "screenshot $OUT/program-view.png"
 } >"$OUT/script.txt"
-SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=1 \
-  NUVW_WINDIR="$OUT/windows" "$BIN" --script "$OUT/script.txt" 2>"$OUT/stderr.txt" &
-APP=$!
-# Copies the newest complete dump (the program rewrites the file as it goes).
-latest() { cp "$OUT/dump.new" "$OUT/dump.txt" 2>/dev/null; }
-has() { latest && grep -q -- "$1" "$OUT/dump.txt"; }
+start_program "$BIN"
 
 WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
 [ -n "$WID" ] || fail "no window titled '$TITLE'"

@@ -3,32 +3,35 @@
 #include <cstring>
 
 namespace {
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-}  // namespace
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
-LPSTR AnsiUpper(LPSTR s) {
+// Applies `change` to every single-byte character of a zero-terminated string.
+template <typename Change>
+LPSTR ChangeCase(LPSTR s, Change change) {
   for (char* p = s; *p; ++p) {
     if (IsDBCSLeadByte(*p)) {
       if (!p[1]) break;
       ++p;
       continue;
     }
-    *p = UpperAscii(*p);
+    *p = change(*p);
   }
   return s;
 }
 
+}  // namespace
+
+LPSTR AnsiUpper(LPSTR s) {
+  return ChangeCase(s, UpperAscii);
+}
+
 LPSTR AnsiLower(LPSTR s) {
-  for (char* p = s; *p; ++p) {
-    if (IsDBCSLeadByte(*p)) {
-      if (!p[1]) break;
-      ++p;
-      continue;
-    }
-    *p = LowerAscii(*p);
-  }
-  return s;
+  return ChangeCase(s, LowerAscii);
 }
 
 void AnsiUpperBuff(LPSTR s, UINT length) {
@@ -90,11 +93,17 @@ int lstrcmpi(LPCSTR a, LPCSTR b) {
   }
 }
 
-int lstrlen(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
+int lstrlen(LPCSTR s) {
+  return s ? static_cast<int>(std::strlen(s)) : 0;
+}
 
-LPSTR lstrcpy(LPSTR dst, LPCSTR src) { return std::strcpy(dst, src); }
+LPSTR lstrcpy(LPSTR dst, LPCSTR src) {
+  return std::strcpy(dst, src);
+}
 
-LPSTR lstrcat(LPSTR dst, LPCSTR src) { return std::strcat(dst, src); }
+LPSTR lstrcat(LPSTR dst, LPCSTR src) {
+  return std::strcat(dst, src);
+}
 
 LPSTR lstrcpyn(LPSTR dst, LPCSTR src, int n) {
   if (n <= 0) return dst;

@@ -1,0 +1,58 @@
+# Shared steps of the end-to-end tests under Xvfb; sourced after OUT is set.
+#   require_tools TOOL...   exit 77 (skipped) when one is missing
+#   start_xvfb              a free display of our own, without a window manager (one would
+#                           resize the window); exports DISPLAY
+#   start_program BIN       the program on SDL2 with the script $OUT/script.txt; APP is its pid
+#   poll CONDITION TENTHS   waits until the shell condition holds
+#   has TEXT                the newest dump ($OUT/dump.new, copied to $OUT/dump.txt) holds TEXT
+#   fail MESSAGE            prints the message, the dump and stderr, and exits 1
+
+APP=
+XVFB=
+cleanup() {
+  [ -n "$APP" ] && kill "$APP" 2>/dev/null
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+require_tools() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$OUT/dump.txt" ] && sed 's/^/  dump: /' "$OUT/dump.txt" | head -40
+  [ -f "$OUT/stderr.txt" ] && sed 's/^/  stderr: /' "$OUT/stderr.txt" | head -20
+  exit 1
+}
+
+poll() {
+  for _ in $(seq "$2"); do
+    eval "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$OUT/display.txt" 2>"$OUT/xvfb.txt" &
+  XVFB=$!
+  poll '[ -s "$OUT/display.txt" ]' 100 || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$OUT/display.txt")"
+}
+
+start_program() {
+  SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=1 \
+    NUVW_WINDIR="$OUT/windows" "$1" --script "$OUT/script.txt" 2>"$OUT/stderr.txt" &
+  APP=$!
+}
+
+# Copies the newest complete dump (the program rewrites the file as it goes).
+latest() { cp "$OUT/dump.new" "$OUT/dump.txt" 2>/dev/null; }
+has() { latest && grep -q -- "$1" "$OUT/dump.txt"; }
