@@ -11,7 +11,8 @@ void TPathBar::SetPath(const std::string& path) {
 }
 
 void TPathBar::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
-  if (m_path.size() != 3) {
+  // An empty path names no directory yet (the first build has not shown one).
+  if (!m_path.empty() && m_path.size() != 3) {
     dos::find_t found;
     if (dos::_dos_findfirst(m_path.c_str(), 0x17, &found) != 0) {
       // The directory has gone: drop the cached tree and build it again.

@@ -54,9 +54,16 @@ POINT TVertTreeView::Origin() const {
 
 void TVertTreeView::SetRanges() {
   if (!m_tree) return;
-  RECT rc{};
-  GetClientRect(HWindow, &rc);
-  Scroller->SetRange(m_tree->MaxY() / Metrics().LevelH, m_tree->Count() - rc.bottom / LineHeight());
+  // A bar that appears or goes changes the client height the range depends on.
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT rc{};
+    GetClientRect(HWindow, &rc);
+    Scroller->SetRange(m_tree->MaxY() / Metrics().LevelH,
+                       m_tree->Count() - rc.bottom / LineHeight());
+    RECT after{};
+    GetClientRect(HWindow, &after);
+    if (after.bottom == rc.bottom) break;
+  }
 }
 
 void TVertTreeView::WMSize(TMessage& msg) {

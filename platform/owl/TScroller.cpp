@@ -43,9 +43,8 @@ void TScroller::SetPageSize() {
 void TScroller::SetSBarRange() {
   if (Window == nullptr || Window->HWindow == nullptr) return;
   HWND hwnd = Window->HWindow;
-  DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-  HasHScrollBar = (style & WS_HSCROLL) != 0;
-  HasVScrollBar = (style & WS_VSCROLL) != 0;
+  // The bars the window was made with: an empty range hides a bar (and drops its style bit),
+  // and a range that grows again must bring it back.
   if (HasHScrollBar) {
     SetScrollRange(hwnd, SB_HORZ, 0, static_cast<int>(XRange), FALSE);
     SetScrollPos(hwnd, SB_HORZ, static_cast<int>(XPos), TRUE);

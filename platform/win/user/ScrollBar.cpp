@@ -296,6 +296,7 @@ void ShowBar(Window& w, int bar, bool show) {
   SetWindowLong(w.hwnd, GWL_STYLE, static_cast<LONG>(style));
   Window* again = win::FindWindowData(w.hwnd);
   if (!again) return;
+  win::Redraw(*again);  // the frame changed: the bar shows or goes at once
   SendMessage(w.hwnd, WM_SIZE, SIZE_RESTORED,
               MAKELPARAM(static_cast<WORD>(again->ClientWidth()),
                          static_cast<WORD>(again->ClientHeight())));
