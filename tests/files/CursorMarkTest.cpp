@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "tests/files/FileScreenFixture.h"
+
+using apptest::RectOf;
+using filestest::FileScreenTest;
+using filestest::Snapshot;
+
+namespace {
+
+constexpr const char* kFileWindow = "NUV for Windows FILE";
+
+// Screen x, y of the middle of listing line i, from the file window's rectangle in a dump.
+std::string ClickLine(const std::string& dump, int line, const char* verb = "click") {
+  std::string rect = RectOf(dump, kFileWindow);
+  int left = 0, top = 0;
+  sscanf(rect.c_str(), "%d,%d", &left, &top);
+  return std::string(verb) + " " + std::to_string(left + 40) + " " +
+         std::to_string(top + 1 + line * 17 + 8);
+}
+
+}  // namespace
+
+TEST_F(FileScreenTest, EnterListsDirectoriesAndParentsAndEscapeBringsBackTheTreePath) {
+  MakeDir("DIRA");
+  MakeFile("DIRA/X.TXT", 1);
+  MakeFile("TOP.TXT", 1);
+  Snapshot inDir, back, tree;
+  Run({"key Enter", "key Enter", Probe(&inDir), "key Enter", Probe(&back), "key Enter",
+       "key Escape", Probe(&tree), "quit"});
+  EXPECT_EQ(inDir.path, "C:\\DIRA");
+  EXPECT_EQ(inDir.treePath, "C:\\DIRA");  // both path bars follow
+  EXPECT_EQ(inDir.Listing(), ".. X.TXT");
+  EXPECT_EQ(back.path, "C:\\");
+  EXPECT_EQ(back.Listing(), "DIRA TOP.TXT");
+  EXPECT_EQ(tree.fileMode, 0);
+  EXPECT_EQ(tree.treePath, "C:\\");  // the tree's own path, not the last one listed
+}
+
+TEST_F(FileScreenTest, EnterMarksAndSpaceUnmarksOnlyWhenThereIsSomethingToChange) {
+  MakeFile("A.TXT", 1);
+  MakeFile("B.TXT", 2);
+  MakeFile("C.TXT", 4);
+  Snapshot marked, again, unmarked;
+  Run({"key Enter", "key Enter", Probe(&marked), "key Up", "key Enter", Probe(&again), "key Space",
+       "key Space", Probe(&unmarked), "quit"});
+  EXPECT_EQ(marked.Listing(), "*A.TXT B.TXT C.TXT");
+  EXPECT_EQ(marked.cursor, 1);
+  EXPECT_EQ(marked.markedBytes, 1u);
+  // Enter on a marked file does nothing, not even a step down.
+  EXPECT_EQ(again.cursor, 0);
+  EXPECT_EQ(again.markCount, 1);
+  // Space unmarks A and steps to B; Space on the unmarked B does nothing.
+  EXPECT_EQ(unmarked.Listing(), "A.TXT B.TXT C.TXT");
+  EXPECT_EQ(unmarked.cursor, 1);
+  EXPECT_EQ(unmarked.markCount, 0);
+  EXPECT_EQ(unmarked.markedBytes, 0u);
+}
+
+TEST_F(FileScreenTest, AClickMarksOneFileCtrlKeepsTheOthersADirectoryClearsThem) {
+  MakeDir("DIR");
+  MakeFile("A.TXT", 1);
+  MakeFile("B.TXT", 2);
+  MakeFile("C.TXT", 4);
+  Run({"key Enter", DumpLine(1), "quit"});
+  const std::string dump = DumpText(1);
+  Snapshot one, two, toggled, none;
+  Run({"key Enter", ClickLine(dump, 1), ClickLine(dump, 3), Probe(&one), "keydown Ctrl",
+       ClickLine(dump, 1), Probe(&two), ClickLine(dump, 3), Probe(&toggled), "keyup Ctrl",
+       ClickLine(dump, 0), Probe(&none), ClickLine(dump, 9), "quit"});
+  EXPECT_EQ(one.Listing(), "DIR A.TXT B.TXT *C.TXT");
+  EXPECT_EQ(one.cursor, 3);
+  EXPECT_EQ(two.Listing(), "DIR *A.TXT B.TXT *C.TXT");
+  EXPECT_EQ(two.markedBytes, 5u);
+  EXPECT_EQ(toggled.Listing(), "DIR *A.TXT B.TXT C.TXT");
+  EXPECT_EQ(none.Listing(), "DIR A.TXT B.TXT C.TXT");
+  EXPECT_EQ(none.cursor, 0);
+  EXPECT_EQ(none.markCount, 0);
+}
+
+TEST_F(FileScreenTest, ACursorEntryGoneFromTheDiskMakesTheListingReadAgain) {
+  MakeFile("A.TXT", 1);
+  MakeFile("B.TXT", 2);
+  MakeFile("C.TXT", 4);
+  win::test::OnModalDialog({4, ""}, [this](const win::test::ModalInfo& d) {
+    std::filesystem::remove(DriveC() / "C.TXT");
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  Snapshot s;
+  // Enter marks A and steps to B; C vanishes; Down lands on it.
+  Run({"key Enter", "key Enter", "command 103", "key Down", Probe(&s), "quit"});
+  EXPECT_EQ(s.Listing(), "A.TXT B.TXT");  // read again: the mark on A is gone too
+  EXPECT_EQ(s.cursor, 0);
+}
+
+TEST_F(FileScreenTest, CursorKeysStepPageAndJump) {
+  for (int i = 0; i < 40; ++i) MakeFile("F" + std::to_string(100 + i) + ".TXT", 1);
+  Snapshot tab, shiftDown, pageDown, end, pageUp, shiftUp, home;
+  Run({"key Enter", "key Tab", Probe(&tab), "key Shift+Down", Probe(&shiftDown), "key PageDown",
+       Probe(&pageDown), "key End", Probe(&end), DumpLine(1), "key PageUp", Probe(&pageUp),
+       "key Shift+Up", Probe(&shiftUp), "key Home", Probe(&home), "quit"});
+  EXPECT_EQ(tab.cursor, 1);
+  EXPECT_EQ(shiftDown.cursor, 6);
+  EXPECT_EQ(pageDown.cursor, 21);
+  EXPECT_EQ(end.cursor, 39);
+  EXPECT_NE(DumpText(1).find("\"F139\""), std::string::npos);  // scrolled into view
+  EXPECT_EQ(pageUp.cursor, 24);
+  EXPECT_EQ(shiftUp.cursor, 19);
+  EXPECT_EQ(home.cursor, 0);
+}
+
+TEST_F(FileScreenTest, ShiftAndALetterJumpsToTheNextNameWithItAndWrapsAround) {
+  MakeFile("BA.TXT", 1);
+  MakeFile("BB.TXT", 1);
+  MakeFile("CA.TXT", 1);
+  Snapshot first, wrapped, other, none;
+  Run({"key Enter", "key Shift+B", Probe(&first), "key Shift+B", Probe(&wrapped), "key Shift+C",
+       Probe(&other), "key Shift+Z", Probe(&none), "quit"});
+  EXPECT_EQ(first.cursor, 1);
+  EXPECT_EQ(wrapped.cursor, 0);
+  EXPECT_EQ(other.cursor, 2);
+  EXPECT_EQ(none.cursor, 2);
+}
+
+TEST_F(FileScreenTest, ScreenshotsOfMarksALongListingAndJapaneseNames) {
+  MakeDir("資料");
+  MakeFile("日本語.TXT", 2048);
+  MakeFile("表ソ.DOC", 77);
+  for (int i = 0; i < 60; ++i) MakeFile("LONG" + std::to_string(1000 + i) + ".DAT", 1000 * i);
+  Snapshot s;
+  Run({"key Enter", "key Down", "key Enter", "key Down", "key Enter", "key Enter",
+       ShotLine("file-screen-marks.png"), "key PageDown", "key PageDown", "key PageDown",
+       ShotLine("file-screen-long.png"), "key End", ShotLine("file-screen-japanese.png"),
+       DumpLine(1), Probe(&s), "quit"});
+  EXPECT_EQ(s.markCount, 3);
+  EXPECT_NE(s.Listing().find("日本語.TXT"), std::string::npos);
+  EXPECT_NE(s.Listing().find("表ソ.DOC"), std::string::npos);
+}

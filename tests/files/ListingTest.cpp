@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "tests/files/FileScreenFixture.h"
+
+using filestest::FileScreenTest;
+using filestest::Snapshot;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(FileScreenTest, TheRootHasNoParentEntryAndBelowItTheParentComesFirst) {
+  MakeDir("DIRA/SUBX");
+  MakeDir("DIRB");
+  MakeFile("F1.TXT", 10);
+  MakeFile("DIRA/IN.TXT", 3);
+  struct Case {
+    const char* subdir;
+    const char* root;
+    int rootDirs;
+    const char* below;
+    int belowDirs;
+  } cases[] = {
+      {"1", "DIRA DIRB F1.TXT", 2, ".. SUBX IN.TXT", 2},
+      {"0", "F1.TXT", 0, ".. IN.TXT", 1},
+  };
+  for (const Case& c : cases) {
+    Setting("Subdir", c.subdir);
+    Snapshot root, below;
+    // The tree's Down goes to the first child (DIRA); Enter opens its file screen.
+    Run({"key Enter", Probe(&root), "key Escape", "key Down", "key Enter", Probe(&below), "quit"});
+    EXPECT_EQ(root.Listing(), c.root) << "Subdir " << c.subdir;
+    EXPECT_EQ(root.dirCount, c.rootDirs);
+    EXPECT_EQ(root.path, "C:\\");
+    EXPECT_EQ(below.path, "C:\\DIRA");
+    EXPECT_EQ(below.Listing(), c.below) << "Subdir " << c.subdir;
+    EXPECT_EQ(below.dirCount, c.belowDirs);
+  }
+}
+
+TEST_F(FileScreenTest, TheAttributeFilterChoosesFilesButNeverDirectories) {
+  MakeFile("PLAIN.TXT", 1, 0x00);
+  MakeFile("ARC.TXT", 1, 0x20);
+  MakeFile("HIDARC.TXT", 1, 0x22);
+  MakeFile("HID.TXT", 1, 0x02);
+  MakeFile("RO.TXT", 1, 0x01);
+  MakeFile("SYS.TXT", 1, 0x04);
+  MakeDir("HIDDIR", 0x02);
+  struct Case {
+    const char* filter;
+    const char* listing;
+  } cases[] = {
+      {"0", "HIDDIR PLAIN.TXT"},
+      {"32", "HIDDIR ARC.TXT HIDARC.TXT PLAIN.TXT"},
+      {"39", "HIDDIR ARC.TXT HID.TXT HIDARC.TXT PLAIN.TXT RO.TXT SYS.TXT"},
+      {"2", "HIDDIR HID.TXT HIDARC.TXT PLAIN.TXT"},
+  };
+  for (const Case& c : cases) {
+    Setting("FileAttribute", c.filter);
+    Snapshot s;
+    Run({"key Enter", Probe(&s), "quit"});
+    EXPECT_EQ(s.Listing(), c.listing) << "FileAttribute " << c.filter;
+  }
+}
+
+TEST_F(FileScreenTest, TheListingHoldsTwiceTheBufferAndOneRecords) {
+  Setting("Buffer", "3");
+  MakeDir("SUB");
+  for (char c = 'A'; c <= 'J'; ++c) {
+    MakeFile(std::string(1, c) + ".TXT", 1);
+    MakeFile(std::string("SUB/") + c + ".TXT", 1);
+  }
+  Snapshot root, below;
+  Run({"key Enter", Probe(&root), "key Enter", Probe(&below), "quit"});
+  EXPECT_EQ(root.Listing(), "SUB A.TXT B.TXT C.TXT D.TXT E.TXT F.TXT");
+  EXPECT_EQ(below.Listing(), ".. A.TXT B.TXT C.TXT D.TXT E.TXT F.TXT");
+  EXPECT_EQ(below.count, 7);
+}
+
+TEST_F(FileScreenTest, TheStatusLineGroupsItsNumbers) {
+  MakeDir("EMPTY");
+  MakeFile("BIG.DAT", 1234567);
+  MakeFile("SMALL.TXT", 5);
+  Snapshot full, empty;
+  Run({"key Enter", "key Down", "key Enter", Probe(&full), "key Home", "key Enter", Probe(&empty),
+       DumpLine(1), "quit"});
+  EXPECT_TRUE(Has(full.status,
+                  "ﾌｧｲﾙ数は     2 個  ﾌｧｲﾙ全部で    1,234,572 ﾊﾞｲﾄ  "
+                  "選択されたﾌｧｲﾙ全部で    1,234,567 ﾊﾞｲﾄ  残り容量は "))
+      << full.status;
+  EXPECT_EQ(empty.path, "C:\\EMPTY");
+  EXPECT_TRUE(Has(empty.status, "ﾌｧｲﾙ数は     0 個  ﾌｧｲﾙ全部で            0 ﾊﾞｲﾄ")) << empty.status;
+  EXPECT_TRUE(Has(DumpText(1), "\"..\""));
+}
+
+TEST_F(FileScreenTest, AnEmptyRootSaysSoAndCursorKeysDoNothing) {
+  Snapshot s;
+  Run({"key Enter", "key Down", "key End", "key Enter", "key Space", Probe(&s), DumpLine(1),
+       "quit"});
+  EXPECT_EQ(s.count, 0);
+  EXPECT_TRUE(Has(s.status, "ﾌｧｲﾙ数は     0 個"));
+  EXPECT_TRUE(Has(DumpText(1), "text 8 1 \"ファイルはありません\""));
+}
+
+TEST_F(FileScreenTest, LinesShowSizeDateTimeAndAttributesInTheirColumns) {
+  MakeDir("MIDNIGHT");
+  SetTime("MIDNIGHT", 2020, 5, 1, 0, 0);
+  MakeFile("BIG.DAT", 1234567, 0x21);
+  SetTime("BIG.DAT", 1999, 12, 31, 9, 5);
+  Run({"key Enter", DumpLine(1), "quit"});
+  std::string dump = DumpText(1);
+  // A directory changed at midnight still shows its date and time.
+  EXPECT_TRUE(Has(dump,
+                  "text 8 0 \"MIDNIGHT\"\n  text 152 0 \"<DIR>\"\n  text 280 0 "
+                  "\"120-05-01\"\n  text 360 0 \" 0:00\""))
+      << dump;
+  // The size ends at column 33; date at 35, time at 45, attributes at 52.
+  EXPECT_TRUE(Has(dump,
+                  "text 168 17 \"   1,234,567\"\n  text 280 17 \"99-12-31\"\n  text "
+                  "360 17 \" 9:05\"\n  text 416 17 \"A  R\""))
+      << dump;
+}
