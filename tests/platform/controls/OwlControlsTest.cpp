@@ -143,7 +143,10 @@ TEST_F(OwlControlsTest, AClassOfItsOwnIsTheListBoxUnderANewName) {
   EXPECT_EQ(list->AddString("0"), 0);
   EXPECT_EQ(list->AddString("1"), 1);
   EXPECT_EQ(list->GetCount(), 2);
-  // Owner drawing reaches the object when its parent passes WM_DRAWITEM on.
+  // Painting: the list asks its parent, which passes WM_DRAWITEM on to the list object.
+  Idle();
+  EXPECT_EQ(list->drawn, (std::vector<UINT>{0, 1}));
+  list->drawn.clear();
   DRAWITEMSTRUCT dis{};
   dis.CtlType = ODT_LISTBOX;
   dis.itemID = 1;
