@@ -1,28 +1,13 @@
 // WM_BUILDTREE: the current drive's tree is built or loaded, re-selected and shown; and
 // ShowEntry, which selects a record and brings it into view in both tree views.
+#include <algorithm>
+
 #include "app/ErrorBox.h"
 #include "app/FrameMessages.h"
 #include "app/Settings.h"
 #include "app/TMainFrame.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"
-
-namespace {
-
-// The remembered directory's record, searched from the hint on round the array once; the
-// root when it is gone.
-int FindRemembered(DriveTree& tree, int hint, const std::string& name) {
-  int count = tree.Count();
-  if (count <= 0) return 0;
-  int start = hint >= 0 && hint < count ? hint : 0;
-  for (int k = 0; k < count; ++k) {
-    int i = (start + k) % count;
-    if (name == tree.EntryAt(i).Name) return i;
-  }
-  return 0;
-}
-
-}  // namespace
 
 void TMainFrame::WMBuildTree(TMessage&) {
   // 1.
@@ -41,7 +26,8 @@ void TMainFrame::WMBuildTree(TMessage&) {
   // 4.
   int index = 0;
   if (m_remembered.set) {
-    index = FindRemembered(m_tree, m_remembered.hint, m_remembered.name);
+    // A directory that is gone leaves the root selected.
+    index = std::max(0, m_tree.FindName(m_remembered.hint, m_remembered.name));
     m_remembered.set = false;
   }
   // 5.

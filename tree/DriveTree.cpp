@@ -1,6 +1,7 @@
 #include "tree/DriveTree.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "app/ProgramValues.h"
 #include "platform/dos/Dos.h"
@@ -48,6 +49,22 @@ TreeEntry DriveTree::EntryAt(int index) {
   if (r && index >= 0 && index < Count()) e = r[index];
   Unlock();
   return e;
+}
+
+int DriveTree::FindName(int hint, const std::string& name) {
+  TreeEntry* r = Lock();
+  int count = Count();
+  int found = -1;
+  if (r && count > 0) {
+    int start = hint >= 0 && hint < count ? hint : 0;
+    // One pass over the array: a name that is gone ends the search.
+    for (int k = 0; k < count && found < 0; ++k) {
+      int i = (start + k) % count;
+      if (name == std::string_view(r[i].Name, strnlen(r[i].Name, sizeof r[i].Name))) found = i;
+    }
+  }
+  Unlock();
+  return found;
 }
 
 void DriveTree::Select(int index) {

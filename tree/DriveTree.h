@@ -57,6 +57,10 @@ class DriveTree {
   // The path below the root of record `index` (empty for the root).
   std::string PathOf(int index);
 
+  // The first record named `name` (case-sensitive) from `hint` on, round the array once;
+  // -1 when there is none.
+  int FindName(int hint, const std::string& name);
+
   // A copy of record `index` of the current drive (the end marker's level when out of range).
   TreeEntry EntryAt(int index);
 

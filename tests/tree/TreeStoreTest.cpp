@@ -177,6 +177,21 @@ TEST_F(TreeStoreTest, InsertChildRemoveCurrentAndPathOf) {
   EXPECT_EQ(tree.Count(), 7);
 }
 
+TEST_F(TreeStoreTest, FindNameSearchesFromTheHintRoundTheArrayOnce) {
+  MakeDirs({"A/SAME", "B/SAME", "B/OTHER"});
+  ASSERT_EQ(Build(2), 0);
+  // C:\, A, SAME, B, OTHER, SAME
+  struct Case {
+    int hint;
+    const char* name;
+    int found;
+  } cases[] = {
+      {0, "SAME", 2},  {3, "SAME", 5},  {5, "SAME", 5},  {6, "SAME", 2},  // wraps past the end
+      {99, "SAME", 2}, {0, "same", -1}, {4, "GONE", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tree.FindName(c.hint, c.name), c.found) << c.hint << c.name;
+}
+
 TEST_F(TreeStoreTest, SelectMovesTheCurrentMarkAndARebuildClearsIt) {
   MakeDirs({"A", "B"});
   ASSERT_EQ(Build(1), 0);

@@ -94,6 +94,13 @@ TEST_F(TreeViewTest, TooManyDirectoriesAreReportedAndThePartialTreeIsShown) {
   Setting("Buffer", "3");
   Run({DumpLine(1), "key Enter", DumpLine(2), "quit"});
   EXPECT_NE(DumpText(1).find("ディレクトリ数が多すぎます"), std::string::npos);
+  // The progress window's last words: the refused directory and the records before it.
+  std::string dump = DumpText(1);
+  size_t progress = dump.find("caption=\"ディレクトリ情報の検索中\"");
+  ASSERT_NE(progress, std::string::npos);
+  std::string block = dump.substr(progress, dump.find("window ", progress) - progress);
+  EXPECT_NE(block.find("text 30 30 \"ﾃﾞｨﾚｸﾄﾘ情報の獲得中(3)  \""), std::string::npos) << block;
+  EXPECT_NE(block.find("text 80 50 \"[C]\""), std::string::npos) << block;
   std::vector<treetest::TextRun> runs = RunsOf(DumpText(2), kTree1);
   EXPECT_NE(FindRun(runs, "B"), nullptr);
   EXPECT_EQ(FindRun(runs, "C"), nullptr);
