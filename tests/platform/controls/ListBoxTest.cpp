@@ -203,6 +203,27 @@ TEST_F(ListBoxTest, TabStopsLineColumnsUp) {
   EXPECT_EQ(runs[2].x - runs[0].x, 128);
 }
 
+TEST_F(ListBoxTest, SetFontChangesTheRowHeight) {
+  HWND list = MakeList(0);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), 16);  // the system font
+  LOGFONT lf{};
+  lf.lfHeight = -12;
+  lf.lfWidth = -6;
+  lstrcpy(lf.lfFaceName, "System");
+  HFONT font = CreateFontIndirect(&lf);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  SendMessage(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), tm.tmHeight);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(list, WM_GETFONT, 0, 0)), font);
+  DestroyWindow(list);
+  DeleteObject(reinterpret_cast<HGDIOBJ>(font));
+}
+
 class OwnerDrawListTest : public ListBoxTest {};
 
 TEST_F(OwnerDrawListTest, MeasuresOnceAndDrawsEachVisibleRowWithItsState) {
