@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "platform/host/DisplayScale.h"
+#ifdef NUVW_HAVE_XDND
+#include "platform/host/FileUriList.h"
+#include "platform/host/ForeignDropTarget.h"
+#include "platform/host/SdlXdnd.h"
+#endif
 #include "platform/host/SdlKeys.h"
 #ifdef NUVW_HAVE_SOUND
 #include "platform/host/SdlSoundPlayer.h"
 #endif
 #include "platform/win/base/Cp932.h"
+#include "platform/win/user/Cursors.h"
 #include "platform/win/user/Input.h"
 #include "platform/win/user/Screen.h"
 #include "platform/win/user/WinUser.h"
@@ -27,23 +33,47 @@ namespace {
 // A drawing made through GetDC in the middle of long work is shown at once, but no more often
 // than this, so that a progress bar drawn per file does not spend its time presenting.
 constexpr uint32_t kPresentIntervalMs = 15;
+// While the mouse is captured the pointer is followed outside the host window too, where the
+// host may send no motion events: it is looked at this often.
+constexpr uint32_t kCapturedPollMs = 20;
+// The longest a drop onto another program may hold up this one.
+constexpr int kForeignDropTimeoutMs = 3000;
 
-class SdlBackend : public HostBackend {
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+class SdlBackend : public HostBackend
+#ifdef NUVW_HAVE_XDND
+    ,
+                   public ForeignDisplay
+#endif
+{
  public:
   ~SdlBackend() override;
   bool Open(std::optional<int> forcedScale);
 
-  uint32_t Now() override { return SDL_GetTicks() - m_startTicks; }
+  uint32_t Now() override {
+    return SDL_GetTicks() - m_startTicks;
+  }
   void WaitForEvents(std::optional<uint32_t> nextTimerDue) override;
   void PollEvents() override;
   void Present(const gdi::Surface& screen, const RECT& dirty) override;
-  SIZE ScreenSize() override { return m_screen; }
+  SIZE ScreenSize() override {
+    return m_screen;
+  }
   void FrameCaptionChanged(const std::string& sjisCaption) override;
   void FrameShow(int showCmd) override;
   void FrameMoved(const RECT& screenRect) override;
   void SetCursorShape(int idcNumber) override;
   void SetClipboardText(const std::string& sjis) override;
   std::string GetClipboardText() override;
+
+#ifdef NUVW_HAVE_XDND
+  bool OutsideHost(POINT pt) override;
+  bool AcceptsFilesAt(POINT pt) override;
+  bool DropFilesAt(POINT pt, const std::vector<std::string>& hostPaths) override;
+#endif
 
  private:
   void HandleEvent(const SDL_Event& e);
@@ -56,6 +86,12 @@ class SdlBackend : public HostBackend {
   void EnsureShown();
   void SyncFrame(HWND frame);
   bool EnsureTexture(int width, int height);
+  void SyncCapture();
+  void FollowCapturedPointer();
+  void ReportMouseMove(POINT p);
+  SDL_Cursor* ResourceCursor(HCURSOR handle, const win::CursorImage& image);
+  void OpenForeignDrops();
+  POINT HostPointOf(POINT screenPt) const;
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
@@ -63,6 +99,9 @@ class SdlBackend : public HostBackend {
   int m_textureW = 0;
   int m_textureH = 0;
   std::map<int, SDL_Cursor*> m_cursors;
+  std::map<HCURSOR, SDL_Cursor*> m_resourceCursors;
+  bool m_captured = false;
+  POINT m_lastMouse{-32768, -32768};
   int m_scale = 1;
   SDL_Rect m_desktop{0, 0, 0, 0};  // usable bounds of the display
   SIZE m_screen{0, 0};             // the window system's screen: the desktop divided by scale
@@ -74,6 +113,9 @@ class SdlBackend : public HostBackend {
   bool m_inDrop = false;
   std::vector<std::string> m_dropped;
   std::string m_caption;
+#ifdef NUVW_HAVE_XDND
+  std::unique_ptr<XdndDropSource> m_xdnd;
+#endif
 #ifdef NUVW_HAVE_SOUND
   std::unique_ptr<win::SoundPlayer> m_sound;
 #endif
@@ -84,7 +126,13 @@ SdlBackend::~SdlBackend() {
   if (m_sound) win::SetSoundPlayer(nullptr);
   m_sound.reset();
 #endif
+#ifdef NUVW_HAVE_XDND
+  if (m_xdnd) UninstallForeignDropTarget();
+  m_xdnd.reset();
+#endif
+  if (m_captured) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
+  for (auto& [handle, cursor] : m_resourceCursors) SDL_FreeCursor(cursor);
   if (m_texture) SDL_DestroyTexture(m_texture);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
@@ -119,6 +167,7 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
     return false;
   }
   SDL_StartTextInput();
+  OpenForeignDrops();
 #ifdef NUVW_HAVE_SOUND
   m_sound = OpenSdlSoundPlayer();
   if (m_sound) win::SetSoundPlayer(m_sound.get());
@@ -252,8 +301,14 @@ void SdlBackend::FlushDeferredPresent() {
 
 // ---- Events
 
+// Outside the host window (while captured) window coordinates go negative.
 POINT SdlBackend::ToScreen(int windowX, int windowY) const {
-  return POINT{windowX / m_scale + m_frame.left, windowY / m_scale + m_frame.top};
+  return POINT{FloorDiv(windowX, m_scale) + m_frame.left, FloorDiv(windowY, m_scale) + m_frame.top};
+}
+
+void SdlBackend::ReportMouseMove(POINT p) {
+  m_lastMouse = p;
+  win::input::MouseMove(p.x, p.y);
 }
 
 void SdlBackend::ReportFrameSize(int sizeType) {
@@ -315,8 +370,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       win::input::Text(e.text.text);
       break;
     case SDL_MOUSEMOTION: {
-      POINT p = ToScreen(e.motion.x, e.motion.y);
-      win::input::MouseMove(p.x, p.y);
+      ReportMouseMove(ToScreen(e.motion.x, e.motion.y));
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -360,13 +414,16 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
 }
 
 void SdlBackend::PollEvents() {
+  SyncCapture();
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  FollowCapturedPointer();
   if (m_presentDeferred && Now() - m_lastPresent >= kPresentIntervalMs) PresentNow();
 }
 
 void SdlBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
   FlushDeferredPresent();
+  SyncCapture();
   std::optional<uint32_t> until = nextTimerDue;
   if (m_runner.Busy()) {
     until = m_runner.Step(Now(), nextTimerDue);
@@ -374,6 +431,10 @@ void SdlBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
       PollEvents();
       return;
     }
+  }
+  if (m_captured) {
+    const uint32_t poll = Now() + kCapturedPollMs;
+    if (!until || *until > poll) until = poll;
   }
   SDL_Event e;
   int got = 0;
@@ -389,7 +450,100 @@ void SdlBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
 
 // ---- Cursor and clipboard
 
+// ---- Mouse capture: the pointer is followed outside the host window
+
+void SdlBackend::SyncCapture() {
+  const bool want = GetCapture() != nullptr;
+  if (want == m_captured) return;
+  m_captured = want;
+  // Fails without keyboard focus; a button held down captures on its own then.
+  SDL_CaptureMouse(want ? SDL_TRUE : SDL_FALSE);
+}
+
+// SDL's global mouse state on X11 follows only real device motion (a warped pointer leaves it
+// behind), so the pointer is asked of the X server itself; without X11 the captured motion
+// events SDL sends are all there is.
+void SdlBackend::FollowCapturedPointer() {
+#ifdef NUVW_HAVE_XDND
+  if (!m_captured || !m_xdnd) return;
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  if (!m_xdnd->PointerAt(&gx, &gy)) return;
+  SDL_GetWindowPosition(m_window, &wx, &wy);
+  POINT p = ToScreen(gx - wx, gy - wy);
+  if (p.x != m_lastMouse.x || p.y != m_lastMouse.y) ReportMouseMove(p);
+#endif
+}
+
+// ---- Dropping files onto other programs
+
+POINT SdlBackend::HostPointOf(POINT screenPt) const {
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(m_window, &wx, &wy);
+  return POINT{wx + (screenPt.x - m_frame.left) * m_scale,
+               wy + (screenPt.y - m_frame.top) * m_scale};
+}
+
+#ifdef NUVW_HAVE_XDND
+// Only an X11 display lets us talk to other programs' windows; elsewhere no hook is installed
+// and a drag that leaves the host window finds no target.
+void SdlBackend::OpenForeignDrops() {
+  m_xdnd = OpenXdndForSdlWindow(m_window);
+  if (m_xdnd) InstallForeignDropTarget(this);
+}
+
+bool SdlBackend::OutsideHost(POINT pt) {
+  return !PtInRect(&m_frame, pt);
+}
+
+bool SdlBackend::AcceptsFilesAt(POINT pt) {
+  POINT h = HostPointOf(pt);
+  return m_xdnd && m_xdnd->AwareAt(h.x, h.y);
+}
+
+bool SdlBackend::DropFilesAt(POINT pt, const std::vector<std::string>& hostPaths) {
+  POINT h = HostPointOf(pt);
+  return m_xdnd && m_xdnd->Drop(h.x, h.y, FileUriList(hostPaths), kForeignDropTimeoutMs);
+}
+#else
+void SdlBackend::OpenForeignDrops() {}
+#endif
+
+// ---- Cursor and clipboard
+
+// Transparent pixels get alpha 0; each pixel becomes a scale x scale block, as on the screen.
+SDL_Cursor* SdlBackend::ResourceCursor(HCURSOR handle, const win::CursorImage& image) {
+  SDL_Cursor*& cursor = m_resourceCursors[handle];
+  if (cursor) return cursor;
+  const gdi::Surface& px = image.pixels;
+  if (px.width <= 0 || px.height <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, px.width * m_scale, px.height * m_scale, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    const uint32_t* in = px.row(y / m_scale);
+    for (int x = 0; x < s->w; ++x) {
+      const uint32_t c = in[x / m_scale] & 0xFFFFFF;
+      out[x] = c == (image.transparent & 0xFFFFFF) ? 0 : 0xFF000000 | c;
+    }
+  }
+  cursor = SDL_CreateColorCursor(s, image.hotspot.x * m_scale, image.hotspot.y * m_scale);
+  SDL_FreeSurface(s);
+  return cursor;
+}
+
 void SdlBackend::SetCursorShape(int idcNumber) {
+  // Shape 0 is no cursor: ShowCursor(FALSE) or SetCursor(NULL).
+  SDL_ShowCursor(idcNumber ? SDL_ENABLE : SDL_DISABLE);
+  if (!idcNumber) return;
+  HCURSOR current = GetCursor();
+  if (const win::CursorImage* image = win::CursorImageOf(current);
+      image && win::CursorShapeOf(current) == idcNumber) {
+    if (SDL_Cursor* cursor = ResourceCursor(current, *image)) {
+      SDL_SetCursor(cursor);
+      return;
+    }
+  }
   SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
   switch (idcNumber) {
     case 32513:

@@ -3,6 +3,7 @@
 
 #include "platform/win/user/Backend.h"
 #include "platform/win/user/FocusState.h"
+#include "platform/win/user/ForeignWindowHook.h"
 #include "platform/win/user/Painting.h"
 #include "platform/win/user/ScreenState.h"
 #include "platform/win/user/Window.h"
@@ -323,6 +324,7 @@ BOOL ScreenToClient(HWND hwnd, POINT* pt) {
 }
 
 HWND WindowFromPoint(POINT pt) {
+  if (HWND foreign = win::ForeignWindowAt(pt)) return foreign;
   return win::WindowAndHitAt(pt, nullptr);
 }
 
