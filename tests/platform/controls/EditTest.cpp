@@ -159,10 +159,10 @@ TEST_F(EditTest, MouseClickPlacesTheCaretAndDragSelects) {
   SendMessage(e, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&fmt));
   int y = (fmt.top + fmt.bottom) / 2;
   // System font: 8 px a half-width character, 16 a full-width one.
-  ClickAt(e, fmt.left + 17, y);  // just right of b's middle... inside b: before or after
+  ClickAt(e, fmt.left + 13, y);  // the right half of b
   EXPECT_EQ(GetFocus(), e);
   EXPECT_EQ(Sel(e).first, 2u);
-  ClickAt(e, fmt.left + 20, y);  // on the left half of 日
+  ClickAt(e, fmt.left + 20, y);  // the left half of 日 (16..32)
   EXPECT_EQ(Sel(e).first, 2u);
   ClickAt(e, fmt.left + 26, y);  // on its right half
   EXPECT_EQ(Sel(e).first, 4u);
@@ -306,9 +306,8 @@ TEST_F(MultiLineEditTest, LeftAfterSelectAllLeavesNothingSelected) {
 }
 
 // The text viewer's edit: a subclass that swallows typed characters.
-LRESULT CALLBACK_ReadOnlyEdit(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 WNDPROC g_editProc = nullptr;
-LRESULT CALLBACK_ReadOnlyEdit(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT ReadOnlyEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CHAR) return 0;
   return CallWindowProc(g_editProc, hwnd, msg, wParam, lParam);
 }
@@ -317,7 +316,7 @@ TEST_F(MultiLineEditTest, SubclassIgnoringCharactersStillMovesSelectsAndCopies) 
   HWND e = MakeMulti();
   SetText(e, "view\r\nonly");
   g_editProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(e, GWL_WNDPROC));
-  SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LPARAM>(&CALLBACK_ReadOnlyEdit));
+  SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LPARAM>(&ReadOnlyEditProc));
   Focus(e);
   Type("xyz");
   Key("Enter");
