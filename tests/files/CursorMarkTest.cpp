@@ -140,3 +140,19 @@ TEST_F(FileScreenTest, ScreenshotsOfMarksALongListingAndJapaneseNames) {
   EXPECT_NE(s.Listing().find("日本語.TXT"), std::string::npos);
   EXPECT_NE(s.Listing().find("表ソ.DOC"), std::string::npos);
 }
+
+TEST_F(FileScreenTest, TheRightButtonShowsTheFileMenuAndRescanReadsTheListingAgain) {
+  MakeFile("A.TXT", 1);
+  Run({"key Enter", DumpLine(1), "quit"});
+  const std::string layout = DumpText(1);
+  win::test::OnModalDialog({4, ""}, [this](const win::test::ModalInfo& d) {
+    MakeFile("B.TXT", 2);
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  Snapshot before, after;
+  Run({"key Enter", "key Enter", ClickLine(layout, 0, "rclick"), DumpLine(2), "key Escape",
+       "command 103", Probe(&before), "command 110", Probe(&after), "quit"});
+  EXPECT_NE(DumpText(2).find("ﾂﾘｰ画面に戻る"), std::string::npos);
+  EXPECT_EQ(before.Listing(), "*A.TXT");  // the menu closed; nothing re-read yet
+  EXPECT_EQ(after.Listing(), "A.TXT B.TXT");
+}
