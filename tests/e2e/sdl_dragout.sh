@@ -2,11 +2,12 @@
 # Files dragged out of the SDL2 window onto another X client: the program captures the mouse,
 # the pointer moves over a small XDND target of ours, WM_DROPFILES goes to the window that
 # stands for it, and the target receives the host paths as file:// URIs.
-#   sdl_dragout.sh DRAG-SOURCE-BINARY XDND-TARGET-BINARY OUTPUT-DIR     (exit 77: skipped)
+#   sdl_dragout.sh DRAG-SOURCE-BINARY XDND-TARGET-BINARY OUTPUT-DIR [SCALE]  (exit 77: skipped)
 set -u
 BIN=$1
 TARGET=$2
 OUT=$3
+SCALE=${4:-1}
 TITLE='NUV Drag Source'
 
 for tool in Xvfb xdotool; do
@@ -66,7 +67,8 @@ XVFB=$!
 poll '[ -s "$OUT/display.txt" ]' 100 || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$OUT/display.txt")"
 
-"$TARGET" "$OUT/received.txt" 600 100 200 200 2>"$OUT/target.txt" &
+# Right of the host window (480 x 320 times the scale, at the origin) even at scale 2.
+"$TARGET" "$OUT/received.txt" 970 100 50 200 2>"$OUT/target.txt" &
 DND=$!
 timeout 20 xdotool search --sync --name '^xdnd-target$' >/dev/null || fail "no target window"
 
@@ -76,7 +78,7 @@ timeout 20 xdotool search --sync --name '^xdnd-target$' >/dev/null || fail "no t
     echo "dump $OUT/dump.new"
   done
 } >"$OUT/script.txt"
-SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=1 \
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=$SCALE \
   NUVW_WINDIR="$OUT/windows" "$BIN" --script "$OUT/script.txt" "$ONE;$WIDE" \
   2>"$OUT/stderr.txt" &
 APP=$!
@@ -92,10 +94,10 @@ xdotool key d
 poll 'has "CAPTURED"' 100 || fail "the key did not start the drag"
 
 # Over the desktop first (no target there), then over the target.
-xdotool mousemove 540 400
+xdotool mousemove 500 700
 sleep 0.3
 has "POSTED" && fail "posted over the bare desktop"
-xdotool mousemove 700 200
+xdotool mousemove 995 200
 poll 'has "POSTED NuvwForeignDropTarget"' 100 || fail "nothing posted over the target"
 poll '[ -s "$OUT/received.txt" ]' 100 || fail "the target received nothing"
 
@@ -103,6 +105,7 @@ grep -qxF "$(uri "$ONE")"$'\r' "$OUT/received.txt" || fail "first file missing: 
 grep -qxF "$(uri "$WIDE")"$'\r' "$OUT/received.txt" || fail "wide name missing: $(uri "$WIDE")"
 [ "$(grep -c '^file://' "$OUT/received.txt")" = 2 ] || fail "not exactly two URIs"
 if grep -q '^cursor ' "$OUT/received.txt"; then
-  grep -qx 'cursor 32x32' "$OUT/received.txt" || fail "not the drag cursor during the drop"
+  size=$((32 * SCALE))
+  grep -qx "cursor ${size}x$size" "$OUT/received.txt" || fail "not the drag cursor during the drop"
 fi
 echo "PASS: $(grep -c '^file://' "$OUT/received.txt") files dropped onto the target"
