@@ -5,6 +5,11 @@
 
 #include "app/ProgramValues.h"
 #include "platform/dos/Dos.h"
+#include "tree/TreeBuildState.h"
+
+DriveTree::DriveTree() {
+  BuildState() = TreeBuildState{};
+}
 
 DriveTree::~DriveTree() {
   FreeAll();

@@ -15,7 +15,8 @@ class DriveTree {
   static constexpr int kDrives = 26;
   static constexpr int kPathSize = 80;  // DOS paths, terminating zero included
 
-  DriveTree() = default;
+  // The program's store is made once per run: the builds' remembered state starts afresh.
+  DriveTree();
   ~DriveTree();
   DriveTree(const DriveTree&) = delete;
   DriveTree& operator=(const DriveTree&) = delete;

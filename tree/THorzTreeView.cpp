@@ -232,6 +232,11 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   SelectObject(dc, oldFont);
 }
 
+void THorzTreeView::WMDestroy(TMessage& msg) {
+  DragAcceptFiles(HWindow, FALSE);
+  TPane::WMDestroy(msg);
+}
+
 // ---- Mouse
 
 void THorzTreeView::WMLButtonDown(TMessage& msg) {

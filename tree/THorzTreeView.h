@@ -39,6 +39,7 @@ class THorzTreeView : public TPane {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
  protected:
+  void WMDestroy(TMessage& msg) override;
   void WMLButtonDown(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
 

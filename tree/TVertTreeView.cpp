@@ -200,6 +200,11 @@ void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   SelectObject(dc, oldFont);
 }
 
+void TVertTreeView::WMDestroy(TMessage& msg) {
+  DragAcceptFiles(HWindow, FALSE);
+  TPane::WMDestroy(msg);
+}
+
 // ---- Mouse
 
 void TVertTreeView::WMLButtonDown(TMessage& msg) {

@@ -33,6 +33,7 @@ class TVertTreeView : public TPane {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
  protected:
+  void WMDestroy(TMessage& msg) override;
   void WMSize(TMessage& msg) override;
   void WMLButtonDown(TMessage& msg);
   void WMRButtonDown(TMessage& msg);

@@ -121,6 +121,18 @@ TEST_F(TreeViewTest, AClickSelectsTheBoxUnderItAndTheRightButtonOpensTheMenu) {
   EXPECT_NE(DumpText(5).find("ツリーのファイル出力"), std::string::npos);
 }
 
+TEST_F(TreeViewTest, AClickInTheVerticalTreeSelectsTheLineUnderIt) {
+  MakeDirs({"A", "B"});
+  Setting("Treemode", "0");
+  // Lines are 17 pixels high from the client top at screen y 90.
+  Run({"click 40 129", DumpLine(1), "click 40 300", DumpLine(2), "click 40 112", DumpLine(3),
+       "rclick 40 300", DumpLine(4), "key Escape", "quit"});
+  EXPECT_EQ(PathShown(DumpText(1)), "C:\\B");
+  EXPECT_EQ(PathShown(DumpText(2)), "C:\\B");  // below the last line: nothing
+  EXPECT_EQ(PathShown(DumpText(3)), "C:\\A");
+  EXPECT_NE(DumpText(4).find("現ドライブの再検索"), std::string::npos);
+}
+
 TEST_F(TreeViewTest, ScreenshotsOfBothForms) {
   MakeJapaneseTree();
   // End goes to the last directory and scrolls there; 表 ends in a backslash byte.
