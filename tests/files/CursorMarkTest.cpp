@@ -4,6 +4,7 @@
 
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
+#include "platform/win/profile/Profile.h"
 #include "tests/files/FileScreenFixture.h"
 
 using apptest::RectOf;
@@ -155,4 +156,17 @@ TEST_F(FileScreenTest, TheRightButtonShowsTheFileMenuAndRescanReadsTheListingAga
   EXPECT_NE(DumpText(2).find("ﾂﾘｰ画面に戻る"), std::string::npos);
   EXPECT_EQ(before.Listing(), "*A.TXT");  // the menu closed; nothing re-read yet
   EXPECT_EQ(after.Listing(), "A.TXT B.TXT");
+}
+
+TEST_F(FileScreenTest, EachScreenHasItsMenuAndTheNetworkItemComesBack) {
+  WritePrivateProfileString("boot", "network.drv", "NUVWNET.DRV", "SYSTEM.INI");
+  Run({"key Enter", "key Alt+F", DumpLine(1), "key Escape", "command 119", "key Alt+F", DumpLine(2),
+       "key Escape", "quit"});
+  const std::string files = DumpText(1), tree = DumpText(2);
+  EXPECT_NE(files.find("ﾌｧｲﾙのｺﾋﾟｰ"), std::string::npos);
+  EXPECT_EQ(files.find("ネットワークへ接続"), std::string::npos);
+  EXPECT_NE(tree.find("ファイルを検索"), std::string::npos);
+  size_t net = tree.find("ネットワークへ接続");
+  ASSERT_NE(net, std::string::npos);
+  EXPECT_EQ(tree.find("ネットワークへ接続", net + 1), std::string::npos);
 }
