@@ -170,3 +170,14 @@ TEST_F(FileScreenTest, EachScreenHasItsMenuAndTheNetworkItemComesBack) {
   ASSERT_NE(net, std::string::npos);
   EXPECT_EQ(tree.find("ネットワークへ接続", net + 1), std::string::npos);
 }
+
+TEST_F(FileScreenTest, HomeWithShiftHeldIsMarkAllNotTheFirstLine) {
+  MakeFile("A.TXT", 1);
+  MakeFile("B.TXT", 2);
+  MakeFile("C.TXT", 4);
+  Snapshot held, plain;
+  Run({"key Enter", "key End", "keydown Shift", "key Home", "keyup Shift", Probe(&held), "key Home",
+       Probe(&plain), "quit"});
+  EXPECT_EQ(held.cursor, 2);
+  EXPECT_EQ(plain.cursor, 0);
+}

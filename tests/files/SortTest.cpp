@@ -125,3 +125,16 @@ TEST_F(SortTest, TheAttributeDialogWritesBothSettingsAndCancelKeepsTheMarks) {
   EXPECT_EQ(filtered.Listing(), "HID.TXT");
   EXPECT_EQ(filtered.markCount, 0);
 }
+
+TEST_F(SortTest, TheSavedKeysFollowEveryReRead) {
+  MakeListing();
+  MakeFile("ZDIR/A.TXT", 1);
+  MakeFile("ZDIR/B.TXT", 1);
+  Setting("FileSort", "17");
+  Snapshot entered, reread;
+  // ZDIR is entry 1 of the reversed root listing's directories (they keep their order).
+  Run({"key Enter", "key Down", "key Enter", Probe(&entered), "command 110", Probe(&reread),
+       "quit"});
+  EXPECT_EQ(entered.Listing(), ".. B.TXT A.TXT");
+  EXPECT_EQ(reread.Listing(), ".. B.TXT A.TXT");
+}
