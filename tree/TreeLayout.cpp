@@ -30,10 +30,12 @@ void DriveTree::LayoutColumns(TreeEntry* records, int count) {
     int level = records[i].Level;
     if (level <= previous) column += step;
     previous = level;
+    const int32_t y = m.LevelH * level + 10;
     records[i].X = column;
-    records[i].Y = m.LevelH * level + 10;
-    m_maxX[m_drive] = std::max<LONG>(m_maxX[m_drive], records[i].X);
-    m_maxY[m_drive] = std::max<LONG>(m_maxY[m_drive], records[i].Y);
+    records[i].Y = y;
+    // Values, not references: the record's fields are unaligned.
+    m_maxX[m_drive] = std::max<LONG>(m_maxX[m_drive], column);
+    m_maxY[m_drive] = std::max<LONG>(m_maxY[m_drive], y);
   }
 }
 
@@ -48,8 +50,9 @@ void DriveTree::LayoutCentreParents(TreeEntry* records, int count) {
     for (int j = i + 1; j < count && records[j].Level > level && records[j].Level != kEndLevel;
          ++j) {
       if (records[j].Level != level + 1) continue;
-      mn = any ? std::min(mn, records[j].X) : records[j].X;
-      mx = any ? std::max(mx, records[j].X) : records[j].X;
+      const int32_t x = records[j].X;
+      mn = any ? std::min(mn, x) : x;
+      mx = any ? std::max(mx, x) : x;
       any = true;
     }
     // The box is centred on its children's span; the box is BoxW + 3 wide, its text 4.5

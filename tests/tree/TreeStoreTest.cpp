@@ -25,10 +25,15 @@ class TreeStoreTest : public treetest::TreeFixture {
     Records out;
     for (int i = 0; i < tree.Count(); ++i) {
       TreeEntry e = tree.EntryAt(i);
-      out.emplace_back(e.Name, e.Level);
+      out.emplace_back(e.Name, static_cast<int>(e.Level));
     }
     return out;
   }
+  // By value: gtest would bind references to the record's unaligned fields.
+  int X(int i) { return tree.EntryAt(i).X; }
+  int Y(int i) { return tree.EntryAt(i).Y; }
+  int Level(int i) { return tree.EntryAt(i).Level; }
+  int Current(int i) { return tree.EntryAt(i).Current; }
   DriveTree tree;
 };
 
@@ -44,7 +49,7 @@ TEST_F(TreeStoreTest, TheSearchLevelLimitsTheDepthAndTheOrderIsDepthFirst) {
   ASSERT_EQ(Build(32), 0);
   EXPECT_EQ(tree.Count(), 7);
   EXPECT_EQ(tree.EntryAt(3).Name, std::string("C"));
-  EXPECT_EQ(tree.EntryAt(3).Level, 3);
+  EXPECT_EQ(Level(3), 3);
   EXPECT_EQ(tree.CurrentIndex(), 0);
 }
 
@@ -77,8 +82,8 @@ TEST_F(TreeStoreTest, ADriveWithoutSubdirectoriesHoldsTheRootAtTenTen) {
   MakeFile("ONLY.TXT");
   ASSERT_EQ(Build(3), 0);
   EXPECT_EQ(Contents(), kEmpty);
-  EXPECT_EQ(tree.EntryAt(0).X, 10);
-  EXPECT_EQ(tree.EntryAt(0).Y, 10);
+  EXPECT_EQ(X(0), 10);
+  EXPECT_EQ(Y(0), 10);
   EXPECT_EQ(tree.MaxX(), 0);
   EXPECT_EQ(tree.MaxY(), 0);
 }
@@ -104,12 +109,12 @@ TEST_F(TreeStoreTest, LayoutFollowsTheColumnAndCentringRules) {
 
   MakeDirs({"A", "B", "C"});
   ASSERT_EQ(Build(1), 0);
-  EXPECT_EQ(tree.EntryAt(1).X, 10);
-  EXPECT_EQ(tree.EntryAt(2).X, 10 + S);
-  EXPECT_EQ(tree.EntryAt(3).X, 10 + 2 * S);
-  EXPECT_EQ(tree.EntryAt(3).Y, m.LevelH + 10);
-  EXPECT_EQ(tree.EntryAt(0).X, centre(10, 10 + 2 * S));
-  EXPECT_EQ(tree.EntryAt(0).X, 89);
+  EXPECT_EQ(X(1), 10);
+  EXPECT_EQ(X(2), 10 + S);
+  EXPECT_EQ(X(3), 10 + 2 * S);
+  EXPECT_EQ(Y(3), m.LevelH + 10);
+  EXPECT_EQ(X(0), centre(10, 10 + 2 * S));
+  EXPECT_EQ(X(0), 89);
   EXPECT_EQ(tree.MaxX(), 10 + 2 * S);
   EXPECT_EQ(tree.MaxY(), m.LevelH + 10);
 
@@ -117,22 +122,22 @@ TEST_F(TreeStoreTest, LayoutFollowsTheColumnAndCentringRules) {
   std::filesystem::remove_all(DriveC() / "C");
   MakeDirs({"A/B"});
   ASSERT_EQ(Build(2), 0);
-  EXPECT_EQ(tree.EntryAt(2).X, 10);
-  EXPECT_EQ(tree.EntryAt(2).Y, 2 * m.LevelH + 10);
-  EXPECT_EQ(tree.EntryAt(1).X, centre(10, 10));
-  EXPECT_EQ(tree.EntryAt(0).X, centre(centre(10, 10), centre(10, 10)));
+  EXPECT_EQ(X(2), 10);
+  EXPECT_EQ(Y(2), 2 * m.LevelH + 10);
+  EXPECT_EQ(X(1), centre(10, 10));
+  EXPECT_EQ(X(0), centre(centre(10, 10), centre(10, 10)));
   EXPECT_EQ(tree.MaxX(), 10);  // taken before the centring
 
   // A cousin opens a new column; a parent is centred over its direct children only.
   MakeDirs({"A/B/X", "A/B/Y", "A/C", "Z"});
   ASSERT_EQ(Build(3), 0);
   // C:\, A, B, X, Y, C, Z
-  EXPECT_EQ(tree.EntryAt(3).X, 10);
-  EXPECT_EQ(tree.EntryAt(4).X, 10 + S);
-  EXPECT_EQ(tree.EntryAt(5).X, 10 + 2 * S);
-  EXPECT_EQ(tree.EntryAt(6).X, 10 + 3 * S);
-  EXPECT_EQ(tree.EntryAt(2).X, centre(10, 10 + S));
-  EXPECT_EQ(tree.EntryAt(1).X, centre(centre(10, 10 + S), 10 + 2 * S));
+  EXPECT_EQ(X(3), 10);
+  EXPECT_EQ(X(4), 10 + S);
+  EXPECT_EQ(X(5), 10 + 2 * S);
+  EXPECT_EQ(X(6), 10 + 3 * S);
+  EXPECT_EQ(X(2), centre(10, 10 + S));
+  EXPECT_EQ(X(1), centre(centre(10, 10 + S), 10 + 2 * S));
 }
 
 TEST_F(TreeStoreTest, InsertChildRemoveCurrentAndPathOf) {
@@ -156,7 +161,7 @@ TEST_F(TreeStoreTest, InsertChildRemoveCurrentAndPathOf) {
                                  {"DEEP", 3},
                                  {"B", 1},
                                  {"End Of Dir", 255}}));
-  EXPECT_EQ(tree.EntryAt(2).Current, 0);
+  EXPECT_EQ(Current(2), 0);
   EXPECT_EQ(tree.PathOf(5), "A\\Y\\DEEP");
 
   Program().Buffer = tree.Count();
@@ -167,7 +172,7 @@ TEST_F(TreeStoreTest, InsertChildRemoveCurrentAndPathOf) {
   tree.Select(4);
   tree.RemoveCurrent();
   EXPECT_EQ(tree.CurrentIndex(), 3);
-  EXPECT_EQ(tree.EntryAt(3).Current, 1);
+  EXPECT_EQ(Current(3), 1);
   EXPECT_EQ(tree.EntryAt(4).Name, std::string("DEEP"));
   EXPECT_EQ(tree.Count(), 7);
   // DEEP's nearest earlier level-2 record is now X.
@@ -197,11 +202,11 @@ TEST_F(TreeStoreTest, SelectMovesTheCurrentMarkAndARebuildClearsIt) {
   ASSERT_EQ(Build(1), 0);
   tree.Select(2);
   tree.Select(1);
-  EXPECT_EQ(tree.EntryAt(1).Current, 1);
-  EXPECT_EQ(tree.EntryAt(2).Current, 0);
+  EXPECT_EQ(Current(1), 1);
+  EXPECT_EQ(Current(2), 0);
   ASSERT_EQ(Build(1), 0);
   EXPECT_EQ(tree.CurrentIndex(), 0);
-  EXPECT_EQ(tree.EntryAt(1).Current, 0);
+  EXPECT_EQ(Current(1), 0);
 }
 
 }  // namespace
