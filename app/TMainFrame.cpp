@@ -198,7 +198,10 @@ void TMainFrame::DeleteBrushes() {
 
 // The tree views and the file list draw with the frame's brushes and colours; they take
 // them when they learn to draw.
-void TMainFrame::GiveColoursToViews() {}
+void TMainFrame::GiveColoursToViews() {
+  if (m_fileWindow)
+    m_fileWindow->SetColours(m_windowBrush, m_highlightBrush, m_windowText, m_highlightText);
+}
 
 void TMainFrame::InstallNetworkItem() {
   ProgramValues& p = Program();
