@@ -14,6 +14,36 @@ constexpr long kVersion = 5;
 
 using Clock = std::chrono::steady_clock;
 
+// Other programs' windows may vanish between two requests, and Xlib's default answer to the
+// error that follows is to end the program. While a trap lives, errors on our connection are
+// ignored (each request's own result tells of the failure); other connections' (SDL's) are
+// handled as before.
+class TrapErrors {
+ public:
+  explicit TrapErrors(Display* d) : m_d(d) {
+    XSync(d, False);
+    s_display = d;
+    s_previous = XSetErrorHandler(&TrapErrors::Handle);
+  }
+  ~TrapErrors() {
+    XSync(m_d, False);
+    XSetErrorHandler(s_previous);
+    s_display = nullptr;
+  }
+  TrapErrors(const TrapErrors&) = delete;
+  TrapErrors& operator=(const TrapErrors&) = delete;
+
+ private:
+  static int Handle(Display* d, XErrorEvent* e) {
+    if (d == s_display) return 0;
+    return s_previous ? s_previous(d, e) : 0;
+  }
+
+  Display* m_d;
+  static inline Display* s_display = nullptr;
+  static inline XErrorHandler s_previous = nullptr;
+};
+
 struct Atoms {
   Atom aware, selection, enter, position, status, drop, finished, leave, copy, uriList, targets;
 };
@@ -35,7 +65,10 @@ class XdndDropSourceImpl : public XdndDropSource {
   ~XdndDropSourceImpl() override { XCloseDisplay(m_d); }
 
   bool PointerAt(int* x, int* y) override;
-  bool AwareAt(int x, int y) override { return TargetAt(x, y, nullptr) != None; }
+  bool AwareAt(int x, int y) override {
+    TrapErrors trap(m_d);
+    return TargetAt(x, y, nullptr) != None;
+  }
   bool Drop(int x, int y, const std::string& uriList, int timeoutMs) override;
 
  private:
@@ -44,6 +77,7 @@ class XdndDropSourceImpl : public XdndDropSource {
   Time ServerTime();
   void Send(Window target, Atom type, long l0, long l1, long l2, long l3, long l4);
   bool WaitEvent(XEvent* ev, Clock::time_point deadline);
+  bool FitsOneRequest(const std::string& data);
   void AnswerSelection(const XSelectionRequestEvent& req, const std::string& uriList);
 
   Display* m_d;
@@ -57,6 +91,7 @@ bool XdndDropSourceImpl::PointerAt(int* x, int* y) {
   Window root = None, child = None;
   int wx = 0, wy = 0;
   unsigned mask = 0;
+  TrapErrors trap(m_d);
   return XQueryPointer(m_d, m_root, &root, &child, x, y, &wx, &wy, &mask) == True;
 }
 
@@ -135,6 +170,13 @@ bool XdndDropSourceImpl::WaitEvent(XEvent* ev, Clock::time_point deadline) {
   return true;
 }
 
+// Longer lists would need the incremental transfer, which this source does not speak.
+bool XdndDropSourceImpl::FitsOneRequest(const std::string& data) {
+  long words = XExtendedMaxRequestSize(m_d);
+  if (words == 0) words = XMaxRequestSize(m_d);
+  return static_cast<long>(data.size()) < (words - 64) * 4;
+}
+
 void XdndDropSourceImpl::AnswerSelection(const XSelectionRequestEvent& req,
                                          const std::string& uriList) {
   XEvent reply{};
@@ -146,7 +188,7 @@ void XdndDropSourceImpl::AnswerSelection(const XSelectionRequestEvent& req,
   reply.xselection.property = None;
   // Old requestors leave the property out: the target's name is used then.
   const Atom prop = req.property != None ? req.property : req.target;
-  if (req.selection == m_at.selection && req.target == m_at.uriList) {
+  if (req.selection == m_at.selection && req.target == m_at.uriList && FitsOneRequest(uriList)) {
     XChangeProperty(m_d, req.requestor, prop, m_at.uriList, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(uriList.data()),
                     static_cast<int>(uriList.size()));
@@ -165,6 +207,7 @@ void XdndDropSourceImpl::AnswerSelection(const XSelectionRequestEvent& req,
 // one position, and the drop once the target says it accepts; then the target fetches the
 // URI list through the selection and says it has finished.
 bool XdndDropSourceImpl::Drop(int x, int y, const std::string& uriList, int timeoutMs) {
+  TrapErrors trap(m_d);
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   long version = 0;
   const Window target = TargetAt(x, y, &version);

@@ -40,7 +40,8 @@ class Backend {
   virtual void FrameShow(int showCmd) = 0;
   virtual void FrameMoved(const RECT& screenRect) = 0;
 
-  // Mouse cursor shape: one of the IDC_ numbers, or a resource cursor's pixels (later).
+  // Mouse cursor shape: one of the IDC_ numbers, or a resource cursor's id (its pixels are
+  // CursorImageOf(GetCursor())); 0 hides the cursor.
   virtual void SetCursorShape(int idcNumber) = 0;
 
   // Clipboard text as CP932 (the backend converts to and from the host's UTF-8).
