@@ -1,6 +1,8 @@
 // A small drop target for tests: a window that speaks XDND (version 5), takes text/uri-list
 // and writes what it received to a file, the way a desktop program takes dropped files.
-//   xdnd-target OUTPUT-FILE X Y WIDTH HEIGHT
+//   xdnd-target OUTPUT-FILE X Y WIDTH HEIGHT [vanish]
+// With "vanish" the window is destroyed as soon as a drag enters it, the file then says
+// "vanished", and the program ends: a source must live through that.
 // The file gets the URI list as received, then a line "cursor WxH" with the size of the
 // cursor shown when the drop arrived (when the server can tell), and appears whole at once.
 #include <X11/Xatom.h>
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
+  const bool vanish = argc > 6 && std::string(argv[6]) == "vanish";
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "xdnd-target: no display\n");
@@ -101,6 +104,13 @@ int main(int argc, char** argv) {
     XNextEvent(d, &ev);
     if (ev.type == ClientMessage) {
       const XClientMessageEvent& m = ev.xclient;
+      if (m.message_type == at.enter && vanish) {
+        XDestroyWindow(d, self);
+        XSync(d, False);
+        std::ofstream(out) << "vanished\n";
+        XCloseDisplay(d);
+        return 0;
+      }
       if (m.message_type == at.enter) {
         source = static_cast<Window>(m.data.l[0]);
       } else if (m.message_type == at.position && source) {

@@ -2,12 +2,15 @@
 # Files dragged out of the SDL2 window onto another X client: the program captures the mouse,
 # the pointer moves over a small XDND target of ours, WM_DROPFILES goes to the window that
 # stands for it, and the target receives the host paths as file:// URIs.
-#   sdl_dragout.sh DRAG-SOURCE-BINARY XDND-TARGET-BINARY OUTPUT-DIR [SCALE]  (exit 77: skipped)
+#   sdl_dragout.sh DRAG-SOURCE-BINARY XDND-TARGET-BINARY OUTPUT-DIR [SCALE [vanish]]
+# (exit 77: skipped). With "vanish" the target's window is destroyed as the drag enters it:
+# the program must give up on it in a few seconds and go on working.
 set -u
 BIN=$1
 TARGET=$2
 OUT=$3
 SCALE=${4:-1}
+MODE=${5:-}
 TITLE='NUV Drag Source'
 
 for tool in Xvfb xdotool; do
@@ -68,7 +71,7 @@ poll '[ -s "$OUT/display.txt" ]' 100 || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$OUT/display.txt")"
 
 # Right of the host window (480 x 320 times the scale, at the origin) even at scale 2.
-"$TARGET" "$OUT/received.txt" 970 100 50 200 2>"$OUT/target.txt" &
+"$TARGET" "$OUT/received.txt" 970 100 50 200 $MODE 2>"$OUT/target.txt" &
 DND=$!
 timeout 20 xdotool search --sync --name '^xdnd-target$' >/dev/null || fail "no target window"
 
@@ -100,6 +103,18 @@ has "POSTED" && fail "posted over the bare desktop"
 xdotool mousemove 995 200
 poll 'has "POSTED NuvwForeignDropTarget"' 100 || fail "nothing posted over the target"
 poll '[ -s "$OUT/received.txt" ]' 100 || fail "the target received nothing"
+
+if [ "$MODE" = vanish ]; then
+  grep -qx vanished "$OUT/received.txt" || fail "the target did not vanish"
+  # Gone from the screen: the next drag finds only the desktop there, and the program answers.
+  sleep 4
+  kill -0 "$APP" 2>/dev/null || fail "the program ended with the target"
+  xdotool mousemove --window "$WID" 100 100
+  xdotool key d
+  poll 'has "CAPTURED"' 100 || fail "the program no longer answers"
+  echo "PASS: the program outlived a target that vanished mid-drop"
+  exit 0
+fi
 
 grep -qxF "$(uri "$ONE")"$'\r' "$OUT/received.txt" || fail "first file missing: $(uri "$ONE")"
 grep -qxF "$(uri "$WIDE")"$'\r' "$OUT/received.txt" || fail "wide name missing: $(uri "$WIDE")"
