@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
 #include "tests/files/FileScreenFixture.h"
 
 using filestest::FileScreenTest;
@@ -123,4 +127,17 @@ TEST_F(FileScreenTest, LinesShowSizeDateTimeAndAttributesInTheirColumns) {
                   "text 168 17 \"   1,234,567\"\n  text 280 17 \"99-12-31\"\n  text "
                   "360 17 \" 9:05\"\n  text 416 17 \"A  R\""))
       << dump;
+}
+
+TEST_F(FileScreenTest, ADirectoryThatVanishedListsOnlyItsParentEntry) {
+  MakeFile("GONE/A.TXT", 1);
+  win::test::OnModalDialog({4, ""}, [this](const win::test::ModalInfo& d) {
+    std::filesystem::remove_all(DriveC() / "GONE");
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  Snapshot s;
+  Run({"key Enter", "key Enter", "command 103", "command 110", Probe(&s), "quit"});
+  EXPECT_EQ(s.path, "C:\\GONE");
+  EXPECT_EQ(s.Listing(), "..");
+  EXPECT_EQ(s.dirCount, 1);
 }
