@@ -1,7 +1,8 @@
 // Dropping host files onto another X11 program as a drag source does on the desktop (XDND,
-// type text/uri-list). It talks on a display connection of its own, so that SDL's event loop,
-// which answers every selection request of the host window itself, never sees the exchange;
-// a drop blocks the program for at most the given time.
+// type text/uri-list). It talks on a display connection of its own with a window of its own,
+// so that the exchange owes nothing to how SDL handles the X events of its windows (SDL would
+// take the target's replies and selection requests first); a drop blocks the program for at
+// most the given time.
 #pragma once
 
 #include <memory>
