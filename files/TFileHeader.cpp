@@ -1,17 +1,12 @@
 #include "files/TFileHeader.h"
 
 #include "app/ProgramValues.h"
+#include "files/GreyBar.h"
 
 TFileHeader::TFileHeader(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}
 
 void TFileHeader::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
-  RECT rc{};
-  GetClientRect(HWindow, &rc);
-  FillRect(dc, &rc, reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  HGDIOBJ oldFont =
-      SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  HGDIOBJ oldFont = BeginGreyBar(dc, HWindow, m_font);
   const int w = Metrics().CharW;
   static constexpr struct {
     int column;

@@ -1,5 +1,6 @@
 #include "files/TStatusLine.h"
 
+#include "files/GreyBar.h"
 #include "platform/win/base/Sjis.h"
 
 TStatusLine::TStatusLine(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}
@@ -10,13 +11,7 @@ void TStatusLine::SetText(const std::string& text) {
 }
 
 void TStatusLine::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
-  RECT rc{};
-  GetClientRect(HWindow, &rc);
-  FillRect(dc, &rc, reinterpret_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  HGDIOBJ oldFont =
-      SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  HGDIOBJ oldFont = BeginGreyBar(dc, HWindow, m_font);
   TextOut(dc, 0, 1, m_text.c_str(), static_cast<int>(m_text.size()));
   SelectObject(dc, oldFont);
 }
