@@ -45,6 +45,8 @@ void TMainFrame::WMBuildTree(TMessage&) {
 }
 
 void TMainFrame::ShowEntry(int index) {
+  // End on a tree that holds only its end marker (a "Buffer" of 0) has nothing to show.
+  if (index < 0 || index >= m_tree.Count()) return;
   m_tree.Select(index);
   m_horzTree->Repaint();
   m_horzTree->ScrollToRecord(index);

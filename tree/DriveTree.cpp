@@ -1,5 +1,7 @@
 #include "tree/DriveTree.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -23,9 +25,18 @@ void DriveTree::SetDrive(int drive) {
 
 bool DriveTree::Allocate(int drive) {
   if (m_handle[drive]) return true;
-  DWORD bytes = static_cast<DWORD>((Program().Buffer + 1) * sizeof(TreeEntry));
-  m_handle[drive] = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  // "Buffer" comes from the settings file: a size that does not fit is no memory, never a
+  // smaller block.
+  int64_t records = std::max(Program().Buffer, 0) + int64_t{1};
+  int64_t bytes = records * static_cast<int64_t>(sizeof(TreeEntry));
+  if (bytes > 0x7FFFFFFF) return false;
+  m_handle[drive] = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes));
+  m_capacity[drive] = static_cast<int>(records - 1);
   return m_handle[drive] != nullptr;
+}
+
+int DriveTree::Capacity() const {
+  return std::min(Program().Buffer, m_capacity[m_drive]);
 }
 
 TreeEntry* DriveTree::Lock(int drive) {
@@ -82,7 +93,7 @@ void DriveTree::Select(int index) {
 }
 
 int DriveTree::InsertChild(char* name) {
-  if (Count() >= Program().Buffer) return -1;
+  if (Count() >= Capacity()) return -1;
   TreeEntry* r = Lock();
   if (!r) return -1;
   AnsiUpper(name);

@@ -67,6 +67,8 @@ class DriveTree {
 
  private:
   bool Allocate(int drive);
+  // The most records the current drive's array may hold besides the end marker.
+  int Capacity() const;
   int Scan(TreeEntry* records);
   // 1 when a record was refused: the scan ends there.
   int Walk(TreeEntry* records, const char* path, int depth);
@@ -75,6 +77,7 @@ class DriveTree {
   void LayoutCentreParents(TreeEntry* records, int count);
 
   HGLOBAL m_handle[kDrives] = {};
+  int m_capacity[kDrives] = {};  // Buffer when the block was made
   int m_count[kDrives] = {};
   LONG m_maxX[kDrives] = {};
   LONG m_maxY[kDrives] = {};

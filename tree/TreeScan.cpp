@@ -115,7 +115,7 @@ int DriveTree::Walk(TreeEntry* records, const char* path, int depth) {
 
 bool DriveTree::Append(TreeEntry* records, const char* name, int level) {
   // The end marker always fits in the Buffer + 1 slots.
-  if (m_count[m_drive] >= Program().Buffer && level != kEndLevel) return false;
+  if (m_count[m_drive] >= Capacity() && level != kEndLevel) return false;
   WriteTreeEntry(records[m_count[m_drive]], name, static_cast<uint16_t>(level));
   ++m_count[m_drive];
   return true;

@@ -78,6 +78,23 @@ TEST_F(TreeStoreTest, ABufferTooSmallKeepsThePartialTreeAndRoomForTheEndMarker) 
   EXPECT_EQ(Contents(), kEmpty);
 }
 
+TEST_F(TreeStoreTest, ABufferTooLargeForMemoryFailsTheBuildAndALaterRiseIsNotTrusted) {
+  MakeDirs({"A", "B", "C"});
+  Program().Buffer = 100'000'000;  // 2.6 GB of records
+  EXPECT_EQ(Build(1), -1);
+  EXPECT_EQ(tree.Count(), 0);
+  // The block is kept across builds; a larger Buffer afterwards must not write past it.
+  Program().Buffer = 2;
+  EXPECT_EQ(Build(1), 1);
+  Program().Buffer = 800;
+  EXPECT_EQ(Build(1), 1);
+  EXPECT_EQ(Contents(), (Records{{"C:\\", 0}, {"A", 1}, {"End Of Dir", 255}}));
+  Program().Buffer = -5;
+  tree.Free();
+  EXPECT_EQ(Build(1), 1);
+  EXPECT_EQ(Contents(), (Records{{"End Of Dir", 255}}));
+}
+
 TEST_F(TreeStoreTest, ADriveWithoutSubdirectoriesHoldsTheRootAtTenTen) {
   MakeFile("ONLY.TXT");
   ASSERT_EQ(Build(3), 0);
