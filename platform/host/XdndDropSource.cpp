@@ -20,8 +20,9 @@ using Clock = std::chrono::steady_clock;
 // handled as before.
 class TrapErrors {
  public:
+  // Every request of ours that can fail is made under a trap, whose end waits for its errors:
+  // none can be pending when the next begins.
   explicit TrapErrors(Display* d) : m_d(d) {
-    XSync(d, False);
     s_display = d;
     s_previous = XSetErrorHandler(&TrapErrors::Handle);
   }
@@ -91,7 +92,7 @@ bool XdndDropSourceImpl::PointerAt(int* x, int* y) {
   Window root = None, child = None;
   int wx = 0, wy = 0;
   unsigned mask = 0;
-  TrapErrors trap(m_d);
+  // The root window cannot vanish: no trap needed.
   return XQueryPointer(m_d, m_root, &root, &child, x, y, &wx, &wy, &mask) == True;
 }
 
