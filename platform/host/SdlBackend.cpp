@@ -36,8 +36,10 @@ constexpr uint32_t kPresentIntervalMs = 15;
 // While the mouse is captured the pointer is followed outside the host window too, where the
 // host may send no motion events: it is looked at this often.
 constexpr uint32_t kCapturedPollMs = 20;
+#ifdef NUVW_HAVE_XDND
 // The longest a drop onto another program may hold up this one.
 constexpr int kForeignDropTimeoutMs = 3000;
+#endif
 
 int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
