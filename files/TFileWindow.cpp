@@ -68,14 +68,17 @@ void TFileWindow::SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowTex
 
 // ---- Records
 
+HGLOBAL TFileWindow::Block() {
+  return m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
+}
+
 FileEntry* TFileWindow::LockEntries() {
-  HGLOBAL block = m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
+  HGLOBAL block = Block();
   return block ? static_cast<FileEntry*>(GlobalLock(block)) : nullptr;
 }
 
 void TFileWindow::UnlockEntries() {
-  HGLOBAL block = m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
-  if (block) GlobalUnlock(block);
+  if (HGLOBAL block = Block()) GlobalUnlock(block);
 }
 
 FileEntry TFileWindow::EntryAt(int index) {
@@ -86,6 +89,12 @@ FileEntry TFileWindow::EntryAt(int index) {
     UnlockEntries();
   }
   return e;
+}
+
+// The records the block really holds, should "Buffer" and the block ever disagree.
+int TFileWindow::BlockCapacity() {
+  HGLOBAL block = Block();
+  return block ? static_cast<int>(GlobalSize(block) / sizeof(FileEntry)) : 0;
 }
 
 // ---- Geometry
@@ -136,7 +145,7 @@ void TFileWindow::ReadList() {
   if (FileEntry* records = LockEntries()) {
     ListingRequest request{m_path, m_mask, settings::Int("Subdir", 1) == 1,
                            static_cast<unsigned>(settings::Int("FileAttribute", 39)),
-                           2 * Program().Buffer + 1};
+                           std::min(2 * Program().Buffer + 1, BlockCapacity())};
     ListingResult r = ReadEntries(request, records);
     UnlockEntries();
     m_count = r.count;

@@ -81,6 +81,8 @@ class TFileWindow : public TPane {
 
  private:
   TMainFrame* Frame();
+  HGLOBAL Block();
+  int BlockCapacity();
   void SetRange();
   void MoveCursorTo(int index);
   void RepaintLines(int first, int lines, BOOL erase);
