@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/host/DisplayScale.h"
+#include "platform/host/ForeignDropTarget.h"
 #ifdef NUVW_HAVE_XDND
 #include "platform/host/FileUriList.h"
-#include "platform/host/ForeignDropTarget.h"
 #include "platform/host/SdlXdnd.h"
 #endif
 #include "platform/host/SdlKeys.h"
@@ -45,25 +45,16 @@ int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-class SdlBackend : public HostBackend
-#ifdef NUVW_HAVE_XDND
-    ,
-                   public ForeignDisplay
-#endif
-{
+class SdlBackend : public HostBackend, public ForeignDisplay {
  public:
   ~SdlBackend() override;
   bool Open(std::optional<int> forcedScale);
 
-  uint32_t Now() override {
-    return SDL_GetTicks() - m_startTicks;
-  }
+  uint32_t Now() override { return SDL_GetTicks() - m_startTicks; }
   void WaitForEvents(std::optional<uint32_t> nextTimerDue) override;
   void PollEvents() override;
   void Present(const gdi::Surface& screen, const RECT& dirty) override;
-  SIZE ScreenSize() override {
-    return m_screen;
-  }
+  SIZE ScreenSize() override { return m_screen; }
   void FrameCaptionChanged(const std::string& sjisCaption) override;
   void FrameShow(int showCmd) override;
   void FrameMoved(const RECT& screenRect) override;
@@ -71,11 +62,10 @@ class SdlBackend : public HostBackend
   void SetClipboardText(const std::string& sjis) override;
   std::string GetClipboardText() override;
 
-#ifdef NUVW_HAVE_XDND
+  // Other programs' windows, as far as an X11 display tells of them.
   bool OutsideHost(POINT pt) override;
   bool AcceptsFilesAt(POINT pt) override;
   bool DropFilesAt(POINT pt, const std::vector<std::string>& hostPaths) override;
-#endif
 
  private:
   void HandleEvent(const SDL_Event& e);
@@ -450,8 +440,6 @@ void SdlBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
   PollEvents();
 }
 
-// ---- Cursor and clipboard
-
 // ---- Mouse capture: the pointer is followed outside the host window
 
 void SdlBackend::SyncCapture() {
@@ -485,30 +473,37 @@ POINT SdlBackend::HostPointOf(POINT screenPt) const {
                wy + (screenPt.y - m_frame.top) * m_scale};
 }
 
-#ifdef NUVW_HAVE_XDND
 // Only an X11 display lets us talk to other programs' windows; elsewhere no hook is installed
 // and a drag that leaves the host window finds no target.
 void SdlBackend::OpenForeignDrops() {
+#ifdef NUVW_HAVE_XDND
   m_xdnd = OpenXdndForSdlWindow(m_window);
   if (m_xdnd) InstallForeignDropTarget(this);
+#endif
 }
 
 bool SdlBackend::OutsideHost(POINT pt) {
   return !PtInRect(&m_frame, pt);
 }
 
-bool SdlBackend::AcceptsFilesAt(POINT pt) {
+bool SdlBackend::AcceptsFilesAt([[maybe_unused]] POINT pt) {
+#ifdef NUVW_HAVE_XDND
   POINT h = HostPointOf(pt);
   return m_xdnd && m_xdnd->AwareAt(h.x, h.y);
+#else
+  return false;
+#endif
 }
 
-bool SdlBackend::DropFilesAt(POINT pt, const std::vector<std::string>& hostPaths) {
+bool SdlBackend::DropFilesAt([[maybe_unused]] POINT pt,
+                             [[maybe_unused]] const std::vector<std::string>& hostPaths) {
+#ifdef NUVW_HAVE_XDND
   POINT h = HostPointOf(pt);
   return m_xdnd && m_xdnd->Drop(h.x, h.y, FileUriList(hostPaths), kForeignDropTimeoutMs);
-}
 #else
-void SdlBackend::OpenForeignDrops() {}
+  return false;
 #endif
+}
 
 // ---- Cursor and clipboard
 
