@@ -2,8 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 
 #include "platform/dos/Attributes.h"
 #include "platform/dos/DosError.h"
@@ -14,9 +15,11 @@
 namespace dos {
 namespace {
 
-// DOS never closes a search, so searches live in a ring of slots; a search abandoned long
-// ago finds its slot taken and ends with "no more files".
-constexpr size_t kSlots = 256;
+// DOS never closes a search. One that has run out is forgotten at once; the others live until
+// kMaxOpen newer ones are open, so an abandoned search costs little while one a long walk left
+// waiting (a parent directory's, under a depth-first scan) is never lost. A search forgotten
+// that way ends with "no more files".
+constexpr size_t kMaxOpen = 4096;
 constexpr uint32_t kMagic = 0x4E555646;
 
 struct Search {
@@ -29,28 +32,42 @@ struct Search {
   size_t end = 0;
 };
 
-std::array<Search, kSlots> g_slots;
+std::unordered_map<uint32_t, Search> g_searches;
+std::deque<uint32_t> g_age;  // serials, oldest first; some may be gone already
 uint32_t g_serial = 0;
-size_t g_nextSlot = 0;
 
 struct Handle {
   uint32_t magic;
-  uint32_t slot;
   uint32_t serial;
 };
 
-void StoreHandle(find_t* f, uint32_t slot, uint32_t serial) {
-  Handle h{kMagic, slot, serial};
+void StoreHandle(find_t* f, uint32_t serial) {
+  Handle h{kMagic, serial};
   std::memset(f->reserved, 0, sizeof f->reserved);
   std::memcpy(f->reserved, &h, sizeof h);
 }
 
-Search* LoadHandle(const find_t* f) {
+uint32_t SerialOf(const find_t* f) {
   Handle h{};
   std::memcpy(&h, f->reserved, sizeof h);
-  if (h.magic != kMagic || h.slot >= kSlots) return nullptr;
-  Search& s = g_slots[h.slot];
-  return s.serial == h.serial && s.table ? &s : nullptr;
+  return h.magic == kMagic ? h.serial : 0;
+}
+
+Search& OpenSearch(uint32_t serial) {
+  g_age.push_back(serial);
+  while (g_searches.size() >= kMaxOpen && !g_age.empty()) {
+    g_searches.erase(g_age.front());
+    g_age.pop_front();
+  }
+  if (g_age.size() > 4 * kMaxOpen) {
+    std::deque<uint32_t> live;
+    for (uint32_t id : g_age)
+      if (g_searches.count(id) || id == serial) live.push_back(id);
+    g_age.swap(live);
+  }
+  Search& s = g_searches[serial];
+  s.serial = serial;
+  return s;
 }
 
 // DOS's rule: an entry is found unless it has hidden, system or directory bits the mask
@@ -135,8 +152,17 @@ unsigned Advance(Search& s, find_t* f) {
     FillRecord(f, e.dos.c_str(), attrib, st);
     return 0;
   }
-  s.table.reset();
   return Fail(DOSERR_NO_MORE_FILES);
+}
+
+// Runs the search one step; a search that has run out is forgotten.
+unsigned Step(uint32_t serial, find_t* f) {
+  auto it = g_searches.find(serial);
+  if (it == g_searches.end()) return Fail(DOSERR_NO_MORE_FILES);
+  unsigned result = Advance(it->second, f);
+  // Nothing can follow (an exact name's only entry): the next call says so without it.
+  if (result != 0 || it->second.next >= it->second.end) g_searches.erase(it);
+  return result;
 }
 
 }  // namespace
@@ -152,10 +178,8 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
 
-  size_t slot = g_nextSlot;
-  g_nextSlot = (g_nextSlot + 1) % kSlots;
-  Search& s = g_slots[slot];
-  s.serial = ++g_serial;
+  if (++g_serial == 0) ++g_serial;
+  Search& s = OpenSearch(g_serial);
   s.table = std::move(table);
   s.pattern = *block;
   s.attrib = attrib;
@@ -163,15 +187,15 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   s.next = 0;
   s.end = s.table->entries.size() + 2;
   SkipToExactName(s);
-  StoreHandle(found, static_cast<uint32_t>(slot), s.serial);
-  return Advance(s, found);
+  StoreHandle(found, s.serial);
+  return Step(s.serial, found);
 }
 
 unsigned _dos_findnext(find_t* found) {
   if (!found) return Fail(DOSERR_INVALID_FUNCTION);
-  Search* s = LoadHandle(found);
-  if (!s) return Fail(DOSERR_NO_MORE_FILES);
-  return Advance(*s, found);
+  uint32_t serial = SerialOf(found);
+  if (serial == 0) return Fail(DOSERR_NO_MORE_FILES);
+  return Step(serial, found);
 }
 
 }  // namespace dos

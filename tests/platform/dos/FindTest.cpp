@@ -161,3 +161,28 @@ TEST_F(FindTest, RepeatedScansSeeChangesToTheDirectory) {
 }
 
 }  // namespace
+
+TEST_F(FindTest, AWaitingSearchOutlivesAWalkOfThousandsOfOthers) {
+  MakeFile("a.txt");
+  MakeFile("b.txt");
+  MakeFile("sub/c.txt");
+  dos::find_t outer{};
+  ASSERT_EQ(dos::_dos_findfirst("C:\\*.TXT", 0, &outer), 0u);
+  EXPECT_STREQ(outer.name, "A.TXT");
+  // A depth-first walk runs each inner search to its end, and existence checks abandon
+  // theirs after one answer: neither may cost the waiting search its place.
+  for (int i = 0; i < 10000; ++i) {
+    dos::find_t inner{};
+    if (i % 2) {
+      ASSERT_EQ(dos::_dos_findfirst("C:\\SUB\\*.*", 0, &inner), 0u);
+      while (dos::_dos_findnext(&inner) == 0) {
+      }
+    } else {
+      ASSERT_EQ(dos::_dos_findfirst("C:\\SUB\\C.TXT", 0, &inner), 0u);
+    }
+  }
+  ASSERT_EQ(dos::_dos_findnext(&outer), 0u);
+  EXPECT_STREQ(outer.name, "B.TXT");
+  EXPECT_EQ(dos::_dos_findnext(&outer), 18u);
+  EXPECT_EQ(dos::_dos_findnext(&outer), 18u);  // and stays finished
+}
