@@ -91,7 +91,11 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   int m_textureW = 0;
   int m_textureH = 0;
   std::map<int, SDL_Cursor*> m_cursors;
-  std::map<HCURSOR, SDL_Cursor*> m_resourceCursors;
+  struct ResourceCursorEntry {
+    const win::CursorImage* image = nullptr;  // registering the id again gives new pixels
+    SDL_Cursor* cursor = nullptr;
+  };
+  std::map<HCURSOR, ResourceCursorEntry> m_resourceCursors;
   bool m_captured = false;
   POINT m_lastMouse{-32768, -32768};
   int m_scale = 1;
@@ -124,7 +128,7 @@ SdlBackend::~SdlBackend() {
 #endif
   if (m_captured) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
-  for (auto& [handle, cursor] : m_resourceCursors) SDL_FreeCursor(cursor);
+  for (auto& [handle, entry] : m_resourceCursors) SDL_FreeCursor(entry.cursor);
   if (m_texture) SDL_DestroyTexture(m_texture);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
@@ -509,8 +513,10 @@ bool SdlBackend::DropFilesAt([[maybe_unused]] POINT pt,
 
 // Transparent pixels get alpha 0; each pixel becomes a scale x scale block, as on the screen.
 SDL_Cursor* SdlBackend::ResourceCursor(HCURSOR handle, const win::CursorImage& image) {
-  SDL_Cursor*& cursor = m_resourceCursors[handle];
-  if (cursor) return cursor;
+  ResourceCursorEntry& entry = m_resourceCursors[handle];
+  if (entry.cursor && entry.image == &image) return entry.cursor;
+  if (entry.cursor) SDL_FreeCursor(entry.cursor);
+  entry = ResourceCursorEntry{&image, nullptr};
   const gdi::Surface& px = image.pixels;
   if (px.width <= 0 || px.height <= 0) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, px.width * m_scale, px.height * m_scale, 32,
@@ -524,9 +530,9 @@ SDL_Cursor* SdlBackend::ResourceCursor(HCURSOR handle, const win::CursorImage& i
       out[x] = c == (image.transparent & 0xFFFFFF) ? 0 : 0xFF000000 | c;
     }
   }
-  cursor = SDL_CreateColorCursor(s, image.hotspot.x * m_scale, image.hotspot.y * m_scale);
+  entry.cursor = SDL_CreateColorCursor(s, image.hotspot.x * m_scale, image.hotspot.y * m_scale);
   SDL_FreeSurface(s);
-  return cursor;
+  return entry.cursor;
 }
 
 void SdlBackend::SetCursorShape(int idcNumber) {
