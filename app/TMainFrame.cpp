@@ -136,8 +136,11 @@ void TMainFrame::SetupWindow() {
   // 13.
   InstallNetworkItem();
   // 14. The file list block.
-  m_fileList =
-      GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>((2 * Program().Buffer + 1) * kFileRecordSize));
+  // A capacity too large for the 32-bit block size is as good as no memory.
+  const int64_t bytes = (2 * static_cast<int64_t>(Program().Buffer) + 1) * kFileRecordSize;
+  m_fileList = bytes > 0 && bytes <= 0xFFFFFFFF
+                   ? GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes))
+                   : nullptr;
   if (!m_fileList) ShowError(HWindow, 11);
   // 15. A removable start drive that is not ready: let the user choose another first.
   if (m_drives.IsRemovableNotReady(m_currentDrive)) {
