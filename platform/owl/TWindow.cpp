@@ -147,6 +147,10 @@ void TWindow::CloseWindow() {
 
 void TWindow::ShutDownWindow() {
   Destroy();
+  if (m_dispatchDepth > 0) {
+    m_deletePending = true;  // a handler of this object is still running
+    return;
+  }
   delete this;
 }
 

@@ -143,5 +143,7 @@ class TWindow {
   std::vector<TWindow*> children_;
   bool autoCreate_ = false;
   bool subclassed_ = false;
+  int m_dispatchDepth = 0;       // handlers of this object now running
+  bool m_deletePending = false;  // ShutDownWindow came while one was
 };
 using PTWindow = TWindow*;

@@ -5,12 +5,15 @@
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   TMessage msg{HWindow, message, wParam, lParam, 0};
   const owl::TResponseEntry* entry = owl::FindMessageEntry(GetResponseTable(), message);
-  // The handler may delete this object (ShutDownWindow): only the local message is read after.
+  // A handler that runs a nested loop (a message box) may see this window closed meanwhile:
+  // ShutDownWindow then only marks the object, and it goes when its outermost handler ends.
+  ++m_dispatchDepth;
   if (entry != nullptr) {
     entry->Handler(*this, msg);
   } else {
     DefWndProc(msg);
   }
+  if (--m_dispatchDepth == 0 && m_deletePending) delete this;
   return msg.Result;
 }
 

@@ -225,3 +225,11 @@ TEST_F(FrameTest, NoMemoryForTheFileListIsReportedAndStartUpGoesOn) {
   EXPECT_EQ(win::ToUtf8(win::test::ModalHistory().front().text), "メモリが足りません");
   EXPECT_TRUE(VisibleOf(DumpText(1), kFrame));
 }
+
+TEST_F(FrameTest, QuittingWhileADialogIsOpenEndsCleanly) {
+  // The exit arrives inside the dialog's modal loop: the frame goes only once the command
+  // that opened the dialog has returned.
+  for (const char* command : {"command 103", "command 162"}) {
+    EXPECT_EQ(Run({command, "quit"}), 0) << command;
+  }
+}
