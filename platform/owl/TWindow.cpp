@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/owl/DeferredDelete.h"
 #include "platform/owl/TApplication.h"
 #include "platform/owl/TScroller.h"
 #ifdef NUVW_HAVE_MENU
@@ -20,6 +21,7 @@ TWindow::TWindow(TWindow* parent, LPCSTR title) : Parent(parent), Title(title ? 
 }
 
 TWindow::~TWindow() {
+  owl::ForgetPendingDelete(this);
   if (HWindow != nullptr) Destroy();
   while (!children_.empty()) delete children_.back();
   if (Parent != nullptr) Parent->RemoveChild(this);
@@ -147,11 +149,7 @@ void TWindow::CloseWindow() {
 
 void TWindow::ShutDownWindow() {
   Destroy();
-  if (m_dispatchDepth > 0) {
-    m_deletePending = true;  // a handler of this object is still running
-    return;
-  }
-  delete this;
+  owl::DeleteWhenNoHandlerRuns(this);
 }
 
 void TWindow::Destroy() {

@@ -2,18 +2,21 @@
 // split into commands (menus, accelerators: no control handle) and child notifications.
 #include "platform/owl/TWindow.h"
 
+#include "platform/owl/DeferredDelete.h"
+
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   TMessage msg{HWindow, message, wParam, lParam, 0};
   const owl::TResponseEntry* entry = owl::FindMessageEntry(GetResponseTable(), message);
-  // A handler that runs a nested loop (a message box) may see this window closed meanwhile:
-  // ShutDownWindow then only marks the object, and it goes when its outermost handler ends.
-  ++m_dispatchDepth;
+  // A handler that runs a nested loop (a message box) may see windows closed meanwhile,
+  // this one or its parent: ShutDownWindow then only marks them, and they go when the
+  // outermost handler has returned.
+  owl::EnterDispatch();
   if (entry != nullptr) {
     entry->Handler(*this, msg);
   } else {
     DefWndProc(msg);
   }
-  if (--m_dispatchDepth == 0 && m_deletePending) delete this;
+  owl::LeaveDispatch();
   return msg.Result;
 }
 
