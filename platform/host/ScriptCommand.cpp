@@ -53,10 +53,10 @@ std::optional<int> ParseInt(const std::string& s) {
 }
 
 // Fills the command's arguments from `args`; returns an error text or "".
-std::string ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args,
+std::string ParseArguments(const CommandSpec& entry, const std::vector<std::string>& args,
                            ScriptCommand& cmd) {
-  std::string name(spec.name);
-  switch (spec.form) {
+  std::string name(entry.name);
+  switch (entry.form) {
     case Form::kNone:
       return args.empty() ? "" : name + " takes no arguments";
     case Form::kKey: {
@@ -78,10 +78,10 @@ std::string ParseArguments(const CommandSpec& spec, const std::vector<std::strin
       return "";
     case Form::kNumbers:
     case Form::kDrop: {
-      size_t need = static_cast<size_t>(spec.numberCount);
-      if (spec.form == Form::kNumbers && args.size() != need)
+      size_t need = static_cast<size_t>(entry.numberCount);
+      if (entry.form == Form::kNumbers && args.size() != need)
         return name + " takes " + std::to_string(need) + " numbers";
-      if (spec.form == Form::kDrop && args.size() < need + 1)
+      if (entry.form == Form::kDrop && args.size() < need + 1)
         return "drop takes X Y and at least one path";
       for (size_t i = 0; i < need; ++i) {
         auto n = ParseInt(args[i]);
@@ -89,8 +89,8 @@ std::string ParseArguments(const CommandSpec& spec, const std::vector<std::strin
         cmd.numbers.push_back(*n);
       }
       cmd.paths.assign(args.begin() + static_cast<long>(need), args.end());
-      if (spec.kind == CommandKind::kWait && cmd.numbers[0] < 0) return "wait needs MS >= 0";
-      if (spec.kind == CommandKind::kResize && (cmd.numbers[0] <= 0 || cmd.numbers[1] <= 0))
+      if (entry.kind == CommandKind::kWait && cmd.numbers[0] < 0) return "wait needs MS >= 0";
+      if (entry.kind == CommandKind::kResize && (cmd.numbers[0] <= 0 || cmd.numbers[1] <= 0))
         return "resize needs a positive width and height";
       return "";
     }
@@ -136,13 +136,13 @@ ParsedLine ParseScriptLine(std::string_view line, int lineNumber) {
   }
   if (split.words.empty()) return result;
   const std::string& name = split.words[0];
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.name != name) continue;
+  for (const CommandSpec& entry : kCommands) {
+    if (entry.name != name) continue;
     ScriptCommand cmd;
-    cmd.kind = spec.kind;
+    cmd.kind = entry.kind;
     cmd.line = lineNumber;
     std::vector<std::string> args(split.words.begin() + 1, split.words.end());
-    result.error = ParseArguments(spec, args, cmd);
+    result.error = ParseArguments(entry, args, cmd);
     if (result.error.empty()) result.command = std::move(cmd);
     return result;
   }

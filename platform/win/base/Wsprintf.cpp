@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool zero = false;
   bool alternate = false;
@@ -19,40 +19,41 @@ struct Spec {
   char type = 0;
 };
 
-const char* ParseSpec(const char* p, Spec* spec) {
+const char* ParseConversion(const char* p, Conversion* conv) {
   for (;; ++p) {
     if (*p == '-')
-      spec->left = true;
+      conv->left = true;
     else if (*p == '0')
-      spec->zero = true;
+      conv->zero = true;
     else if (*p == '#')
-      spec->alternate = true;
+      conv->alternate = true;
     else
       break;
   }
-  while (*p >= '0' && *p <= '9') spec->width = spec->width * 10 + (*p++ - '0');
+  while (*p >= '0' && *p <= '9') conv->width = conv->width * 10 + (*p++ - '0');
   if (*p == '.') {
-    spec->precision = 0;
+    conv->precision = 0;
     ++p;
-    while (*p >= '0' && *p <= '9') spec->precision = spec->precision * 10 + (*p++ - '0');
+    while (*p >= '0' && *p <= '9') conv->precision = conv->precision * 10 + (*p++ - '0');
   }
   if (*p == 'l' || *p == 'L') {
-    spec->isLong = true;
+    conv->isLong = true;
     ++p;
   } else if (*p == 'h') {
     ++p;
   }
-  spec->type = *p;
+  conv->type = *p;
   return *p ? p + 1 : p;
 }
 
 // Pads `body` to the width; zero padding goes after a sign or 0x prefix.
-void Emit(std::string& out, const Spec& spec, std::string_view prefix, std::string_view body) {
+void Emit(std::string& out, const Conversion& conv, std::string_view prefix,
+          std::string_view body) {
   int len = static_cast<int>(prefix.size() + body.size());
-  int pad = spec.width > len ? spec.width - len : 0;
-  if (spec.left) {
+  int pad = conv.width > len ? conv.width - len : 0;
+  if (conv.left) {
     out.append(prefix).append(body).append(pad, ' ');
-  } else if (spec.zero) {
+  } else if (conv.zero) {
     out.append(prefix).append(pad, '0').append(body);
   } else {
     out.append(pad, ' ').append(prefix).append(body);
@@ -71,37 +72,37 @@ std::string Digits(uint32_t value, unsigned base, bool upper, int precision) {
   return digits;
 }
 
-void FormatNumber(std::string& out, Spec spec, va_list& args) {
-  uint32_t bits = spec.isLong ? static_cast<uint32_t>(va_arg(args, unsigned long))
+void FormatNumber(std::string& out, Conversion conv, va_list& args) {
+  uint32_t bits = conv.isLong ? static_cast<uint32_t>(va_arg(args, unsigned long))
                               : static_cast<uint32_t>(va_arg(args, unsigned int));
-  if (spec.precision >= 0) spec.zero = false;
-  switch (spec.type) {
+  if (conv.precision >= 0) conv.zero = false;
+  switch (conv.type) {
     case 'd':
     case 'i': {
       int32_t v = static_cast<int32_t>(bits);
       uint32_t magnitude = v < 0 ? 0u - bits : bits;
-      Emit(out, spec, v < 0 ? "-" : "", Digits(magnitude, 10, false, spec.precision));
+      Emit(out, conv, v < 0 ? "-" : "", Digits(magnitude, 10, false, conv.precision));
       break;
     }
     case 'u':
-      Emit(out, spec, "", Digits(bits, 10, false, spec.precision));
+      Emit(out, conv, "", Digits(bits, 10, false, conv.precision));
       break;
     default: {
-      bool upper = spec.type == 'X';
-      std::string_view prefix = spec.alternate && bits ? (upper ? "0X" : "0x") : "";
-      Emit(out, spec, prefix, Digits(bits, 16, upper, spec.precision));
+      bool upper = conv.type == 'X';
+      std::string_view prefix = conv.alternate && bits ? (upper ? "0X" : "0x") : "";
+      Emit(out, conv, prefix, Digits(bits, 16, upper, conv.precision));
       break;
     }
   }
 }
 
-void FormatString(std::string& out, const Spec& spec, va_list& args) {
+void FormatString(std::string& out, const Conversion& conv, va_list& args) {
   const char* s = va_arg(args, const char*);
   std::string_view text = s ? std::string_view(s) : std::string_view("(null)");
-  if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size()) {
-    text = text.substr(0, win::CutToCharBoundary(text, spec.precision));
+  if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < text.size()) {
+    text = text.substr(0, win::CutToCharBoundary(text, conv.precision));
   }
-  Emit(out, spec, "", text);
+  Emit(out, conv, "", text);
 }
 
 }  // namespace
@@ -116,28 +117,28 @@ int wvsprintf(LPSTR out, LPCSTR format, va_list args) {
       result += *p++;
       continue;
     }
-    Spec spec;
-    p = ParseSpec(p + 1, &spec);
-    switch (spec.type) {
+    Conversion conv;
+    p = ParseConversion(p + 1, &conv);
+    switch (conv.type) {
       case 'd':
       case 'i':
       case 'u':
       case 'x':
       case 'X':
-        FormatNumber(result, spec, ap);
+        FormatNumber(result, conv, ap);
         break;
       case 'c': {
         char c = static_cast<char>(va_arg(ap, int));
-        Emit(result, spec, "", std::string_view(&c, 1));
+        Emit(result, conv, "", std::string_view(&c, 1));
         break;
       }
       case 's':
-        FormatString(result, spec, ap);
+        FormatString(result, conv, ap);
         break;
       case 0:
         break;
       default:
-        result += spec.type;  // "%%" and unknown conversions
+        result += conv.type;  // "%%" and unknown conversions
         break;
     }
   }

@@ -74,8 +74,8 @@ std::vector<std::pair<std::string, unsigned>> FindAll(const std::string& dir,
                                                       const std::string& pattern, unsigned attrib) {
   std::vector<std::pair<std::string, unsigned>> found;
   dos::find_t f{};
-  std::string spec = JoinDosPath(dir, pattern);
-  if (dos::_dos_findfirst(spec.c_str(), attrib, &f) != 0) return found;
+  std::string searchPath = JoinDosPath(dir, pattern);
+  if (dos::_dos_findfirst(searchPath.c_str(), attrib, &f) != 0) return found;
   do {
     found.emplace_back(f.name, f.attrib);
   } while (dos::_dos_findnext(&f) == 0);
