@@ -4,8 +4,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "platform/dos/DosTypes.h"
 
@@ -15,14 +18,34 @@ namespace {
 constexpr const char kXattr[] = "user.DOSATTRIB";
 constexpr unsigned kXattrBits = A_HIDDEN | A_SYSTEM | A_ARCH;
 
+// Change times are coarse: bits read this soon after a change may miss a second change with
+// the same time stamp, so they are not kept.
+constexpr int64_t kRacyNs = 50'000'000;
+
 int64_t CtimeNs(const struct stat& st) {
   return static_cast<int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
 }
 
+int64_t NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// File systems that answered that they keep no user extended attributes: asking again for
+// every entry would only repeat the answer.
+std::unordered_set<dev_t>& DevicesWithoutXattrs() {
+  static std::unordered_set<dev_t> devices;
+  return devices;
+}
+
 // The bits kept in the extended attribute, or -1 when the entry has none.
-int ReadXattrBits(const std::string& hostPath) {
+// `dev`, when known, is the entry's file system.
+int ReadXattrBits(const std::string& hostPath, const dev_t* dev = nullptr) {
+  if (dev && DevicesWithoutXattrs().count(*dev)) return -1;
   char value[64];
   ssize_t n = getxattr(hostPath.c_str(), kXattr, value, sizeof value - 1);
+  if (n < 0 && errno == ENOTSUP && dev) DevicesWithoutXattrs().insert(*dev);
   if (n <= 0) return -1;
   value[n] = '\0';
   if (n > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
@@ -33,7 +56,13 @@ int ReadXattrBits(const std::string& hostPath) {
 bool WriteXattrBits(const std::string& hostPath, unsigned bits) {
   char value[16];
   int n = std::snprintf(value, sizeof value, "0x%x", bits);
-  return setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) == 0;
+  if (setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) != 0) return false;
+  // The file system keeps them after all (remounted): read them again there.
+  if (!DevicesWithoutXattrs().empty()) {
+    struct stat st {};
+    if (stat(hostPath.c_str(), &st) == 0) DevicesWithoutXattrs().erase(st.st_dev);
+  }
+  return true;
 }
 
 unsigned FallbackBits(const std::string& hostName, EntryKind kind) {
@@ -82,12 +111,14 @@ unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, 
   if (kind != EntryKind::Directory && !(st.st_mode & S_IWUSR)) attrib |= A_RDONLY;
   int bits = -1;
   int64_t ctime = CtimeNs(st);
-  if (cache && cache->attrCtime == ctime) {
+  uint64_t ino = static_cast<uint64_t>(st.st_ino);
+  if (cache && cache->attrCtime == ctime && cache->attrIno == ino) {
     bits = cache->attrCached;
   } else if (kind != EntryKind::LinkToDirectory) {
-    bits = ReadXattrBits(hostPath);
+    bits = ReadXattrBits(hostPath, &st.st_dev);
     if (cache) {
-      cache->attrCtime = ctime;
+      cache->attrCtime = NowNs() - ctime < kRacyNs ? -1 : ctime;
+      cache->attrIno = ino;
       cache->attrCached = bits;
     }
   }

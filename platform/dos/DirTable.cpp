@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <set>
 
@@ -13,18 +14,21 @@
 namespace dos {
 namespace {
 
-constexpr size_t kCachedTables = 256;
+// Enough for a whole drive's tree to stay read between two scans; the entry bound keeps a
+// drive of huge directories from holding them all.
+constexpr size_t kCachedTables = 32768;
+constexpr size_t kCachedEntries = 2'000'000;
 // A directory changed within this long of our read may change again unseen (time stamps
 // are coarse): its table is trusted only once.
 constexpr int64_t kRacyNs = 50'000'000;
 
 struct Cached {
+  std::string dir;
   std::shared_ptr<const DirTable> table;
   dev_t dev = 0;
   ino_t ino = 0;
   int64_t mtimeNs = 0;
   bool racy = true;
-  uint64_t lastUse = 0;
   // DOS name -> the host name it stood for when the system could last have seen or made
   // it, kept while that differs from what the name stands for now.
   std::unordered_map<std::string, std::string> moved;
@@ -33,8 +37,10 @@ struct Cached {
 // Names that vanished are kept to this many, so a directory that churns stays small.
 constexpr size_t kMovedNames = 4096;
 
-std::map<std::string, Cached> g_cache;
-uint64_t g_useCounter = 0;
+// Most recently used first; the index finds a directory's place in it.
+std::list<Cached> g_lru;
+std::unordered_map<std::string, std::list<Cached>::iterator> g_index;
+size_t g_cachedEntries = 0;
 
 int64_t Ns(const timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -194,8 +200,38 @@ void CarryMovedNames(Cached& c, const DirTable* old, const DirTable& fresh) {
 }
 
 Cached* CachedOf(const std::string& hostDir) {
-  auto it = g_cache.find(hostDir);
-  return it == g_cache.end() ? nullptr : &it->second;
+  auto it = g_index.find(hostDir);
+  return it == g_index.end() ? nullptr : &*it->second;
+}
+
+size_t EntriesOf(const Cached& c) {
+  return c.table ? c.table->entries.size() : 0;
+}
+
+void MarkUsed(std::list<Cached>::iterator it) {
+  if (it != g_lru.begin()) g_lru.splice(g_lru.begin(), g_lru, it);
+}
+
+// Drops the least recently used tables beyond the bounds, never the one in use.
+void EvictBeyondBounds() {
+  while (g_lru.size() > 1 && (g_lru.size() > kCachedTables || g_cachedEntries > kCachedEntries)) {
+    g_cachedEntries -= EntriesOf(g_lru.back());
+    g_index.erase(g_lru.back().dir);
+    g_lru.pop_back();
+  }
+}
+
+// The attribute bits read for entries of the old table stay good for the same host entries
+// (Attributes.cpp checks inode and change time before trusting them).
+void CarryAttributes(const DirTable* old, const DirTable& fresh) {
+  if (!old) return;
+  for (const auto& e : fresh.entries) {
+    const DirEntry* was = old->FindHost(e.host);
+    if (!was || was->attrCtime < 0) continue;
+    e.attrCtime = was->attrCtime;
+    e.attrIno = was->attrIno;
+    e.attrCached = was->attrCached;
+  }
 }
 
 }  // namespace
@@ -229,34 +265,37 @@ void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_
   if (c->table) c->table->hasMovedNames = true;
 }
 
-std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir) {
+std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct stat* status) {
   struct stat st {};
   // A vanished directory keeps its cached names: they must not reach what comes back.
   if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  if (status) *status = st;
   int64_t mtime = Ns(st.st_mtim);
-  auto it = g_cache.find(hostDir);
-  if (it != g_cache.end() && !it->second.racy && it->second.dev == st.st_dev &&
-      it->second.ino == st.st_ino && it->second.mtimeNs == mtime) {
-    it->second.lastUse = ++g_useCounter;
-    return it->second.table;
+  auto found = g_index.find(hostDir);
+  if (found != g_index.end()) {
+    Cached& c = *found->second;
+    MarkUsed(found->second);
+    if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime) return c.table;
   }
   int64_t readStart = NowNs();
   auto table = ReadDirTable(hostDir);
   if (!table) return nullptr;
-  if (g_cache.size() >= kCachedTables && it == g_cache.end()) {
-    auto oldest = std::min_element(g_cache.begin(), g_cache.end(), [](auto& a, auto& b) {
-      return a.second.lastUse < b.second.lastUse;
-    });
-    g_cache.erase(oldest);
+  if (found == g_index.end()) {
+    g_lru.emplace_front();
+    g_lru.front().dir = hostDir;
+    found = g_index.emplace(hostDir, g_lru.begin()).first;
   }
-  Cached& c = g_cache[hostDir];
+  Cached& c = *found->second;
   CarryMovedNames(c, c.table.get(), *table);
+  CarryAttributes(c.table.get(), *table);
+  g_cachedEntries += table->entries.size();
+  g_cachedEntries -= EntriesOf(c);
   c.table = table;
   c.dev = st.st_dev;
   c.ino = st.st_ino;
   c.mtimeNs = mtime;
   c.racy = readStart - mtime < kRacyNs;
-  c.lastUse = ++g_useCounter;
+  EvictBeyondBounds();
   return table;
 }
 
@@ -265,11 +304,13 @@ void InvalidateDirTable(const std::string& hostDir) {
 }
 
 void InvalidateAllDirTables() {
-  for (auto& [dir, c] : g_cache) c.racy = true;
+  for (auto& c : g_lru) c.racy = true;
 }
 
 void ForgetDirTables() {
-  g_cache.clear();
+  g_index.clear();
+  g_lru.clear();
+  g_cachedEntries = 0;
 }
 
 }  // namespace dos

@@ -3,6 +3,8 @@
 // directory's modification time changes, so repeated scans cost no more than the stat calls.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,9 +26,10 @@ struct DirEntry {
   BlockName block;
   EntryKind kind = EntryKind::File;
   bool aliased = false;  // the DOS name is not the host name upper-cased
-  // Attribute bits kept in the extended attribute, valid while the entry's change time is
-  // `attrCtime` (see Attributes.h).
+  // Attribute bits kept in the extended attribute, valid while the entry is still inode
+  // `attrIno` with change time `attrCtime` (see Attributes.h); carried into a new table.
   mutable int64_t attrCtime = -1;
+  mutable uint64_t attrIno = 0;
   mutable int attrCached = -1;
 };
 
@@ -53,8 +56,10 @@ void NoteShown(const DirTable& table, std::string_view dosName);
 // The system made host entry `hostName` under `dosName` in `hostDir`.
 void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_view hostName);
 
-// The current table of a host directory, or nothing when it cannot be read.
-std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir);
+// The current table of a host directory, or nothing when it cannot be read; `status`, when
+// given, receives the directory's own status as checked for it.
+std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir,
+                                            struct stat* status = nullptr);
 
 // Read the directory again at the next use (after a change of ours, or of all directories
 // after a disk reset); the old table stays to tell which names moved on.

@@ -30,6 +30,9 @@ struct Search {
   bool subdirectory = false;  // "." and ".." come first
   size_t next = 0;            // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
+  // "." and ".." as they were checked when the search began.
+  struct stat dotStatus {};
+  struct stat dotDotStatus {};
 };
 
 std::unordered_map<uint32_t, Search> g_searches;
@@ -105,10 +108,7 @@ bool FindDotEntry(Search& s, find_t* f, size_t which) {
   static const BlockName kDotDot = ToBlockForm("..");
   if (!MaskAdmits(s.attrib, A_SUBDIR) || !MatchBlock(s.pattern, which == 0 ? kDot : kDotDot))
     return false;
-  std::string path = which == 0 ? s.table->hostDir : s.table->hostDir + "/..";
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return false;
-  FillRecord(f, which == 0 ? "." : "..", A_SUBDIR, st);
+  FillRecord(f, which == 0 ? "." : "..", A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
   return true;
 }
 
@@ -173,7 +173,8 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   ResolvedDir dir;
   std::string pattern;
   if (unsigned err = ResolveParent(path, &dir, &pattern)) return Fail(err);
-  auto table = GetDirTable(dir.hostDir);
+  struct stat status {};
+  auto table = GetDirTable(dir.hostDir, &status);
   if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
@@ -184,6 +185,8 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   s.pattern = *block;
   s.attrib = attrib;
   s.subdirectory = !dir.parts.empty();
+  s.dotStatus = status;
+  s.dotDotStatus = dir.parentStatus;
   s.next = 0;
   s.end = s.table->entries.size() + 2;
   SkipToExactName(s);

@@ -139,7 +139,7 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   dir->hostDir = info->root;
   dir->parts.clear();
   for (const auto& part : parts) {
-    auto table = GetDirTable(dir->hostDir);
+    auto table = GetDirTable(dir->hostDir, &dir->parentStatus);
     const DirEntry* e = table ? LookUp(*table, part) : nullptr;
     if (!e || e->kind != EntryKind::Directory) return DOSERR_PATH_NOT_FOUND;
     NoteIfAliased(*e);

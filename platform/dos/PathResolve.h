@@ -16,6 +16,7 @@ struct ResolvedDir {
   int drive = 0;                   // 0 is A:
   std::string hostDir;             // host path of the directory
   std::vector<std::string> parts;  // its DOS path below the root, part by part
+  struct stat parentStatus {};     // of the directory holding it, when `parts` is not empty
 };
 
 struct Resolved {
