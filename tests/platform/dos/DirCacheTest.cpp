@@ -1,0 +1,123 @@
+// What the directory caches must never change: records of "." and "..", parents renamed or
+// removed under a cached path, attribute bits changed by others, aliases after re-reads.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "DosFixture.h"
+#include "platform/dos/Attributes.h"
+#include "platform/dos/FileOps.h"
+#include "platform/dos/Find.h"
+#include "platform/dos/PathResolve.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dostest::DosFixture;
+using Names = std::vector<std::string>;
+
+class DirCacheTest : public DosFixture {
+ protected:
+  static void SetTime(const fs::path& p, int year, int month, int day) {
+    struct tm tm {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = 12;
+    tm.tm_isdst = -1;
+    time_t t = mktime(&tm);
+    struct timespec times[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+  }
+  static uint16_t Date(int year, int month, int day) {
+    return static_cast<uint16_t>(((year - 1980) << 9) | (month << 5) | day);
+  }
+  // Bits read this soon after a change are not kept; let them age so the cache is used.
+  static void LetChangesAge() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+};
+
+TEST_F(DirCacheTest, DotEntriesCarryTheTimesOfTheDirectoryAndItsParent) {
+  MakeFile("sub/inner/file.txt");
+  SetTime(m_c / "sub" / "inner", 2001, 2, 3);
+  SetTime(m_c / "sub", 2004, 5, 6);
+  dos::find_t f{};
+  ASSERT_EQ(dos::_dos_findfirst("C:\\SUB\\INNER\\*.*", 0x10, &f), 0u);
+  EXPECT_STREQ(f.name, ".");
+  EXPECT_EQ(f.wr_date, Date(2001, 2, 3));
+  ASSERT_EQ(dos::_dos_findnext(&f), 0u);
+  EXPECT_STREQ(f.name, "..");
+  EXPECT_EQ(f.wr_date, Date(2004, 5, 6));
+
+  // The parent's new time shows at once, though its table was read before.
+  SetTime(m_c / "sub", 2010, 7, 8);
+  ASSERT_EQ(dos::_dos_findfirst("C:\\SUB\\INNER\\*.*", 0x10, &f), 0u);
+  ASSERT_EQ(dos::_dos_findnext(&f), 0u);
+  EXPECT_EQ(f.wr_date, Date(2010, 7, 8));
+}
+
+TEST_F(DirCacheTest, ACachedParentIsCheckedAgainAfterARenameOrRemoval) {
+  MakeFile("a/b/c/x.txt");
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\A\\B\\C\\*.*", 0), (Names{"X.TXT"}));
+
+  fs::rename(m_c / "a" / "b", m_c / "a" / "q");
+  dos::find_t f{};
+  EXPECT_EQ(dos::_dos_findfirst("C:\\A\\B\\C\\*.*", 0, &f), 3u);
+  EXPECT_EQ(Find("C:\\A\\Q\\C\\*.*", 0), (Names{"X.TXT"}));
+
+  // A new directory under the old name is read as itself.
+  MakeFile("a/b/c/y.txt");
+  EXPECT_EQ(Find("C:\\A\\B\\C\\*.*", 0), (Names{"Y.TXT"}));
+
+  fs::remove_all(m_c / "a" / "q");
+  EXPECT_EQ(dos::_dos_findfirst("C:\\A\\Q\\C\\*.*", 0, &f), 3u);
+  EXPECT_FALSE(dos::HostPathOf("C:\\A\\Q\\C"));
+}
+
+TEST_F(DirCacheTest, AttributeBitsChangedByOthersShowAfterADiskReset) {
+  if (!dos::HasUserXattrs(m_c.string())) GTEST_SKIP() << "no user extended attributes";
+  auto set = [](const fs::path& p, const char* v) {
+    ASSERT_EQ(setxattr(p.c_str(), "user.DOSATTRIB", v, strlen(v), 0), 0);
+  };
+  set(MakeFile("h.txt"), "0x22");
+  set(MakeFile("other.txt"), "0x24");
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\*.*", 0x06), (Names{"H.TXT", "OTHER.TXT"}));
+  EXPECT_EQ(Find("C:\\*.*", 0x00), Names{});
+
+  set(m_c / "h.txt", "0x20");  // another program's change, same inode
+  dos::_dos_diskreset();
+  EXPECT_EQ(Find("C:\\*.*", 0x00), (Names{"H.TXT"}));
+
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\*.*", 0x00), (Names{"H.TXT"}));
+  fs::rename(m_c / "other.txt", m_c / "h.txt");  // another inode under the same name
+  dos::_dos_diskreset();
+  EXPECT_EQ(Find("C:\\*.*", 0x00), Names{});
+  EXPECT_EQ(Find("C:\\*.*", 0x04), (Names{"H.TXT"}));
+}
+
+TEST_F(DirCacheTest, AnAliasReachesItsEntryAfterManyOtherDirectoriesAndARead) {
+  MakeFile("Long Name One.txt", "one");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"LONGNA~1.TXT"}));
+  char name[16];
+  for (int i = 0; i < 300; ++i) {
+    std::snprintf(name, sizeof name, "d%03d/x", i);
+    MakeFile(name);
+    std::snprintf(name, sizeof name, "C:\\D%03d\\*.*", i);
+    EXPECT_EQ(Find(name, 0), (Names{"X"}));
+  }
+  // A long name sorting first would now take ~1; the name shown still means its entry.
+  MakeFile("Long Name Aaa.txt", "aaa");
+  dos::_dos_diskreset();
+  auto host = dos::HostPathOf("C:\\LONGNA~1.TXT");
+  ASSERT_TRUE(host);
+  EXPECT_EQ(fs::path(*host).filename(), "Long Name One.txt");
+}
+
+}  // namespace
