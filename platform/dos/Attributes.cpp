@@ -74,22 +74,41 @@ unsigned FallbackBits(const std::string& hostName, EntryKind kind) {
 
 }  // namespace
 
-uint16_t DosDate(time_t t) {
-  struct tm tm {};
-  localtime_r(&t, &tm);
+namespace {
+
+uint16_t PackedDate(const struct tm& tm) {
   int year = tm.tm_year + 1900;
   if (year < 1980) return (0 << 9) | (1 << 5) | 1;
   if (year > 2107) return static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
   return static_cast<uint16_t>(((year - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
 }
 
-uint16_t DosTime(time_t t) {
-  struct tm tm {};
-  localtime_r(&t, &tm);
+uint16_t PackedTime(const struct tm& tm) {
   int year = tm.tm_year + 1900;
   if (year < 1980) return 0;
   if (year > 2107) return static_cast<uint16_t>((23 << 11) | (59 << 5) | 29);
   return static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+}
+
+}  // namespace
+
+uint16_t DosDate(time_t t) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  return PackedDate(tm);
+}
+
+uint16_t DosTime(time_t t) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  return PackedTime(tm);
+}
+
+void DosDateTime(time_t t, uint16_t* date, uint16_t* time) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  *date = PackedDate(tm);
+  *time = PackedTime(tm);
 }
 
 time_t HostTime(uint16_t date, uint16_t time) {

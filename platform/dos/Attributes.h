@@ -18,6 +18,8 @@ namespace dos {
 // The packed DOS date and time of a host time, in local time; clamped to 1980-2107.
 uint16_t DosDate(time_t t);
 uint16_t DosTime(time_t t);
+// Both at once, converting the time to local time only once.
+void DosDateTime(time_t t, uint16_t* date, uint16_t* time);
 // The host time of packed DOS words (local time), for function 57h/01h.
 time_t HostTime(uint16_t date, uint16_t time);
 

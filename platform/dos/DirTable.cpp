@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <list>
-#include <map>
-#include <set>
+#include <unordered_set>
 
 #include "platform/dos/ShortName.h"
 
@@ -116,12 +115,14 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
   // 1. Names that are valid DOS names show as themselves, unless a case twin shares the
   //    name; of twins, only one already written in upper case keeps it.
   std::vector<std::optional<std::string>> shown(entries.size());
-  std::map<std::string, std::vector<size_t>> groups;
+  std::unordered_map<std::string, std::vector<size_t>> groups;
+  groups.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     shown[i] = ShownAsItself(entries[i].host);
     if (shown[i]) groups[*shown[i]].push_back(i);
   }
-  std::set<std::string> taken;
+  std::unordered_set<std::string> taken;
+  taken.reserve(entries.size());
   std::vector<size_t> needAlias;
   for (size_t i = 0; i < entries.size(); ++i) {
     bool keep = false;
@@ -141,7 +142,7 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
             [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
   // Long names sharing their first candidate go on counting where the last one stopped
   // (the taken set still decides; this only saves trying every number again).
-  std::map<std::string, unsigned> nextNumber;
+  std::unordered_map<std::string, unsigned> nextNumber;
   for (size_t i : needAlias) {
     AliasParts parts = MakeAliasParts(entries[i].host);
     unsigned& n = nextNumber[AliasCandidate(parts, 1)];
@@ -159,11 +160,14 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
     auto again = DefaultHostName(e.dos);
     e.aliased = !again || *again != e.host;
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.dos < b.dos; });
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return entries[a].dos < entries[b].dos; });
   auto table = std::make_shared<DirTable>();
   table->hostDir = std::move(hostDir);
-  table->entries = std::move(entries);
+  table->entries.reserve(entries.size());
+  for (size_t i : order) table->entries.push_back(std::move(entries[i]));
   table->byDos.reserve(table->entries.size());
   table->byHost.reserve(table->entries.size());
   for (size_t i = 0; i < table->entries.size(); ++i) {

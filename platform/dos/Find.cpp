@@ -1,5 +1,6 @@
 #include "platform/dos/Find.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/dos/Attributes.h"
+#include "platform/dos/DirHandles.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/dos/Tunnel.h"
@@ -21,6 +23,8 @@ namespace {
 // that way ends with "no more files".
 constexpr size_t kMaxOpen = 4096;
 constexpr uint32_t kMagic = 0x4E555646;
+// From this many entries on, opening the directory costs less than walking its path for each.
+constexpr size_t kEntriesWorthAHandle = 16;
 
 struct Search {
   uint32_t serial = 0;
@@ -33,6 +37,8 @@ struct Search {
   // "." and ".." as they were checked when the search began.
   struct stat dotStatus {};
   struct stat dotDotStatus {};
+  // Not held: an abandoned search must not keep a descriptor open.
+  std::weak_ptr<const DirHandle> dir;
 };
 
 std::unordered_map<uint32_t, Search> g_searches;
@@ -81,8 +87,7 @@ bool MaskAdmits(unsigned mask, unsigned attrib) {
 
 void FillRecord(find_t* f, const char* name, unsigned attrib, const struct stat& st) {
   f->attrib = static_cast<uint8_t>(attrib);
-  f->wr_date = DosDate(st.st_mtime);
-  f->wr_time = DosTime(st.st_mtime);
+  DosDateTime(st.st_mtime, &f->wr_date, &f->wr_time);
   bool dir = attrib & A_SUBDIR;
   f->size = dir ? 0 : st.st_size > 0xFFFFFFFFLL ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
   std::memset(f->name, 0, sizeof f->name);
@@ -94,11 +99,15 @@ std::string HostPathIn(const std::string& dir, const std::string& name) {
 }
 
 // The status DOS reports: a link to a file shows the file; any other link shows itself.
-bool StatusOf(const std::string& path, EntryKind kind, struct stat* st) {
-  if (lstat(path.c_str(), st) != 0) return false;
+// Taken relative to the directory's handle when there is one.
+bool StatusOf(const DirHandle* dir, const std::string& path, const std::string& name,
+              EntryKind kind, struct stat* st) {
+  int at = dir ? dir->fd : AT_FDCWD;
+  const char* rel = dir ? name.c_str() : path.c_str();
+  if (fstatat(at, rel, st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   if (S_ISLNK(st->st_mode) && kind == EntryKind::File) {
     struct stat target {};
-    if (stat(path.c_str(), &target) == 0) *st = target;
+    if (fstatat(at, rel, &target, 0) == 0) *st = target;
   }
   return true;
 }
@@ -144,7 +153,8 @@ unsigned Advance(Search& s, find_t* f) {
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
     std::string path = HostPathIn(s.table->hostDir, e.host);
     struct stat st {};
-    if (!StatusOf(path, e.kind, &st)) continue;  // gone since the directory was read
+    auto dir = s.dir.lock();
+    if (!StatusOf(dir.get(), path, e.host, e.kind, &st)) continue;  // gone since it was read
     unsigned attrib = AttributesOf(path, e.host, e.kind, st, &e);
     if (!MaskAdmits(s.attrib, attrib)) continue;
     if (e.aliased) NoteLongName(e.dos, e.host);
@@ -187,9 +197,12 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   s.subdirectory = !dir.parts.empty();
   s.dotStatus = status;
   s.dotDotStatus = dir.parentStatus;
+  s.dir.reset();
   s.next = 0;
   s.end = s.table->entries.size() + 2;
   SkipToExactName(s);
+  if (s.end - s.next >= kEntriesWorthAHandle)
+    s.dir = HandleOfDirectory(s.table->hostDir, status.st_dev, status.st_ino);
   StoreHandle(found, s.serial);
   return Step(s.serial, found);
 }

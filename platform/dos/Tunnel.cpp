@@ -27,11 +27,13 @@ void NoteLongName(std::string_view dosName, std::string_view hostName) {
   std::string key(dosName);
   auto it = m.byDos.find(key);
   if (it != m.byDos.end()) {
-    if (it->second->second == hostName && it->second == m.order.begin()) return;
-    m.order.erase(it->second);
+    // Known already: only its age changes (a listing notes every alias it shows).
+    if (it->second->second != hostName) it->second->second = std::string(hostName);
+    m.order.splice(m.order.begin(), m.order, it->second);
+    return;
   }
   m.order.emplace_front(key, std::string(hostName));
-  m.byDos[key] = m.order.begin();
+  m.byDos.emplace(std::move(key), m.order.begin());
   if (m.order.size() > kRemembered) {
     m.byDos.erase(m.order.back().first);
     m.order.pop_back();

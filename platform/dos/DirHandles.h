@@ -1,0 +1,24 @@
+// Open handles of the directories listed most recently, so that the status of each of their
+// entries is taken relative to the directory instead of walking the whole path every time.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+namespace dos {
+
+struct DirHandle {
+  int fd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  ~DirHandle();
+};
+
+// A handle of `hostDir` while it is still the directory `dev`/`ino`, or nothing. A few are
+// kept; a holder's handle stays valid for as long as it holds it.
+std::shared_ptr<const DirHandle> HandleOfDirectory(const std::string& hostDir, dev_t dev,
+                                                   ino_t ino);
+
+}  // namespace dos
