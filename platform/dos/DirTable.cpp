@@ -83,9 +83,9 @@ EntryKind KindOf(const std::string& hostDir, const char* name, unsigned char typ
   return EntryKind::Special;
 }
 
-std::shared_ptr<DirTable> ReadDirTable(const std::string& hostDir) {
+std::optional<std::vector<DirEntry>> ReadHostEntries(const std::string& hostDir) {
   DIR* d = opendir(hostDir.c_str());
-  if (!d) return nullptr;
+  if (!d) return std::nullopt;
   std::vector<DirEntry> entries;
   while (dirent* e = readdir(d)) {
     if (e->d_name[0] == '.' && (e->d_name[1] == '\0' || (e->d_name[1] == '.' && !e->d_name[2])))
@@ -96,7 +96,18 @@ std::shared_ptr<DirTable> ReadDirTable(const std::string& hostDir) {
     entries.push_back(std::move(entry));
   }
   closedir(d);
-  return BuildDirTable(hostDir, std::move(entries));
+  return entries;
+}
+
+// Names and aliases depend only on the host names, so the same entries of the same kinds
+// give the same table.
+bool SameEntries(const DirTable& old, const std::vector<DirEntry>& entries) {
+  if (old.entries.size() != entries.size()) return false;
+  for (const auto& e : entries) {
+    const DirEntry* was = old.FindHost(e.host);
+    if (!was || was->kind != e.kind) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -282,8 +293,14 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime) return c.table;
   }
   int64_t readStart = NowNs();
-  auto table = ReadDirTable(hostDir);
-  if (!table) return nullptr;
+  auto entries = ReadHostEntries(hostDir);
+  if (!entries) return nullptr;
+  std::shared_ptr<const DirTable> table;
+  if (found != g_index.end() && found->second->table &&
+      SameEntries(*found->second->table, *entries))
+    table = found->second->table;  // read again, found unchanged: kept with what it knows
+  else
+    table = BuildDirTable(hostDir, std::move(*entries));
   if (found == g_index.end()) {
     g_lru.emplace_front();
     g_lru.front().dir = hostDir;
@@ -291,7 +308,7 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   }
   Cached& c = *found->second;
   CarryMovedNames(c, c.table.get(), *table);
-  CarryAttributes(c.table.get(), *table);
+  if (c.table != table) CarryAttributes(c.table.get(), *table);
   g_cachedEntries += table->entries.size();
   g_cachedEntries -= EntriesOf(c);
   c.table = table;

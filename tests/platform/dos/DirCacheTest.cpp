@@ -120,4 +120,33 @@ TEST_F(DirCacheTest, AnAliasReachesItsEntryAfterManyOtherDirectoriesAndARead) {
   EXPECT_EQ(fs::path(*host).filename(), "Long Name One.txt");
 }
 
+TEST_F(DirCacheTest, ADiskResetSeesChangesThatKeptTheDirectoryTime) {
+  MakeFile("Long Name One.txt");
+  MakeFile("x");
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"LONGNA~1.TXT", "X"}));
+  struct stat before {};
+  ASSERT_EQ(stat(m_c.c_str(), &before), 0);
+
+  // An archiver restoring times: the directory's time says nothing changed.
+  fs::rename(m_c / "Long Name One.txt", m_c / "Long Name Two.txt");
+  fs::remove(m_c / "x");
+  MakeDir("x");
+  struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, m_c.c_str(), times, 0), 0);
+  dos::_dos_diskreset();
+
+  dos::find_t f{};
+  ASSERT_EQ(dos::_dos_findfirst("C:\\X", 0x10, &f), 0u);
+  EXPECT_EQ(f.attrib & 0x10, 0x10);
+  // The alias named the entry that went; only once a find shows it does it reach the new one.
+  dos::Resolved r;
+  ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
+  EXPECT_EQ(r.entry, nullptr);
+  EXPECT_EQ(Find("C:\\LONGNA~1.TXT", 0), (Names{"LONGNA~1.TXT"}));
+  ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
+  ASSERT_NE(r.entry, nullptr);
+  EXPECT_EQ(r.entry->host, "Long Name Two.txt");
+}
+
 }  // namespace
