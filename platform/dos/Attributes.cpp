@@ -123,26 +123,47 @@ time_t HostTime(uint16_t date, uint16_t time) {
   return mktime(&tm);
 }
 
-unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
-                      const struct stat& st, const DirEntry* cache) {
+namespace {
+
+bool CachedBitsHold(const DirEntry* cache, const struct stat& st) {
+  return cache && cache->attrCtime == CtimeNs(st) &&
+         cache->attrIno == static_cast<uint64_t>(st.st_ino);
+}
+
+// `hostPath` gives the path when the extended attribute has to be read.
+template <typename PathOf>
+unsigned ComposeAttributes(const PathOf& hostPath, const std::string& hostName, EntryKind kind,
+                           const struct stat& st, const DirEntry* cache) {
   unsigned attrib = 0;
   if (kind == EntryKind::Directory) attrib |= A_SUBDIR;
   if (kind != EntryKind::Directory && !(st.st_mode & S_IWUSR)) attrib |= A_RDONLY;
   int bits = -1;
-  int64_t ctime = CtimeNs(st);
-  uint64_t ino = static_cast<uint64_t>(st.st_ino);
-  if (cache && cache->attrCtime == ctime && cache->attrIno == ino) {
+  if (CachedBitsHold(cache, st)) {
     bits = cache->attrCached;
   } else if (kind != EntryKind::LinkToDirectory) {
-    bits = ReadXattrBits(hostPath, &st.st_dev);
+    bits = ReadXattrBits(hostPath(), &st.st_dev);
     if (cache) {
+      int64_t ctime = CtimeNs(st);
       cache->attrCtime = NowNs() - ctime < kRacyNs ? -1 : ctime;
-      cache->attrIno = ino;
+      cache->attrIno = static_cast<uint64_t>(st.st_ino);
       cache->attrCached = bits;
     }
   }
   attrib |= bits >= 0 ? static_cast<unsigned>(bits) : FallbackBits(hostName, kind);
   return attrib;
+}
+
+}  // namespace
+
+unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
+                      const struct stat& st, const DirEntry* cache) {
+  return ComposeAttributes([&] { return hostPath; }, hostName, kind, st, cache);
+}
+
+unsigned AttributesOfEntry(const std::string& hostDir, const DirEntry& entry,
+                           const struct stat& st) {
+  auto path = [&] { return hostDir == "/" ? "/" + entry.host : hostDir + "/" + entry.host; };
+  return ComposeAttributes(path, entry.host, entry.kind, st, &entry);
 }
 
 unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,

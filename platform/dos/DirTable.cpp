@@ -83,10 +83,11 @@ EntryKind KindOf(const std::string& hostDir, const char* name, unsigned char typ
   return EntryKind::Special;
 }
 
-std::optional<std::vector<DirEntry>> ReadHostEntries(const std::string& hostDir) {
+std::optional<std::vector<DirEntry>> ReadHostEntries(const std::string& hostDir, size_t expected) {
   DIR* d = opendir(hostDir.c_str());
   if (!d) return std::nullopt;
   std::vector<DirEntry> entries;
+  entries.reserve(expected);
   while (dirent* e = readdir(d)) {
     if (e->d_name[0] == '.' && (e->d_name[1] == '\0' || (e->d_name[1] == '.' && !e->d_name[2])))
       continue;
@@ -193,7 +194,7 @@ namespace {
 // Every name of `old` that is not the host name itself may be held by the system for its
 // entry; those that stand for another entry (or none) in `fresh` have moved.
 void CarryMovedNames(Cached& c, const DirTable* old, const DirTable& fresh) {
-  if (old) {
+  if (old && old != &fresh) {
     for (const auto& e : old->entries) {
       if (e.host == e.dos) continue;
       const DirEntry* now = fresh.FindDos(e.dos);
@@ -293,7 +294,8 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime) return c.table;
   }
   int64_t readStart = NowNs();
-  auto entries = ReadHostEntries(hostDir);
+  size_t expected = found != g_index.end() ? EntriesOf(*found->second) : 0;
+  auto entries = ReadHostEntries(hostDir, expected);
   if (!entries) return nullptr;
   std::shared_ptr<const DirTable> table;
   if (found != g_index.end() && found->second->table &&

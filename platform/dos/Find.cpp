@@ -100,9 +100,11 @@ std::string HostPathIn(const std::string& dir, const std::string& name) {
 
 // The status DOS reports: a link to a file shows the file; any other link shows itself.
 // Taken relative to the directory's handle when there is one.
-bool StatusOf(const DirHandle* dir, const std::string& path, const std::string& name,
+bool StatusOf(const DirHandle* dir, const std::string& hostDir, const std::string& name,
               EntryKind kind, struct stat* st) {
   int at = dir ? dir->fd : AT_FDCWD;
+  std::string path;
+  if (!dir) path = HostPathIn(hostDir, name);
   const char* rel = dir ? name.c_str() : path.c_str();
   if (fstatat(at, rel, st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   if (S_ISLNK(st->st_mode) && kind == EntryKind::File) {
@@ -151,11 +153,10 @@ unsigned Advance(Search& s, find_t* f) {
     const DirEntry& e = s.table->entries[i - 2];
     if (!MatchBlock(s.pattern, e.block)) continue;
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
-    std::string path = HostPathIn(s.table->hostDir, e.host);
     struct stat st {};
     auto dir = s.dir.lock();
-    if (!StatusOf(dir.get(), path, e.host, e.kind, &st)) continue;  // gone since it was read
-    unsigned attrib = AttributesOf(path, e.host, e.kind, st, &e);
+    if (!StatusOf(dir.get(), s.table->hostDir, e.host, e.kind, &st)) continue;  // gone since
+    unsigned attrib = AttributesOfEntry(s.table->hostDir, e, st);
     if (!MaskAdmits(s.attrib, attrib)) continue;
     if (e.aliased) NoteLongName(e.dos, e.host);
     NoteShown(*s.table, e.dos);
