@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "platform/dos/DosTypes.h"
 
@@ -32,20 +31,12 @@ int64_t NowNs() {
   return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// File systems that answered that they keep no user extended attributes: asking again for
-// every entry would only repeat the answer.
-std::unordered_set<dev_t>& DevicesWithoutXattrs() {
-  static std::unordered_set<dev_t> devices;
-  return devices;
-}
-
-// The bits kept in the extended attribute, or -1 when the entry has none.
-// `dev`, when known, is the entry's file system.
-int ReadXattrBits(const std::string& hostPath, const dev_t* dev = nullptr) {
-  if (dev && DevicesWithoutXattrs().count(*dev)) return -1;
+// The bits kept in the extended attribute, or -1 when the entry has none; `unsupported`
+// tells when the file system keeps no user extended attributes at all.
+int ReadXattrBits(const std::string& hostPath, bool* unsupported = nullptr) {
   char value[64];
   ssize_t n = getxattr(hostPath.c_str(), kXattr, value, sizeof value - 1);
-  if (n < 0 && errno == ENOTSUP && dev) DevicesWithoutXattrs().insert(*dev);
+  if (unsupported) *unsupported = n < 0 && errno == ENOTSUP;
   if (n <= 0) return -1;
   value[n] = '\0';
   if (n > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
@@ -56,13 +47,7 @@ int ReadXattrBits(const std::string& hostPath, const dev_t* dev = nullptr) {
 bool WriteXattrBits(const std::string& hostPath, unsigned bits) {
   char value[16];
   int n = std::snprintf(value, sizeof value, "0x%x", bits);
-  if (setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) != 0) return false;
-  // The file system keeps them after all (remounted): read them again there.
-  if (!DevicesWithoutXattrs().empty()) {
-    struct stat st {};
-    if (stat(hostPath.c_str(), &st) == 0) DevicesWithoutXattrs().erase(st.st_dev);
-  }
-  return true;
+  return setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) == 0;
 }
 
 unsigned FallbackBits(const std::string& hostName, EntryKind kind) {
@@ -131,17 +116,29 @@ bool CachedBitsHold(const DirEntry* cache, const struct stat& st) {
 }
 
 // `hostPath` gives the path when the extended attribute has to be read.
+// A directory's table remembers a file system that keeps no user extended attributes, so
+// that its other entries there need not ask (an entry may be a mount of another one).
+bool XattrsKnownUnsupported(const DirTable* table, const struct stat& st) {
+  return table && table->xattrsUnsupported && table->xattrsUnsupportedDev == st.st_dev;
+}
+
 template <typename PathOf>
 unsigned ComposeAttributes(const PathOf& hostPath, const std::string& hostName, EntryKind kind,
-                           const struct stat& st, const DirEntry* cache) {
+                           const struct stat& st, const DirEntry* cache,
+                           const DirTable* table = nullptr) {
   unsigned attrib = 0;
   if (kind == EntryKind::Directory) attrib |= A_SUBDIR;
   if (kind != EntryKind::Directory && !(st.st_mode & S_IWUSR)) attrib |= A_RDONLY;
   int bits = -1;
   if (CachedBitsHold(cache, st)) {
     bits = cache->attrCached;
-  } else if (kind != EntryKind::LinkToDirectory) {
-    bits = ReadXattrBits(hostPath(), &st.st_dev);
+  } else if (kind != EntryKind::LinkToDirectory && !XattrsKnownUnsupported(table, st)) {
+    bool unsupported = false;
+    bits = ReadXattrBits(hostPath(), &unsupported);
+    if (unsupported && table) {
+      table->xattrsUnsupported = true;
+      table->xattrsUnsupportedDev = st.st_dev;
+    }
     if (cache) {
       int64_t ctime = CtimeNs(st);
       cache->attrCtime = NowNs() - ctime < kRacyNs ? -1 : ctime;
@@ -160,10 +157,10 @@ unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, 
   return ComposeAttributes([&] { return hostPath; }, hostName, kind, st, cache);
 }
 
-unsigned AttributesOfEntry(const std::string& hostDir, const DirEntry& entry,
-                           const struct stat& st) {
-  auto path = [&] { return hostDir == "/" ? "/" + entry.host : hostDir + "/" + entry.host; };
-  return ComposeAttributes(path, entry.host, entry.kind, st, &entry);
+unsigned AttributesOfEntry(const DirTable& table, const DirEntry& entry, const struct stat& st) {
+  const std::string& dir = table.hostDir;
+  auto path = [&] { return dir == "/" ? "/" + entry.host : dir + "/" + entry.host; };
+  return ComposeAttributes(path, entry.host, entry.kind, st, &entry, &table);
 }
 
 unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,

@@ -26,9 +26,8 @@ time_t HostTime(uint16_t date, uint16_t time);
 // The attribute byte of an entry; `st` is its (link-followed for links to files) status.
 unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
                       const struct stat& st, const DirEntry* cache = nullptr);
-// The same for an entry of the table of `hostDir`, joining the path only when it is needed.
-unsigned AttributesOfEntry(const std::string& hostDir, const DirEntry& entry,
-                           const struct stat& st);
+// The same for an entry of `table`, joining the path only when it is needed.
+unsigned AttributesOfEntry(const DirTable& table, const DirEntry& entry, const struct stat& st);
 
 // Sets read-only, hidden, system and archive. Fails with a DOS error code (0 on success).
 unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,

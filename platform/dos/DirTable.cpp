@@ -299,10 +299,12 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   if (!entries) return nullptr;
   std::shared_ptr<const DirTable> table;
   if (found != g_index.end() && found->second->table &&
-      SameEntries(*found->second->table, *entries))
-    table = found->second->table;  // read again, found unchanged: kept with what it knows
-  else
+      SameEntries(*found->second->table, *entries)) {
+    table = found->second->table;      // read again, found unchanged: kept with what it knows
+    table->xattrsUnsupported = false;  // but asks its file system again (a new mount)
+  } else {
     table = BuildDirTable(hostDir, std::move(*entries));
+  }
   if (found == g_index.end()) {
     g_lru.emplace_front();
     g_lru.front().dir = hostDir;

@@ -42,6 +42,10 @@ struct DirTable {
   // Some DOS names of this directory named other host entries when the system last saw
   // or made them (an alias moved on as long names came or went); see EntryMeant.
   mutable bool hasMovedNames = false;
+  // Its file system `xattrsUnsupportedDev` answered that it keeps no user extended
+  // attributes (known since the directory was last read).
+  mutable bool xattrsUnsupported = false;
+  mutable dev_t xattrsUnsupportedDev = 0;
 
   const DirEntry* FindDos(std::string_view dosName) const;
   const DirEntry* FindHost(std::string_view hostName) const;

@@ -156,7 +156,7 @@ unsigned Advance(Search& s, find_t* f) {
     struct stat st {};
     auto dir = s.dir.lock();
     if (!StatusOf(dir.get(), s.table->hostDir, e.host, e.kind, &st)) continue;  // gone since
-    unsigned attrib = AttributesOfEntry(s.table->hostDir, e, st);
+    unsigned attrib = AttributesOfEntry(*s.table, e, st);
     if (!MaskAdmits(s.attrib, attrib)) continue;
     if (e.aliased) NoteLongName(e.dos, e.host);
     NoteShown(*s.table, e.dos);
