@@ -10,7 +10,7 @@
 namespace dos {
 namespace {
 
-constexpr size_t kKept = 8;
+constexpr size_t kKept = 4;
 
 // Most recently used first.
 std::list<std::pair<std::string, std::shared_ptr<const DirHandle>>> g_handles;
@@ -50,6 +50,18 @@ std::shared_ptr<const DirHandle> HandleOfDirectory(const std::string& hostDir, d
   g_handles.emplace_front(hostDir, h);
   if (g_handles.size() > kKept) g_handles.pop_back();
   return h;
+}
+
+void LetGoOfHandle(const DirHandle* handle) {
+  for (auto it = g_handles.begin(); it != g_handles.end(); ++it) {
+    if (it->second.get() != handle) continue;
+    g_handles.erase(it);
+    return;
+  }
+}
+
+void CloseDirHandles() {
+  g_handles.clear();
 }
 
 }  // namespace dos

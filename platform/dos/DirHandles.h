@@ -16,9 +16,14 @@ struct DirHandle {
   ~DirHandle();
 };
 
-// A handle of `hostDir` while it is still the directory `dev`/`ino`, or nothing. A few are
-// kept; a holder's handle stays valid for as long as it holds it.
+// A handle of `hostDir` while it is still the directory `dev`/`ino`, or nothing. Only a few
+// stay open, each until it is let go, a newer one pushes it out, or a disk reset: an open
+// handle keeps its file system from being unmounted. A holder's handle stays valid for as
+// long as it holds it.
 std::shared_ptr<const DirHandle> HandleOfDirectory(const std::string& hostDir, dev_t dev,
                                                    ino_t ino);
+// Its search has ended.
+void LetGoOfHandle(const DirHandle* handle);
+void CloseDirHandles();
 
 }  // namespace dos

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/dos/CurrentDir.h"
+#include "platform/dos/DirHandles.h"
 #include "platform/dos/DirTable.h"
 #include "platform/win/profile/Profile.h"
 
@@ -230,6 +231,7 @@ int DriveOfHostPath(const std::string& hostPath) {
 void ReloadDrives() {
   g_map.loaded = false;
   ForgetDirTables();
+  CloseDirHandles();
   ResetCurrentDirectories();
 }
 

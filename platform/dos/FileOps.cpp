@@ -14,6 +14,7 @@
 
 #include "platform/dos/Attributes.h"
 #include "platform/dos/CurrentDir.h"
+#include "platform/dos/DirHandles.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/Drives.h"
 #include "platform/dos/Files.h"
@@ -284,6 +285,7 @@ unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
 void _dos_diskreset() {
   sync();
   InvalidateAllDirTables();
+  CloseDirHandles();
 }
 
 unsigned _dos_ioctl_removable(unsigned drive, unsigned* fixed) {

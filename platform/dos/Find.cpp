@@ -172,7 +172,10 @@ unsigned Step(uint32_t serial, find_t* f) {
   if (it == g_searches.end()) return Fail(DOSERR_NO_MORE_FILES);
   unsigned result = Advance(it->second, f);
   // Nothing can follow (an exact name's only entry): the next call says so without it.
-  if (result != 0 || it->second.next >= it->second.end) g_searches.erase(it);
+  if (result != 0 || it->second.next >= it->second.end) {
+    if (auto dir = it->second.dir.lock()) LetGoOfHandle(dir.get());
+    g_searches.erase(it);
+  }
   return result;
 }
 

@@ -5,6 +5,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -118,6 +120,31 @@ TEST_F(DirCacheTest, AnAliasReachesItsEntryAfterManyOtherDirectoriesAndARead) {
   auto host = dos::HostPathOf("C:\\LONGNA~1.TXT");
   ASSERT_TRUE(host);
   EXPECT_EQ(fs::path(*host).filename(), "Long Name One.txt");
+}
+
+// An open directory keeps its file system from being unmounted (media could not be ejected).
+TEST_F(DirCacheTest, NoDirectoryStaysOpenAfterASearchEndsOrADiskReset) {
+  auto openDescriptors = [] {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+      while (readdir(d)) ++n;
+      closedir(d);
+    }
+    return n;
+  };
+  char name[16];
+  for (int i = 0; i < 40; ++i) {
+    std::snprintf(name, sizeof name, "big/f%02d", i);
+    MakeFile(name);
+  }
+  int before = openDescriptors();
+  EXPECT_EQ(Find("C:\\BIG\\*.*", 0).size(), 40u);
+  EXPECT_EQ(openDescriptors(), before);
+  dos::find_t f{};
+  ASSERT_EQ(dos::_dos_findfirst("C:\\BIG\\*.*", 0, &f), 0u);  // left unfinished
+  dos::_dos_diskreset();
+  EXPECT_EQ(openDescriptors(), before);
+  EXPECT_EQ(dos::_dos_findnext(&f), 0u);  // it goes on without the handle
 }
 
 TEST_F(DirCacheTest, ADiskResetSeesChangesThatKeptTheDirectoryTime) {
