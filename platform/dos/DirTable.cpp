@@ -16,7 +16,7 @@ namespace {
 // Enough for a whole drive's tree to stay read between two scans; the entry bound keeps a
 // drive of huge directories from holding them all.
 constexpr size_t kCachedTables = 32768;
-constexpr size_t kCachedEntries = 2'000'000;
+constexpr size_t kCachedEntries = 500'000;
 // A directory changed within this long of our read may change again unseen (time stamps
 // are coarse): its table is trusted only once.
 constexpr int64_t kRacyNs = 50'000'000;
