@@ -24,7 +24,7 @@ class TreeViewGeometryTest : public treetest::TreeFixture {
   // The directories D00..D(n-1) in the root, and `extra` below them.
   void BuildTree(int n, const std::vector<std::string>& extra = {}) {
     for (int i = 0; i < n; ++i) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "D%02d", i);
       MakeDirs({name});
     }
