@@ -105,9 +105,13 @@ std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict) {
   return Convert("UTF-8", "CP932", sjis, strict, "\xEF\xBF\xBD");
 }
 
-std::string ToCp932(std::string_view utf8) { return Utf8ToCp932(utf8).value_or(std::string()); }
+std::string ToCp932(std::string_view utf8) {
+  return Utf8ToCp932(utf8).value_or(std::string());
+}
 
-std::string ToUtf8(std::string_view sjis) { return Cp932ToUtf8(sjis).value_or(std::string()); }
+std::string ToUtf8(std::string_view sjis) {
+  return Cp932ToUtf8(sjis).value_or(std::string());
+}
 
 char32_t Cp932CharToUnicode(unsigned char lead, unsigned char trail) {
   const DecodeTable& t = Table();

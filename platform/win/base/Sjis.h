@@ -12,7 +12,9 @@
 inline bool IsDBCSLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
-inline bool IsDBCSLeadByte(char b) { return IsDBCSLeadByte(static_cast<unsigned char>(b)); }
+inline bool IsDBCSLeadByte(char b) {
+  return IsDBCSLeadByte(static_cast<unsigned char>(b));
+}
 
 // Upper/lower-case the ASCII letters of a zero-terminated string in place; the bytes of a
 // double-byte character are left as they are. Return the string.

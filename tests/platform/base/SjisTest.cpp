@@ -7,11 +7,20 @@
 TEST(Sjis, UpperAndLowerLeaveDoubleByteCharactersAlone) {
   // ｱ is single-byte katakana; 表 (95 5C) and ソ (83 5C) have a backslash as trail byte, and
   // 82 61 (Ｂ, full-width) has a trail byte that is a lower-case 'a'.
-  char s[] = "ab\x95\x5C" "c\x82\x61" "d";
+  char s[] =
+      "ab\x95\x5C"
+      "c\x82\x61"
+      "d";
   AnsiUpper(s);
-  EXPECT_STREQ(s, "AB\x95\x5C" "C\x82\x61" "D");
+  EXPECT_STREQ(s,
+               "AB\x95\x5C"
+               "C\x82\x61"
+               "D");
   AnsiLower(s);
-  EXPECT_STREQ(s, "ab\x95\x5C" "c\x82\x61" "d");
+  EXPECT_STREQ(s,
+               "ab\x95\x5C"
+               "c\x82\x61"
+               "d");
 }
 
 TEST(Sjis, NextPrevAndFindNeverLandInsideACharacter) {
