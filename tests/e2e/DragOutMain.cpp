@@ -11,6 +11,7 @@
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/Cursors.h"
 #include "platform/win/user/WinUser.h"
+#include "tests/e2e/OneWindowProgram.h"
 
 namespace {
 
@@ -106,22 +107,8 @@ int DragOutMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
   for (const std::string& host : SplitPaths(cmdLine ? cmdLine : ""))
     g_dosPaths.push_back(dos::DosPathOf(host).value_or("?" + host));
   g_dragCursor = win::RegisterCursorResource(instance, kDragCursor, DragCursorImage());
-  WNDCLASS wc{};
-  wc.lpfnWndProc = SourceProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_WINDOW + 1));
-  wc.lpszClassName = "NuvwDragSource";
-  RegisterClass(&wc);
-  HWND hwnd = CreateWindow("NuvwDragSource", "NUV Drag Source", WS_OVERLAPPEDWINDOW, 0, 0, 480, 320,
-                           nullptr, nullptr, instance, nullptr);
-  ShowWindow(hwnd, show);
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+  return e2e::RunOneWindow(instance, show, "NuvwDragSource", "NUV Drag Source", SourceProc,
+                           [](HWND) {});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/host/Main.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/WinUser.h"
+#include "tests/e2e/OneWindowProgram.h"
 
 namespace {
 
@@ -47,23 +48,8 @@ LRESULT TargetProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 int DropTargetMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = TargetProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_WINDOW + 1));
-  wc.lpszClassName = "NuvwDropTarget";
-  RegisterClass(&wc);
-  HWND hwnd = CreateWindow("NuvwDropTarget", "NUV Drop Target", WS_OVERLAPPEDWINDOW, 0, 0, 480, 320,
-                           nullptr, nullptr, instance, nullptr);
-  DragAcceptFiles(hwnd, TRUE);
-  ShowWindow(hwnd, show);
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+  return e2e::RunOneWindow(instance, show, "NuvwDropTarget", "NUV Drop Target", TargetProc,
+                           [](HWND hwnd) { DragAcceptFiles(hwnd, TRUE); });
 }
 
 }  // namespace
