@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/dos/Drives.h"
+#include "platform/win/shell/ProgramStart.h"
 
 namespace fs = std::filesystem;
 
@@ -19,21 +20,6 @@ namespace {
 
 bool StartsWith(const std::string& s, const char* prefix) {
   return s.rfind(prefix, 0) == 0;
-}
-
-bool OnPath(const std::string& tool) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::error_code ec;
-    fs::path p = fs::path(dirs.substr(start, end - start)) / tool;
-    if (!dirs.substr(start, end - start).empty() && fs::is_regular_file(p, ec)) return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 std::string FirstLine(const std::string& text) {
@@ -78,7 +64,8 @@ ConnectResult ConnectDirectory(int drive, std::string dir) {
 }
 
 ConnectResult ConnectGio(int drive, const std::string& address) {
-  if (!OnPath("gio")) return Fail("接続に必要なプログラム gio がインストールされていません");
+  if (!win::FindOnHostPath("gio"))
+    return Fail("接続に必要なプログラム gio がインストールされていません");
   ToolResult mount = RunTool({"gio", "mount", address}, 30000);
   if (mount.exitCode != 0 && mount.err.find("already mounted") == std::string::npos)
     return Fail(Explain(mount.err.empty() ? mount.out : mount.err));
@@ -90,7 +77,8 @@ ConnectResult ConnectGio(int drive, const std::string& address) {
 }
 
 ConnectResult ConnectSshfs(int drive, const std::string& address) {
-  if (!OnPath("sshfs")) return Fail("接続に必要なプログラム sshfs がインストールされていません");
+  if (!win::FindOnHostPath("sshfs"))
+    return Fail("接続に必要なプログラム sshfs がインストールされていません");
   const char* cache = std::getenv("XDG_CACHE_HOME");
   const char* home = std::getenv("HOME");
   fs::path base = cache && *cache ? fs::path(cache) : fs::path(home ? home : "/tmp") / ".cache";

@@ -50,24 +50,6 @@ bool IsExecutableFile(const fs::path& p) {
          fs::perms::none;
 }
 
-std::optional<fs::path> FindOnPath(const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (!dir.empty()) {
-      fs::path candidate = fs::path(dir) / name;
-      if (IsExecutableFile(candidate)) return candidate;
-    }
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
 // A Windows program: an MZ header whose new-header offset points at "PE\0\0" or "NE".
 bool IsWindowsProgram(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -90,7 +72,7 @@ HostCommand CommandForFile(const fs::path& file) {
   std::string name = file.filename().string();
   if (HasDosExtension(name, ".EXE") || HasDosExtension(name, ".COM")) {
     if (IsWindowsProgram(file)) {
-      if (auto wine = FindOnPath("wine")) {
+      if (auto wine = FindOnHostPath("wine")) {
         cmd.argv = {wine->string(), file.string()};
         return cmd;
       }
@@ -137,7 +119,7 @@ HostCommand ResolveProgram(const std::string& program) {
     std::vector<std::string> words = SplitCommandLine(*mapped);
     if (!words.empty()) {
       HostCommand cmd;
-      if (auto found = FindOnPath(words[0])) {
+      if (auto found = FindOnHostPath(words[0])) {
         words[0] = found->string();
       } else if (!IsExecutableFile(words[0])) {
         cmd.error = 2;
@@ -182,7 +164,7 @@ HostCommand ResolveProgram(const std::string& program) {
     std::string lower = candidate;
     AnsiLower(lower.data());
     for (const std::string& name : {candidate, lower}) {
-      if (auto found = FindOnPath(name)) {
+      if (auto found = FindOnHostPath(name)) {
         cmd.argv = {found->string()};
         return cmd;
       }
@@ -255,6 +237,24 @@ struct Candidate {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FindOnHostPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty()) {
+      fs::path candidate = fs::path(dir) / name;
+      if (IsExecutableFile(candidate)) return candidate;
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -296,7 +296,7 @@ void EnsureProgramDefaults() {
   bool wrote = false;
   for (const Candidate& c : candidates) {
     for (const char* host : c.hostPrograms) {
-      if (FindOnPath(host)) {
+      if (FindOnHostPath(host)) {
         WritePrivateProfileString(kPrograms, c.dosName, host, kSystemIni);
         wrote = true;
         break;

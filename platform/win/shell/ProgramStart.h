@@ -1,6 +1,8 @@
 // Program start (WinExec): a DOS command line becomes a host program started without a shell.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct HostCommand {
   UINT error = 0;
 };
 HostCommand ResolveCommandLine(const std::string& dosCommandLine);
+
+// The executable file `name` (no directory part) on the host PATH, or nothing.
+std::optional<std::filesystem::path> FindOnHostPath(const std::string& name);
 
 // Splits a command line at blanks; double quotes group blanks into one argument.
 std::vector<std::string> SplitCommandLine(const std::string& line);
