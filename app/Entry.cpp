@@ -1,10 +1,7 @@
 #include "app/Entry.h"
 
-#include "app/Settings.h"
 #include "app/TMainApp.h"
-#include "modules/lha/LhaModule.h"
-#include "modules/netdrv/NetDriver.h"
-#include "modules/veldix/Veldix.h"
+#include "common/Settings.h"
 
 int NuvwMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow) {
   if (cmdShow == SW_SHOWNORMAL) {
@@ -22,10 +19,4 @@ int NuvwMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow)
   }
   TMainApp app("NUV for Windows", instance, previous, cmdLine, cmdShow);
   return app.Run();
-}
-
-void RegisterProgramModules() {
-  lha::RegisterLhaModule();
-  veldix::RegisterModule();
-  netdrv::RegisterModule();
 }

@@ -4,6 +4,3 @@
 #include "platform/win/Windows.h"
 
 int NuvwMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int cmdShow);
-
-// The libraries the program loads by name: registered once before it starts.
-void RegisterProgramModules();

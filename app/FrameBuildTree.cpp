@@ -2,10 +2,10 @@
 // ShowEntry, which selects a record and brings it into view in both tree views.
 #include <algorithm>
 
-#include "app/ErrorBox.h"
-#include "app/FrameMessages.h"
-#include "app/Settings.h"
 #include "app/TMainFrame.h"
+#include "common/ErrorBox.h"
+#include "common/FrameMessages.h"
+#include "common/Settings.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"
 

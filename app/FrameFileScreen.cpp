@@ -1,12 +1,13 @@
 // Entering and leaving the file screen, and the file screen's commands kept by the frame.
 #include "app/KeyBindings.h"
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
 #include "app/TDriveBar.h"
 #include "app/TKeyAssignDialog.h"
 #include "app/TMainFrame.h"
 #include "app/TPathBar.h"
 #include "app/TToolBar.h"
+#include "common/CommandIds.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
 #include "files/SortFiles.h"
 #include "files/TFileHeader.h"
 #include "files/TFilePane.h"
@@ -33,10 +34,10 @@ void TMainFrame::WMFileMode(TMessage&) {
   m_pendingCommand.clear();
   m_fileWindow->SetActive(true);
   // 2.
-  AssignMenu(26);
+  AssignMenu(IDM_FILESCREEN);
   // 3.
-  m_fileWindow->Path() = m_treePathBar->Path();
-  m_fileWindow->SavedTreePath().clear();
+  m_fileWindow->SetPath(m_treePathBar->Path());
+  m_fileWindow->ClearSavedTreePath();
   // 4. (The tree-mode file pane keeps painting until it learns to stop.)
   m_fileMode = 1;
   // 5.
@@ -54,7 +55,7 @@ void TMainFrame::WMFileMode(TMessage&) {
   if (settings::Flag("Drive", true)) m_driveBar->Show(SW_HIDE);
   m_treePathBar->Show(SW_HIDE);
   // 6.
-  m_fileWindow->Mask() = "*.*";
+  m_fileWindow->SetMask("*.*");
   m_fileWindow->ReadList();
   // 7.
   m_fileWindow->ApplySavedSort();
@@ -63,13 +64,8 @@ void TMainFrame::WMFileMode(TMessage&) {
 void TMainFrame::CmReturnToTree(TMessage&) {
   if (!m_fileMode || m_busy) return;
   // 1. A directory entered on the file screen: the tree path comes back.
-  std::string& saved = m_fileWindow->SavedTreePath();
-  if (!saved.empty()) {
-    for (TPathBar* bar : {m_treePathBar, m_filePathBar}) {
-      bar->SetPath(saved);
-      InvalidateRect(bar->HWindow, nullptr, FALSE);
-    }
-  }
+  const std::string& saved = m_fileWindow->SavedTreePath();
+  if (!saved.empty()) ShowPath(saved);
   // 2.
   m_fileWindow->SetActive(false);
   for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
@@ -91,16 +87,16 @@ void TMainFrame::CmReturnToTree(TMessage&) {
   // 4.
   TWindow* view = horizontal ? static_cast<TWindow*>(m_horzTree) : m_vertTree;
   InvalidateRect(view->HWindow, nullptr, TRUE);
-  AssignMenu(1);
+  AssignMenu(IDM_TREESCREEN);
   InstallNetworkItem();
 }
 
 void TMainFrame::CmSort(TMessage&) {
-  SortFiles(*this);
+  SortFiles(*this, m_fileWindow);
 }
 
 void TMainFrame::CmAttributeFilter(TMessage&) {
-  ChooseAttributeFilter(*this);
+  ChooseAttributeFilter(*this, m_fileWindow);
 }
 
 void TMainFrame::CmKeyAssign(TMessage&) {

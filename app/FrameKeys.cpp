@@ -3,13 +3,11 @@
 #include "app/KeyBindings.h"
 #include "app/TMainFrame.h"
 #include "app/TreeLetterJump.h"
+#include "common/CommandIds.h"
 #include "files/TFileWindow.h"
 #include "tree/TreeKeys.h"
 
 namespace {
-
-constexpr UINT kMarkAllCommand = 128;
-constexpr UINT kReturnToTreeCommand = 119;
 
 bool IsDown(int vk) {
   return GetKeyState(vk) < 0;
@@ -31,7 +29,7 @@ void TMainFrame::WMKeyDown(TMessage& msg) {
     PostMessage(HWindow, WM_COMMAND, command, 0);
   // 2. Built-in keys.
   if (!m_fileMode) {
-    TreeKeyDown(*this, vk);
+    TreeKeyDown(*this, TreeScreen{m_tree, *m_horzTree, *m_vertTree}, vk);
   } else {
     TFileWindow* files = m_fileWindow;
     const int n = IsDown(VK_SHIFT) ? 5 : 1;
@@ -51,7 +49,7 @@ void TMainFrame::WMKeyDown(TMessage& msg) {
         break;
       case VK_HOME:
         if (m_shiftDown) {
-          SendMessage(HWindow, WM_COMMAND, kMarkAllCommand, 0);
+          SendMessage(HWindow, WM_COMMAND, CM_MARKALL, 0);
         } else {
           files->CursorHome();
         }
@@ -66,7 +64,7 @@ void TMainFrame::WMKeyDown(TMessage& msg) {
         files->UnmarkCurrent();
         break;
       case VK_ESCAPE:
-        PostMessage(HWindow, WM_COMMAND, kReturnToTreeCommand, 0);
+        PostMessage(HWindow, WM_COMMAND, CM_RETURNTOTREE, 0);
         break;
       case VK_SHIFT:
         m_shiftDown = 1;

@@ -1,10 +1,10 @@
 // The frame's pane layout and the window state it keeps in the settings.
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
 #include "app/TDriveBar.h"
 #include "app/TMainFrame.h"
 #include "app/TPathBar.h"
 #include "app/TToolBar.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
 #include "files/TFileHeader.h"
 #include "files/TFilePane.h"
 #include "files/TFileWindow.h"

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/Settings.h"
+#include "common/CommandIds.h"
+#include "common/Settings.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Wsprintf.h"
 
@@ -17,19 +18,19 @@ struct CommandKey {
 };
 
 constexpr CommandKey kTreeKeys[] = {
-    {'C', 109, "1)ディレクトリのコピー"}, {'D', 113, "2)ディレクトリの削除"},
-    {'M', 112, "3)ディレクトリの作成"},   {'R', 106, "4)ディレクトリ名の変更"},
-    {'L', 102, "5)ドライブの変更"},       {'F', 107, "6)ファイルを検索"},
+    {'C', CM_COPY, "1)ディレクトリのコピー"},        {'D', CM_DELETE, "2)ディレクトリの削除"},
+    {'M', CM_MAKEDIRECTORY, "3)ディレクトリの作成"}, {'R', CM_RENAME, "4)ディレクトリ名の変更"},
+    {'L', CM_DRIVECHANGE, "5)ドライブの変更"},       {'F', CM_FILESEARCH, "6)ファイルを検索"},
 };
 
 constexpr CommandKey kFileKeys[] = {
-    {'C', 109, "1)ファイルのｺﾋﾟｰ"},   {'D', 113, "2)ファイルの削除"},
-    {'R', 106, "3)ファイル名の変更"}, {'A', 117, "4)ファイル属性の変更"},
-    {'X', 118, "5)ファイルの実行"},   {'T', 46, "6)ファイルの表示"},
-    {'M', 41, "7)ファイルのﾏｰｸ"},     {'S', 120, "8)ファイルのｿｰﾄ"},
-    {'O', 121, "9)ファイルのｸﾞﾙｰﾌﾟ"}, {'L', 125, "0)LHAファイルの操作"},
-    {'E', 129, "A)ファイルの編集"},   {'V', 131, "B)ファイルの移動"},
-    {'I', 132, "C)ビュアーの起動"},
+    {'C', CM_COPY, "1)ファイルのｺﾋﾟｰ"},          {'D', CM_DELETE, "2)ファイルの削除"},
+    {'R', CM_RENAME, "3)ファイル名の変更"},      {'A', CM_ATTRIBUTES, "4)ファイル属性の変更"},
+    {'X', CM_EXECUTE, "5)ファイルの実行"},       {'T', CM_VIEWTEXT, "6)ファイルの表示"},
+    {'M', CM_MARK, "7)ファイルのﾏｰｸ"},           {'S', CM_SORT, "8)ファイルのｿｰﾄ"},
+    {'O', CM_DISPLAYMASK, "9)ファイルのｸﾞﾙｰﾌﾟ"}, {'L', CM_ARCHIVE, "0)LHAファイルの操作"},
+    {'E', CM_EDIT, "A)ファイルの編集"},          {'V', CM_MOVE, "B)ファイルの移動"},
+    {'I', CM_VIEWER, "C)ビュアーの起動"},
 };
 
 const CommandKey& Key(int screen, int i) {

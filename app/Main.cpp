@@ -1,8 +1,10 @@
-// The program: the platform on the chosen backend, then the entry routine.
+// The program: the built-in modules installed, the platform on the chosen backend, then the
+// entry routine. The one file of the program that names the modules.
 #include "platform/host/Main.h"
 #include "app/Entry.h"
+#include "modules/BuiltinModules.h"
 
 int main(int argc, char** argv) {
-  RegisterProgramModules();
+  modules::InstallBuiltinModules();
   return host::RunProgram(argc, argv, &NuvwMain);
 }

@@ -1,10 +1,11 @@
 #include "app/TAboutDialog.h"
 
-#include "app/SoundEvents.h"
 #include "app/VeldixImports.h"
+#include "common/CommandIds.h"
+#include "common/SoundEvents.h"
 #include "platform/win/resource/WinResource.h"
 
-TAboutDialog::TAboutDialog(TWindow* parent) : TDialog(parent, 4) {
+TAboutDialog::TAboutDialog(TWindow* parent) : TDialog(parent, IDD_ABOUT) {
   PlaySoundEvent(sound::kVersion);
 }
 

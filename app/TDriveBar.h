@@ -3,7 +3,7 @@
 // nothing yet.
 #pragma once
 
-#include "app/TPane.h"
+#include "common/TPane.h"
 
 class TDriveBar : public TPane {
  public:

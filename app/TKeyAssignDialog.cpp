@@ -1,7 +1,8 @@
 #include "app/TKeyAssignDialog.h"
 
-#include "app/ErrorBox.h"
-#include "app/SoundEvents.h"
+#include "common/CommandIds.h"
+#include "common/ErrorBox.h"
+#include "common/SoundEvents.h"
 #include "platform/win/base/Cp932.h"
 
 namespace {
@@ -21,7 +22,7 @@ ON_CHILD_NOTIFY(kCtrlBox, BN_CLICKED, CtrlClicked);
 NUVW_END_RESPONSE_TABLE;
 
 TKeyAssignDialog::TKeyAssignDialog(TWindow* parent, int screen)
-    : TDialog(parent, 118), m_screen(screen ? 1 : 0) {}
+    : TDialog(parent, IDD_KEYASSIGN), m_screen(screen ? 1 : 0) {}
 
 void TKeyAssignDialog::SetupWindow() {
   TDialog::SetupWindow();

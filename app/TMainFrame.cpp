@@ -1,16 +1,17 @@
 #include "app/TMainFrame.h"
 
-#include "app/ContextMenus.h"
-#include "app/ErrorBox.h"
 #include "app/KeyBindings.h"
 #include "app/ProgramCursors.h"
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/SoundEvents.h"
 #include "app/TDriveBar.h"
 #include "app/TPathBar.h"
 #include "app/TToolBar.h"
 #include "app/VeldixImports.h"
+#include "common/CommandIds.h"
+#include "common/ContextMenus.h"
+#include "common/ErrorBox.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
+#include "common/SoundEvents.h"
 #include "files/TFileHeader.h"
 #include "files/TFilePane.h"
 #include "files/TFileWindow.h"
@@ -37,7 +38,7 @@ int DriveFromLetter(char c) {
 }  // namespace
 
 TMainFrame::TMainFrame(LPCSTR title, LPCSTR cmdLine) : TWindow(nullptr, title) {
-  AssignMenu(1);
+  AssignMenu(IDM_TREESCREEN);
   Program().Buffer = settings::Int("Buffer", 800);
   int level = settings::Int("Level", 1);
   m_searchLevel = static_cast<WORD>(level < 2 || level > 32 ? 1 : level);
@@ -86,7 +87,7 @@ TMainFrame::~TMainFrame() {
 
 void TMainFrame::GetWindowClass(WNDCLASS& wc) {
   TWindow::GetWindowClass(wc);
-  wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(2));
+  wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(IDI_PROGRAM));
 }
 
 void TMainFrame::SetupWindow() {
@@ -131,8 +132,7 @@ void TMainFrame::SetupWindow() {
     if (cx != 0 && cy != 0) ::MoveWindow(HWindow, x, y, cx, cy, FALSE);
   }
   // 12.
-  const int cursorIds[3] = {209, 210, 212};
-  for (int i = 0; i < 3; ++i) Program().DragCursors[i] = LoadProgramCursor(cursorIds[i]);
+  for (int i = 0; i < 3; ++i) Program().DragCursors[i] = LoadProgramCursor(IDCUR_DRAG[i]);
   // 13.
   InstallNetworkItem();
   // 14. The file list block.
@@ -142,9 +142,10 @@ void TMainFrame::SetupWindow() {
                    ? GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes))
                    : nullptr;
   if (!m_fileList) ShowError(HWindow, 11);
+  m_fileWindow->SetFileList(m_fileList);
   // 15. A removable start drive that is not ready: let the user choose another first.
   if (m_drives.IsRemovableNotReady(m_currentDrive)) {
-    TMessage none{HWindow, WM_COMMAND, 102, 0, 0};
+    TMessage none{HWindow, WM_COMMAND, CM_DRIVECHANGE, 0, 0};
     CmDriveChange(none);
   }
 }
@@ -159,6 +160,8 @@ void TMainFrame::CreatePanes() {
   m_scanProgress->Create();
   m_horzTree = new THorzTreeView(this);
   m_vertTree = new TVertTreeView(this);
+  m_horzTree->SetTree(&m_tree);
+  m_vertTree->SetTree(&m_tree);
   m_filePane = new TFilePane(this);
   m_driveBar = new TDriveBar(this);
   m_treePathBar = new TPathBar(this);
@@ -199,9 +202,11 @@ void TMainFrame::DeleteBrushes() {
   m_windowBrush = m_highlightBrush = nullptr;
 }
 
-// The tree views and the file list draw with the frame's brushes and colours; they take
-// them when they learn to draw.
+// The tree views and the file list draw with the frame's brushes and colours.
 void TMainFrame::GiveColoursToViews() {
+  const TreeViewColours colours{m_windowBrush, m_highlightBrush, m_windowText, m_highlightText};
+  if (m_horzTree) m_horzTree->SetColours(colours);
+  if (m_vertTree) m_vertTree->SetColours(colours);
   if (m_fileWindow)
     m_fileWindow->SetColours(m_windowBrush, m_highlightBrush, m_windowText, m_highlightText);
 }
@@ -217,7 +222,7 @@ void TMainFrame::InstallNetworkItem() {
     p.NetworkDriver = lib;
   }
   HMENU fileMenu = GetSubMenu(GetMenu(HWindow), 0);
-  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, 160,
+  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_NETWORK,
              win::ToCp932("ネットワークへ接続(\x1E"
                           "N\x1F"
                           "ﾈ)...")
@@ -233,4 +238,15 @@ const char* TMainFrame::HelpFileName(int file) {
 
 std::string TMainFrame::CurrentPath() const {
   return m_treePathBar ? m_treePathBar->Path() : "";
+}
+
+std::string TMainFrame::ShownPath() const {
+  return m_filePathBar ? m_filePathBar->Path() : "";
+}
+
+void TMainFrame::ShowPath(const std::string& path) {
+  for (TPathBar* bar : {m_treePathBar, m_filePathBar}) {
+    bar->SetPath(path);
+    InvalidateRect(bar->HWindow, nullptr, FALSE);
+  }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DriveTable.h"
+#include "common/FrameServices.h"
 #include "platform/owl/TWindow.h"
 #include "tree/DriveTree.h"
 
@@ -20,7 +21,7 @@ class TFileHeader;
 class TToolBar;
 class TDriveBar;
 
-class TMainFrame : public TWindow {
+class TMainFrame : public TWindow, public FrameServices {
  public:
   TMainFrame(LPCSTR title, LPCSTR cmdLine);
   ~TMainFrame() override;
@@ -36,14 +37,16 @@ class TMainFrame : public TWindow {
   static UINT StoredSizeType();
   const DriveTable& Drives() const { return m_drives; }
   DriveTree& Tree() { return m_tree; }
-  WORD FileMode() const { return m_fileMode; }
-  WORD Busy() const { return m_busy; }
+  WORD FileMode() const override { return m_fileMode; }
+  WORD Busy() const override { return m_busy; }
   void SetBusy(WORD busy) { m_busy = busy; }
   WORD CurrentDrive() const { return m_currentDrive; }
   HFONT DisplayFont() const { return m_font; }
   // The current path: the tree path bar's text, set by WM_DIRCHANGED.
   std::string CurrentPath() const;
-  std::string& PendingCommandLine() { return m_pendingCommand; }
+  // The command line the execute command runs instead of the current entry ("" for none).
+  const std::string& PendingCommandLine() const { return m_pendingCommand; }
+  void SetPendingCommandLine(const std::string& text) { m_pendingCommand = text; }
 
   // The panes, for the parts of the program that drive them.
   TScanProgressWindow* ScanProgress() { return m_scanProgress; }
@@ -61,22 +64,24 @@ class TMainFrame : public TWindow {
   HGLOBAL FileListBlock() const { return m_fileList; }
   WORD SearchLevel() const { return m_searchLevel; }
   void SetSearchLevel(WORD level) { m_searchLevel = level; }
-  WORD& ShiftDown() { return m_shiftDown; }
+  WORD ShiftDown() const { return m_shiftDown; }
   HBRUSH WindowBrush() const { return m_windowBrush; }
   HBRUSH HighlightBrush() const { return m_highlightBrush; }
   COLORREF WindowText() const { return m_windowText; }
   COLORREF HighlightText() const { return m_highlightText; }
-  // Selects tree record `index` and brings it into view in both tree views.
-  void ShowEntry(int index);
+
+  // ---- FrameServices
+  TWindow* FrameObject() override { return this; }
+  std::string ShownPath() const override;
+  void ShowPath(const std::string& path) override;
+  void ShowEntry(int index) override;
+  void SetShiftDown(bool down) override { m_shiftDown = down ? 1 : 0; }
+
   // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
   void InstallNetworkItem();
 
-  struct RememberedDirectory {
-    bool set = false;
-    WORD hint = 0;
-    std::string name;  // up to 19 characters
-  };
-  RememberedDirectory& Remembered() { return m_remembered; }
+  // The directory the next tree build selects again (index hint, name of up to 19 characters).
+  void RememberDirectory(WORD hint, const std::string& name) { m_remembered = {true, hint, name}; }
 
  protected:
   // Message map responses.
@@ -146,6 +151,12 @@ class TMainFrame : public TWindow {
   void OpenHelp(int file);
   // The help files by flag: tree and file screen contents, their extended contents, help.
   static const char* HelpFileName(int file);
+
+  struct RememberedDirectory {
+    bool set = false;
+    WORD hint = 0;
+    std::string name;  // up to 19 characters
+  };
 
   // ---- Members
   WORD m_fileMode = 0;      // 0 tree screen, 1 file screen

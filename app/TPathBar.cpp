@@ -1,6 +1,6 @@
 #include "app/TPathBar.h"
 
-#include "app/FrameMessages.h"
+#include "common/FrameMessages.h"
 #include "platform/dos/Dos.h"
 #include "tree/TreeCache.h"
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/BrowseForFile.h"
-#include "app/ErrorBox.h"
-#include "app/Settings.h"
 #include "app/SoundCommand.h"
-#include "app/SoundEvents.h"
+#include "common/BrowseForFile.h"
+#include "common/CommandIds.h"
+#include "common/ErrorBox.h"
+#include "common/Settings.h"
+#include "common/SoundEvents.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/shell/Sound.h"
 
@@ -32,7 +33,8 @@ ON_CHILD_NOTIFY(kNoSound, BN_CLICKED, NoSound);
 ON_CHILD_NOTIFY(kTest, BN_CLICKED, Test);
 NUVW_END_RESPONSE_TABLE;
 
-TSoundDialog::TSoundDialog(TWindow* parent, char* slots) : TDialog(parent, 221), m_slots(slots) {}
+TSoundDialog::TSoundDialog(TWindow* parent, char* slots)
+    : TDialog(parent, IDD_SOUNDS), m_slots(slots) {}
 
 void TSoundDialog::SetupWindow() {
   TDialog::SetupWindow();

@@ -47,3 +47,48 @@ function(nuvw_fuzz name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endif()
 endfunction()
+
+# ---- The program's layering
+#
+# Every include is written from the repository root ("common/Settings.h"). A folder's headers
+# are visible only to the libraries that link the folder's library: each folder is exposed
+# through its own directory build/include/<folder>/ holding one link <folder> -> the sources.
+# A library of the program sees its own folder and what it USES (transitively), nothing else,
+# so an include that reaches across the layering fails to compile.
+function(nuvw_expose_folder target folder)
+  set(dir ${CMAKE_BINARY_DIR}/include/${folder})
+  get_filename_component(parent ${dir}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${dir}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${dir})
+  else()
+    target_include_directories(${target} PUBLIC ${dir})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY NUVW_LAYER_FOLDERS "${target}=${folder}")
+endfunction()
+
+# nuvw_system_library(NAME FOLDER folder USES lib... SOURCES file...)
+# A library of the program (common/, a subsystem or app/). USES names the libraries below it;
+# the link line is the layering, and the include-rules test reads it.
+function(nuvw_system_library name)
+  cmake_parse_arguments(L "" "FOLDER" "SOURCES;USES" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  # Not the repository root: only the exposed folders of what it uses.
+  set_property(TARGET ${name} PROPERTY INCLUDE_DIRECTORIES "")
+  nuvw_expose_folder(${name} ${L_FOLDER})
+  target_link_libraries(${name} PUBLIC ${L_USES})
+  string(REPLACE ";" "," uses "${L_USES}")
+  set_property(GLOBAL APPEND PROPERTY NUVW_LAYER_USES "${name}=${uses}")
+endfunction()
+
+# nuvw_subsystem(NAME FOLDER folder USES lib... SOURCES file...)
+# A subsystem (tree/, files/, ops/, ...): a system library that app/ links. A new subsystem
+# is a folder with a CMakeLists.txt calling this, and its name in NUVW_SYSTEM_DIRS.
+function(nuvw_subsystem name)
+  nuvw_system_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY NUVW_SUBSYSTEMS ${name})
+endfunction()

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "files/GroupDigits.h"
 #include "platform/win/base/Wsprintf.h"
 

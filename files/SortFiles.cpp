@@ -1,34 +1,32 @@
 #include "files/SortFiles.h"
 
-#include "app/Settings.h"
-#include "app/TMainFrame.h"
+#include "common/FrameServices.h"
+#include "common/Settings.h"
+#include "common/WaitCursor.h"
 #include "files/SortRecords.h"
 #include "files/TAttribFilterDialog.h"
 #include "files/TFileWindow.h"
 #include "files/TSortDialog.h"
-#include "files/WaitCursor.h"
 
 namespace {
 
 // 1. The keys: from the setting for an automatic sort, else from the dialog.
-bool ChooseKeys(TMainFrame& frame, TFileWindow& files, SortFlags& flags) {
-  if (files.AutoSort()) {
+bool ChooseKeys(FrameServices& frame, TFileWindow& files, SortFlags& flags) {
+  if (files.TakeAutoSort()) {
     flags = SortFlags{};
     flags.SetBits(settings::Int("FileSort", 0));
-    files.AutoSort() = 0;
     return true;
   }
-  return TSortDialog(&frame, &flags).Execute() == IDOK;
+  return TSortDialog(frame.FrameObject(), &flags).Execute() == IDOK;
 }
 
 }  // namespace
 
-void SortFiles(TMainFrame& frame) {
-  TFileWindow* files = frame.FileWindow();
+void SortFiles(FrameServices& frame, TFileWindow* files) {
   if (!files) return;
   if (frame.Busy() || !frame.FileMode() || files->Count() == 0) {
     // An automatic request never outlives the run it was made for.
-    files->AutoSort() = 0;
+    files->TakeAutoSort();
     return;
   }
   SortFlags& flags = ProgramSortFlags();
@@ -46,10 +44,9 @@ void SortFiles(TMainFrame& frame) {
   files->CursorFollowsRecords();
 }
 
-void ChooseAttributeFilter(TMainFrame& frame) {
-  TFileWindow* files = frame.FileWindow();
+void ChooseAttributeFilter(FrameServices& frame, TFileWindow* files) {
   if (!files || !frame.FileMode() || frame.Busy()) return;
-  if (TAttribFilterDialog(&frame).Execute() != IDOK) return;
+  if (TAttribFilterDialog(frame.FrameObject()).Execute() != IDOK) return;
   files->ReadList();
   files->ApplySavedSort();
 }

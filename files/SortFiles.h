@@ -1,8 +1,9 @@
 // Command 120, the sort, and command 122, the attribute filter, of the file screen.
 #pragma once
 
-class TMainFrame;
+class FrameServices;
+class TFileWindow;
 
 // Keys from "FileSort" when the file window asks for an automatic sort, else from the dialog.
-void SortFiles(TMainFrame& frame);
-void ChooseAttributeFilter(TMainFrame& frame);
+void SortFiles(FrameServices& frame, TFileWindow* files);
+void ChooseAttributeFilter(FrameServices& frame, TFileWindow* files);

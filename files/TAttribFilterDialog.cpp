@@ -1,6 +1,7 @@
 #include "files/TAttribFilterDialog.h"
 
-#include "app/Settings.h"
+#include "common/CommandIds.h"
+#include "common/Settings.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr AttributeBox kBoxes[] = {{91, 0x20}, {92, 0x01}, {93, 0x02}, {94, 0x04
 
 }  // namespace
 
-TAttribFilterDialog::TAttribFilterDialog(TWindow* parent) : TDialog(parent, 90) {}
+TAttribFilterDialog::TAttribFilterDialog(TWindow* parent) : TDialog(parent, IDD_ATTRIBUTEFILTER) {}
 
 void TAttribFilterDialog::SetupWindow() {
   TDialog::SetupWindow();

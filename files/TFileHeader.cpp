@@ -1,6 +1,6 @@
 #include "files/TFileHeader.h"
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "files/GreyBar.h"
 
 TFileHeader::TFileHeader(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}

@@ -1,7 +1,7 @@
 // The column header line of the file screen.
 #pragma once
 
-#include "app/TPane.h"
+#include "common/TPane.h"
 
 class TFileHeader : public TPane {
  public:

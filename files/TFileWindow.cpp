@@ -3,28 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ContextMenus.h"
-#include "app/ErrorBox.h"
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/TMainFrame.h"
-#include "app/TPathBar.h"
+#include "common/CommandIds.h"
+#include "common/ContextMenus.h"
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
+#include "common/WaitCursor.h"
 #include "files/FileLinePaint.h"
 #include "files/GroupDigits.h"
 #include "files/ReadEntries.h"
 #include "files/TStatusLine.h"
-#include "files/WaitCursor.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/DragDrop.h"
-
-namespace {
-
-constexpr UINT kExecuteCommand = 118;
-constexpr UINT kSortCommand = 120;
-
-}  // namespace
 
 NUVW_RESPONSE_TABLE(TFileWindow, TPane)
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
@@ -54,10 +47,6 @@ void TFileWindow::WMDestroy(TMessage& msg) {
   TPane::WMDestroy(msg);
 }
 
-TMainFrame* TFileWindow::Frame() {
-  return static_cast<TMainFrame*>(Parent);
-}
-
 void TFileWindow::SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowText,
                              COLORREF highlightText) {
   m_windowBrush = window;
@@ -67,10 +56,6 @@ void TFileWindow::SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowTex
 }
 
 // ---- Records
-
-HGLOBAL TFileWindow::Block() {
-  return m_block ? m_block : (Frame() ? Frame()->FileListBlock() : nullptr);
-}
 
 FileEntry* TFileWindow::LockEntries() {
   HGLOBAL block = Block();
@@ -165,7 +150,7 @@ void TFileWindow::ReadList() {
 void TFileWindow::ApplySavedSort() {
   if (settings::Int("FileSort", 0) != 0) {
     m_autoSort = 1;
-    if (m_frame) SendMessage(m_frame, WM_COMMAND, kSortCommand, 0);
+    if (m_frame) SendMessage(m_frame, WM_COMMAND, CM_SORT, 0);
   } else {
     m_autoSort = 0;
   }
@@ -336,7 +321,7 @@ void TFileWindow::MarkCurrent() {
   }
   if (e.IsDirectory()) {
     UnlockEntries();
-    PostMessage(m_frame, WM_COMMAND, kExecuteCommand, 0);
+    PostMessage(m_frame, WM_COMMAND, CM_EXECUTE, 0);
     return;
   }
   SetMark(e, true);
@@ -402,19 +387,16 @@ bool TFileWindow::CursorOnDirectory() {
 }
 
 void TFileWindow::EnterDirectory() {
-  TMainFrame* frame = Frame();
+  FrameServices* frame = Services();
   if (!frame || frame->Busy() || !CursorOnDirectory()) return;
-  if (m_savedTreePath.empty()) m_savedTreePath = frame->FilePathBar()->Path();
+  if (m_savedTreePath.empty()) m_savedTreePath = frame->ShownPath();
   std::string target = JoinPath(m_path, EntryAt(m_cursor).FullName());
   dos::_chdir(target.c_str());
   // The drive's current directory as DOS reports it: ".." goes up, a failed change stays.
   char cwd[80];
   int drive = m_path.empty() ? 0 : (m_path[0] & 0xDF) - 0x40;
   if (dos::_getdcwd(drive, cwd, sizeof cwd)) m_path = cwd;
-  for (TPathBar* bar : {frame->TreePathBar(), frame->FilePathBar()}) {
-    bar->SetPath(m_path);
-    InvalidateRect(bar->HWindow, nullptr, FALSE);
-  }
+  frame->ShowPath(m_path);
   m_mask = "*.*";
   ReadList();
   ApplySavedSort();
@@ -433,7 +415,7 @@ void TFileWindow::WMLButtonDown(TMessage& msg) {
 }
 
 void TFileWindow::WMLButtonDblClk(TMessage&) {
-  PostMessage(m_frame, WM_COMMAND, kExecuteCommand, 0);
+  PostMessage(m_frame, WM_COMMAND, CM_EXECUTE, 0);
 }
 
 void TFileWindow::WMSize(TMessage& msg) {

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "app/TPane.h"
+#include "common/TPane.h"
 #include "files/FileEntry.h"
 
-class TMainFrame;
 class TStatusLine;
 
 class TFileWindow : public TPane {
@@ -55,11 +55,15 @@ class TFileWindow : public TPane {
   void CursorFollowsRecords();
 
   // ---- State other parts read
-  WORD& AutoSort() { return m_autoSort; }
-  std::string& Mask() { return m_mask; }
-  std::string& Path() { return m_path; }
+  // True once after ApplySavedSort asked for an automatic sort; the request is then gone.
+  bool TakeAutoSort() { return std::exchange(m_autoSort, WORD{0}) != 0; }
+  const std::string& Mask() const { return m_mask; }
+  void SetMask(const std::string& mask) { m_mask = mask; }
+  const std::string& Path() const { return m_path; }
+  void SetPath(const std::string& path) { m_path = path; }
   // The tree path kept while directories are entered on the file screen ("" when none).
-  std::string& SavedTreePath() { return m_savedTreePath; }
+  const std::string& SavedTreePath() const { return m_savedTreePath; }
+  void ClearSavedTreePath() { m_savedTreePath.clear(); }
   int Cursor() const { return m_cursor; }
   int Count() const { return m_count; }
   int MarkCount() const { return m_markCount; }
@@ -80,8 +84,7 @@ class TFileWindow : public TPane {
   void WMDestroy(TMessage& msg) override;
 
  private:
-  TMainFrame* Frame();
-  HGLOBAL Block();
+  HGLOBAL Block() const { return m_block; }
   int BlockCapacity();
   void SetRange();
   void MoveCursorTo(int index);

@@ -1,6 +1,7 @@
 #include "files/TSortDialog.h"
 
-#include "app/Settings.h"
+#include "common/CommandIds.h"
+#include "common/Settings.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ NUVW_RESPONSE_TABLE(TSortDialog, TDialog)
 ON_CHILD_NOTIFY(kSaveDefault, BN_CLICKED, SaveDefault);
 NUVW_END_RESPONSE_TABLE;
 
-TSortDialog::TSortDialog(TWindow* parent, SortFlags* flags) : TDialog(parent, 28), m_flags(flags) {}
+TSortDialog::TSortDialog(TWindow* parent, SortFlags* flags)
+    : TDialog(parent, IDD_SORT), m_flags(flags) {}
 
 SortFlags TSortDialog::BoxStates() {
   auto checked = [this](int id) -> WORD {

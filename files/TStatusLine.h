@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/TPane.h"
+#include "common/TPane.h"
 
 class TStatusLine : public TPane {
  public:

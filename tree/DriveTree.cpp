@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "platform/dos/Dos.h"
 #include "tree/TreeBuildState.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ContextMenus.h"
-#include "app/FrameMessages.h"
-#include "app/ProgramValues.h"
+#include "common/ContextMenus.h"
+#include "common/FrameMessages.h"
+#include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/shell/DragDrop.h"
 #include "tree/BoxNameSplit.h"
@@ -44,7 +44,6 @@ void THorzTreeView::GetWindowClass(WNDCLASS& wc) {
 
 void THorzTreeView::SetupWindow() {
   TPane::SetupWindow();
-  if (!m_tree) m_tree = FrameTreeStore(Parent);
   DragAcceptFiles(HWindow, TRUE);
 }
 
@@ -179,7 +178,7 @@ int THorzTreeView::HitTest(LONG px, LONG py) {
 void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   if (!m_tree) return;
   const DisplayMetrics& m = Metrics();
-  TreeViewColours colours = FrameColours(Parent);
+  TreeViewColours colours = ColoursOrDefault(m_colours);
   HGDIOBJ oldFont =
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
   HGDIOBJ oldBrush = SelectObject(dc, reinterpret_cast<HGDIOBJ>(colours.window));

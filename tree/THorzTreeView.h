@@ -4,7 +4,8 @@
 // directions of the drawing.
 #pragma once
 
-#include "app/TPane.h"
+#include "common/TPane.h"
+#include "tree/TreeViewColours.h"
 
 class DriveTree;
 
@@ -16,8 +17,9 @@ class THorzTreeView : public TPane {
   void GetWindowClass(WNDCLASS& wc) override;
   void SetupWindow() override;
 
-  // The frame's store by default.
+  // The store it shows, and the brushes and colours it draws with; both given by the frame.
   void SetTree(DriveTree* tree) { m_tree = tree; }
+  void SetColours(const TreeViewColours& colours) { m_colours = colours; }
 
   void SetTreeRange(LONG maxX, LONG maxY);
   void Repaint();
@@ -47,6 +49,7 @@ class THorzTreeView : public TPane {
   void SelectAndShow(int target);
 
   DriveTree* m_tree = nullptr;
+  TreeViewColours m_colours;
 
   NUVW_DECLARE_RESPONSE_TABLE(THorzTreeView);
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "common/ErrorBox.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Wsprintf.h"
 

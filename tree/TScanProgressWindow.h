@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/TPane.h"
+#include "common/TPane.h"
 
 class TScanProgressWindow : public TPane {
  public:

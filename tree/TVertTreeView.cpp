@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ContextMenus.h"
-#include "app/FrameMessages.h"
-#include "app/ProgramValues.h"
+#include "common/ContextMenus.h"
+#include "common/FrameMessages.h"
+#include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/shell/DragDrop.h"
 #include "tree/DriveTree.h"
@@ -39,7 +39,6 @@ void TVertTreeView::GetWindowClass(WNDCLASS& wc) {
 
 void TVertTreeView::SetupWindow() {
   TPane::SetupWindow();
-  if (!m_tree) m_tree = FrameTreeStore(Parent);
   DragAcceptFiles(HWindow, TRUE);
 }
 
@@ -158,7 +157,7 @@ void TVertTreeView::PaintElbow(HDC dc, const TreeEntry* r, int i, const RECT& ar
 void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   if (!m_tree) return;
   const DisplayMetrics& m = Metrics();
-  TreeViewColours colours = FrameColours(Parent);
+  TreeViewColours colours = ColoursOrDefault(m_colours);
   HGDIOBJ oldFont =
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
   TreeEntry* r = m_tree->Lock();

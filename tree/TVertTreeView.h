@@ -3,7 +3,8 @@
 // record on a highlight bar. It scrolls in lines and moves the current record line by line.
 #pragma once
 
-#include "app/TPane.h"
+#include "common/TPane.h"
+#include "tree/TreeViewColours.h"
 
 class DriveTree;
 
@@ -15,7 +16,9 @@ class TVertTreeView : public TPane {
   void GetWindowClass(WNDCLASS& wc) override;
   void SetupWindow() override;
 
+  // The store it shows, and the brushes and colours it draws with; both given by the frame.
   void SetTree(DriveTree* tree) { m_tree = tree; }
+  void SetColours(const TreeViewColours& colours) { m_colours = colours; }
 
   // Ranges from the deepest level present, the count and the client height.
   void SetRanges();
@@ -47,6 +50,7 @@ class TVertTreeView : public TPane {
   void PaintElbow(HDC dc, const struct TreeEntry* r, int i, const RECT& area);
 
   DriveTree* m_tree = nullptr;
+  TreeViewColours m_colours;
 
   NUVW_DECLARE_RESPONSE_TABLE(TVertTreeView);
 };

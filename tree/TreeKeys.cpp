@@ -1,19 +1,19 @@
 #include "tree/TreeKeys.h"
 
-#include "app/FrameMessages.h"
-#include "app/Settings.h"
-#include "app/TMainFrame.h"
+#include "common/FrameMessages.h"
+#include "common/FrameServices.h"
+#include "common/Settings.h"
+#include "tree/DriveTree.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"
 
 namespace {
 
-void PostDirChanged(TMainFrame& frame) {
-  PostMessage(frame.HWindow, WM_DIRCHANGED, 0, 0);
+void PostDirChanged(FrameServices& frame) {
+  PostMessage(frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
 }
 
-bool HorizontalKey(TMainFrame& frame, UINT vk) {
-  THorzTreeView* view = frame.HorzTree();
+bool HorizontalKey(FrameServices& frame, THorzTreeView* view, UINT vk) {
   switch (vk) {
     case VK_TAB:
       view->MoveNext();
@@ -38,8 +38,7 @@ bool HorizontalKey(TMainFrame& frame, UINT vk) {
 }
 
 // Left goes down and Right up in the outline, as the keys always have here.
-bool VerticalKey(TMainFrame& frame, UINT vk) {
-  TVertTreeView* view = frame.VertTree();
+bool VerticalKey(FrameServices& frame, TVertTreeView* view, UINT vk) {
   int n = GetKeyState(VK_SHIFT) < 0 ? 5 : 1;
   int down = 0;
   switch (vk) {
@@ -69,21 +68,22 @@ bool VerticalKey(TMainFrame& frame, UINT vk) {
 
 }  // namespace
 
-void TreeKeyDown(TMainFrame& frame, UINT vk) {
+void TreeKeyDown(FrameServices& frame, const TreeScreen& screen, UINT vk) {
   bool horizontal = settings::Int("Treemode", 1) == 1;
-  if (horizontal ? HorizontalKey(frame, vk) : VerticalKey(frame, vk)) return;
+  if (horizontal ? HorizontalKey(frame, &screen.horz, vk) : VerticalKey(frame, &screen.vert, vk))
+    return;
   switch (vk) {
     case VK_HOME:
       frame.ShowEntry(0);
       break;
     case VK_END:
-      frame.ShowEntry(frame.Tree().Count() - 2);
+      frame.ShowEntry(screen.tree.Count() - 2);
       break;
     case VK_RETURN:
-      PostMessage(frame.HWindow, WM_FILEMODE, 0, 0);
+      PostMessage(frame.FrameObject()->HWindow, WM_FILEMODE, 0, 0);
       break;
     case VK_SHIFT:
-      frame.ShiftDown() = 1;
+      frame.SetShiftDown(true);
       break;
     default:
       break;

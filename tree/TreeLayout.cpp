@@ -3,7 +3,7 @@
 // centred over its children.
 #include <algorithm>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "tree/DriveTree.h"
 
 void DriveTree::Layout() {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
 #include "platform/dos/Dos.h"
 #include "tree/DriveTree.h"
 #include "tree/TScanProgressWindow.h"

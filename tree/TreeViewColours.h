@@ -4,9 +4,6 @@
 
 #include "platform/win/Windows.h"
 
-class DriveTree;
-class TWindow;
-
 struct TreeViewColours {
   HBRUSH window = nullptr;
   HBRUSH highlight = nullptr;
@@ -14,7 +11,5 @@ struct TreeViewColours {
   COLORREF highlightText = 0;
 };
 
-// The frame's tree store and colours, when `frame` is the main frame; null and the system
-// colours otherwise.
-DriveTree* FrameTreeStore(TWindow* frame);
-TreeViewColours FrameColours(TWindow* frame);
+// `given` when it holds both brushes; the stock brushes and the system colours otherwise.
+TreeViewColours ColoursOrDefault(const TreeViewColours& given);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "files/FileLinePaint.h"
 #include "files/ReadEntries.h"
 #include "files/SortRecords.h"

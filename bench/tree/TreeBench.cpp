@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "platform/dos/Drives.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"

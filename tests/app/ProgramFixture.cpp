@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Entry.h"
+#include "modules/BuiltinModules.h"
 #include "platform/dos/CurrentDir.h"
 #include "platform/dos/Drives.h"
 #include "platform/win/base/Cp932.h"
@@ -31,7 +32,7 @@ void ProgramFixture::SetUp() {
   chdir(DriveC().c_str());
   HeadlessFixture::SetUp();
   win::ResetModules();
-  RegisterProgramModules();
+  modules::InstallBuiltinModules();
 }
 
 void ProgramFixture::TearDown() {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 
 namespace fs = std::filesystem;
 

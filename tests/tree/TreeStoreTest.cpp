@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProgramValues.h"
+#include "common/ProgramValues.h"
 #include "platform/dos/Dos.h"
 #include "tests/tree/TreeFixture.h"
 #include "tree/DriveTree.h"

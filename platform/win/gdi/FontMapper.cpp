@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <strings.h>
 #include <algorithm>
 
 #include <cstring>
@@ -32,7 +31,8 @@ FcConfig* Fontconfig() {
 }
 
 bool SameFamily(const char* a, const char* b) {
-  return strcasecmp(a, b) == 0;
+  return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a),
+                            reinterpret_cast<const FcChar8*>(b)) == 0;
 }
 
 // The file of the installed family named `utf8`, or nothing when no family has that name.
@@ -71,7 +71,7 @@ std::string FaceNameOf(const LOGFONT& lf) {
 }
 
 bool IsSystemFace(const std::string& face) {
-  return face.empty() || strcasecmp(face.c_str(), kSystemFace) == 0;
+  return face.empty() || SameFamily(face.c_str(), kSystemFace);
 }
 
 // Requests that end in the same face at the same size share one FontFace and its glyphs.

@@ -1,7 +1,5 @@
 #include "platform/win/shell/HelpFile.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "app/ErrorBox.h"
+#include "common/ErrorBox.h"
 
-#include "app/SoundEvents.h"
+#include "common/SoundEvents.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/resource/WinResource.h"
 

@@ -1,4 +1,4 @@
-#include "app/BrowseForFile.h"
+#include "common/BrowseForFile.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,10 @@
-#include "app/TPane.h"
+#include "common/TPane.h"
+
+#include "common/FrameServices.h"
 
 TPane::TPane(TWindow* frame, DWORD style) : TWindow(frame, "") {
   Attr.Style = style;
+  m_services = dynamic_cast<FrameServices*>(frame);
 }
 
 void TPane::SetupWindow() {

@@ -1,5 +1,6 @@
-#include "app/ContextMenus.h"
+#include "common/ContextMenus.h"
 
+#include "common/CommandIds.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/menu/WinMenu.h"
 
@@ -11,94 +12,94 @@ struct Item {
 };
 
 constexpr Item kTreeItems[] = {
-    {109,
+    {CM_COPY,
      "ディレクトリのコピー(\x1E"
      "C\x1F"
      "ｺ)..."},
-    {113,
+    {CM_DELETE,
      "ディレクトリの削除(\x1E"
      "D\x1F"
      "ｻ)..."},
-    {112,
+    {CM_MAKEDIRECTORY,
      "ディレクトリの作成(\x1E"
      "M\x1F"
      "ﾒ)..."},
-    {106,
+    {CM_RENAME,
      "ディレクトリ名の変更(\x1E"
      "R\x1F"
      "ﾘ)..."},
-    {102,
+    {CM_DRIVECHANGE,
      "ドライブの変更(\x1E"
      "L\x1F"
      "ﾚ)..."},
-    {110,
+    {CM_RESCAN,
      "現ドライブの再検索(\x1E"
      "F\x1F"
      "ｹ)"},
-    {107,
+    {CM_FILESEARCH,
      "ファイルを検索(\x1E"
      "I\x1F"
      "ﾌ)..."},
-    {163,
+    {CM_TREEOUTPUT,
      "ツリーのファイル出力(\x1E"
      "T\x1F"
      "ﾂ)..."},
 };
 
 constexpr Item kFileItems[] = {
-    {109,
+    {CM_COPY,
      "ﾌｧｲﾙのｺﾋﾟｰ(\x1E"
      "C\x1F"
      "ｺ)..."},
-    {131,
+    {CM_MOVE,
      "ﾌｧｲﾙの移動(\x1E"
      "M\x1F"
      "ｲ)..."},
-    {113,
+    {CM_DELETE,
      "ﾌｧｲﾙの削除(\x1E"
      "D\x1F"
      "ｻ)..."},
-    {106,
+    {CM_RENAME,
      "ﾌｧｲﾙ名の変更(\x1E"
      "R\x1F"
      "ﾘ)..."},
-    {46,
+    {CM_VIEWTEXT,
      "ﾌｧｲﾙの表示(\x1E"
      "T\x1F"
      "ﾋ)..."},
-    {129,
+    {CM_EDIT,
      "ﾌｧｲﾙの編集(\x1E"
      "I\x1F"
      "ｴ)..."},
-    {125,
+    {CM_ARCHIVE,
      "LHAファイルの操作(\x1E"
      "L\x1F"
      "ﾙ)..."},
-    {134,
+    {CM_NEWARCHIVE,
      "新規LHAファイルの操作(\x1E"
      "H\x1F"
      "ｷ)..."},
-    {110,
+    {CM_RESCAN,
      "ファイルの再検索(\x1E"
      "F\x1F"
      "ﾌ)"},
-    {41,
+    {CM_MARK,
      "ﾌｧｲﾙのﾏｰｸ(\x1E"
      "A\x1F"
      "ﾏ)..."},
-    {120,
+    {CM_SORT,
      "ﾌｧｲﾙのｿｰﾄ(\x1E"
      "O\x1F"
      "ｿ)..."},
-    {121,
+    {CM_DISPLAYMASK,
      "ﾌｧｲﾙのｸﾞﾙｰﾌﾟ(\x1E"
      "G\x1F"
      "ｸ)..."},
-    {123,
+    {CM_ASSOCIATIONS,
      "関連付け(\x1E"
      "S\x1F"
      "ｶ)..."},
-    {119,
+    {CM_RETURNTOTREE,
      "ﾂﾘｰ画面に戻る(\x1E"
      "N\x1F"
      "ﾓ)"},

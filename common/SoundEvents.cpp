@@ -1,9 +1,9 @@
-#include "app/SoundEvents.h"
+#include "common/SoundEvents.h"
 
 #include <array>
 #include <string>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/shell/Sound.h"
 
