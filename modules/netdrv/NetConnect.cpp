@@ -1,17 +1,13 @@
 #include "modules/netdrv/NetConnect.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/dos/Drives.h"
+#include "platform/dos/HostProcess.h"
 #include "platform/win/shell/ProgramStart.h"
+#include "platform/win/user/WinUser.h"
 
 namespace fs = std::filesystem;
 
@@ -122,64 +118,33 @@ ConnectResult Connect(int drive, const std::string& location) {
 
 ToolResult RunTool(const std::vector<std::string>& argv, int timeoutMs) {
   ToolResult result;
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return result;
-  if (pipe2(err, O_CLOEXEC) != 0) {
-    close(out[0]);
-    close(out[1]);
-    return result;
-  }
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    int devnull = open("/dev/null", O_RDONLY);
-    if (devnull >= 0) dup2(devnull, 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    setsid();  // no controlling terminal: a prompt cannot wait for an answer
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  if (pid < 0) {
-    close(out[0]);
-    close(err[0]);
-    return result;
-  }
+  dos::HostProcess tool;
+  if (tool.Start(argv) != 0) return result;
+  // The helper may take its time (a mount waits on the network): the message loop goes on,
+  // so windows keep painting and timers keep ticking meanwhile.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  bool outOpen = true, errOpen = true, timedOut = false;
-  while (outOpen || errOpen) {
-    int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    deadline - std::chrono::steady_clock::now())
-                                    .count());
-    if (left <= 0) {
-      timedOut = true;
-      break;
+  bool quit = false;
+  while (!tool.Wait(20)) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      tool.Kill();
+      result.err = tool.Err() + "timed out";
+      return result;
     }
-    pollfd fds[2] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}};
-    if (poll(fds, 2, left) < 0) break;
-    for (int i = 0; i < 2; ++i) {
-      if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
-      char buf[512];
-      ssize_t n = read(i == 0 ? out[0] : err[0], buf, sizeof buf);
-      if (n > 0) {
-        (i == 0 ? result.out : result.err).append(buf, static_cast<size_t>(n));
-      } else {
-        (i == 0 ? outOpen : errOpen) = false;
+    MSG msg;
+    while (!quit && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        // Left for the loop that owns it.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        quit = true;
+        break;
       }
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
     }
   }
-  close(out[0]);
-  close(err[0]);
-  if (timedOut) kill(pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  if (timedOut) result.err += "timed out";
+  result.exitCode = tool.ExitCode();
+  result.out = tool.Out();
+  result.err = tool.Err();
   return result;
 }
 

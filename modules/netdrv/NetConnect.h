@@ -23,7 +23,7 @@ LocationKind ClassifyLocation(const std::string& location);
 ConnectResult Connect(int drive, const std::string& location);
 
 // A helper program's outcome: exit code (-1 when it could not run or timed out) and its
-// error output.
+// output. RunTool dispatches messages while the helper runs.
 struct ToolResult {
   int exitCode = -1;
   std::string out;

@@ -51,7 +51,10 @@ void ConnectChosen(HWND dialog) {
                      reinterpret_cast<LPARAM>(drive));
   char location[256] = {};
   GetDlgItemText(dialog, kLocationEdit, location, sizeof location);
+  // The dialog takes no input while the connection is made; messages go on meanwhile.
+  EnableWindow(dialog, FALSE);
   ConnectResult r = Connect(drive[0] - 'A', win::ToUtf8(location));
+  EnableWindow(dialog, TRUE);
   if (!r.ok) {
     MessageBox(dialog, win::ToCp932(r.message).c_str(), win::ToCp932("エラー").c_str(),
                MB_OK | MB_ICONEXCLAMATION);

@@ -1,10 +1,5 @@
 #include "platform/win/shell/ProgramStart.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +7,7 @@
 #include <optional>
 
 #include "platform/dos/CurrentDir.h"
+#include "platform/dos/HostProcess.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Sjis.h"
@@ -182,54 +178,6 @@ std::string HostArgument(const std::string& arg) {
   return Cp932ToUtf8(arg).value_or(arg);
 }
 
-// Starts argv detached: its own session, no inherited descriptors, no zombie left (the
-// intermediate child exits at once and is reaped here). Returns 0 or an errno.
-int SpawnDetached(const HostCommand& cmd) {
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return errno;
-  std::vector<char*> argv;
-  for (const std::string& a : cmd.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t child = fork();
-  if (child < 0) {
-    int e = errno;
-    close(report[0]);
-    close(report[1]);
-    return e;
-  }
-  if (child == 0) {
-    setsid();
-    pid_t grandchild = fork();
-    if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
-    int devnull = open("/dev/null", O_RDWR);
-    if (devnull >= 0) {
-      dup2(devnull, 0);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-    }
-    // Everything above stderr goes, except the report pipe, which closes on exec.
-    for (int fd = 3; fd < 1024; ++fd)
-      if (fd != report[1]) close(fd);
-    signal(SIGPIPE, SIG_DFL);
-    if (chdir(cmd.workingDir.c_str()) != 0 && chdir("/") != 0) _exit(127);
-    execv(argv[0], argv.data());
-    int e = errno;
-    ssize_t ignored = write(report[1], &e, sizeof e);
-    (void)ignored;
-    _exit(127);
-  }
-  close(report[1]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  int execErrno = 0;
-  ssize_t n;
-  while ((n = read(report[0], &execErrno, sizeof execErrno)) < 0 && errno == EINTR) {
-  }
-  close(report[0]);
-  return n == sizeof execErrno ? execErrno : 0;
-}
-
 struct Candidate {
   const char* dosName;
   std::vector<const char*> hostPrograms;
@@ -328,7 +276,7 @@ UINT WinExec(LPCSTR commandLine, UINT /*showCmd*/) {
   win::EnsureProgramDefaults();
   win::HostCommand cmd = win::ResolveCommandLine(commandLine);
   if (cmd.error) return cmd.error;
-  int e = win::SpawnDetached(cmd);
+  int e = dos::StartDetached(cmd.argv, cmd.workingDir);
   switch (e) {
     case 0:
       return 33;
