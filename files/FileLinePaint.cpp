@@ -35,7 +35,8 @@ void DrawCursorOutline(HDC dc, int y, const FileLineStyle& s) {
 void DrawDateTime(HDC dc, const FileEntry& e, int y) {
   const int w = Metrics().CharW;
   char text[16];
-  wsprintf(text, "%2d-%02d-%02d", (e.Date >> 9) + 80, (e.Date >> 5) & 0x0F, e.Date & 0x1F);
+  // Two year digits keep the column's width from 2000 on; sorting uses the whole date.
+  wsprintf(text, "%02d-%02d-%02d", ((e.Date >> 9) + 80) % 100, (e.Date >> 5) & 0x0F, e.Date & 0x1F);
   DrawText(dc, 35 * w, y, text);
   wsprintf(text, "%2d:%02d", e.Time >> 11, (e.Time >> 5) & 0x3F);
   DrawText(dc, 45 * w, y, text);

@@ -120,13 +120,44 @@ TEST_F(FileScreenTest, LinesShowSizeDateTimeAndAttributesInTheirColumns) {
   // A directory changed at midnight still shows its date and time.
   EXPECT_TRUE(Has(dump,
                   "text 8 0 \"MIDNIGHT\"\n  text 152 0 \"<DIR>\"\n  text 280 0 "
-                  "\"120-05-01\"\n  text 360 0 \" 0:00\""))
+                  "\"20-05-01\"\n  text 360 0 \" 0:00\""))
       << dump;
   // The size ends at column 33; date at 35, time at 45, attributes at 52.
   EXPECT_TRUE(Has(dump,
                   "text 168 17 \"   1,234,567\"\n  text 280 17 \"99-12-31\"\n  text "
                   "360 17 \" 9:05\"\n  text 416 17 \"A  R\""))
       << dump;
+}
+
+TEST_F(FileScreenTest, TheDateColumnShowsTwoYearDigitsAndSortsByTheWholeDate) {
+  struct Case {
+    const char* name;
+    int year;
+    const char* date;
+  } cases[] = {
+      {"Y1980.TXT", 1980, "80-01-02"}, {"Y1999.TXT", 1999, "99-12-31"},
+      {"Y2000.TXT", 2000, "00-01-01"}, {"Y2026.TXT", 2026, "26-12-20"},
+      {"Y2107.TXT", 2107, "07-06-15"},
+  };
+  for (const Case& c : cases) {
+    MakeFile(c.name, 1);
+    const std::string date = c.date;
+    SetTime(c.name, c.year, std::stoi(date.substr(3, 2)), std::stoi(date.substr(6, 2)), 12, 0);
+  }
+  Setting("FileSort", "24");  // by date, newest first: 2107 before 2000 before 1999
+  Snapshot s;
+  Run({"key Enter", DumpLine(1), Probe(&s), "quit"});
+  EXPECT_EQ(s.Listing(), "Y2107.TXT Y2026.TXT Y2000.TXT Y1999.TXT Y1980.TXT");
+  const std::string dump = DumpText(1);
+  for (size_t i = 0; i < s.names.size(); ++i) {
+    const Case* c = nullptr;
+    for (const Case& k : cases)
+      if (s.names[i] == k.name) c = &k;
+    ASSERT_NE(c, nullptr) << s.names[i];
+    EXPECT_TRUE(Has(dump, "text 280 " + std::to_string(17 * i) + " \"" + c->date + "\""))
+        << c->year << "\n"
+        << dump;
+  }
 }
 
 TEST_F(FileScreenTest, ADirectoryThatVanishedListsOnlyItsParentEntry) {
