@@ -1,5 +1,6 @@
 #include "files/SortRecords.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/win/base/Sjis.h"
@@ -21,27 +22,6 @@ int BySize(const FileEntry& a, const FileEntry& b) {
 int ByDate(const FileEntry& a, const FileEntry& b) {
   if (a.Date != b.Date) return a.Date < b.Date ? -1 : 1;
   return a.Time < b.Time ? -1 : (a.Time > b.Time ? 1 : 0);
-}
-
-// An in-place quicksort; the middle element as pivot keeps sorted input from the worst case,
-// and recursing into the smaller part bounds the stack.
-void QuickSort(FileEntry* r, int lo, int hi, Compare cmp, int sign) {
-  while (lo < hi) {
-    FileEntry pivot = r[lo + (hi - lo) / 2];
-    int i = lo, j = hi;
-    while (i <= j) {
-      while (sign * cmp(r[i], pivot) < 0) ++i;
-      while (sign * cmp(r[j], pivot) > 0) --j;
-      if (i <= j) std::swap(r[i++], r[j--]);
-    }
-    if (j - lo < hi - i) {
-      QuickSort(r, lo, j, cmp, sign);
-      lo = i;
-    } else {
-      QuickSort(r, i, hi, cmp, sign);
-      hi = j;
-    }
-  }
 }
 
 }  // namespace
@@ -71,6 +51,10 @@ void SortRecords(FileEntry* records, int count, const SortFlags& flags) {
   const int sign = flags.reverse ? -1 : 1;
   const std::pair<WORD, Compare> passes[] = {
       {flags.name, ByName}, {flags.ext, ByExt}, {flags.size, BySize}, {flags.date, ByDate}};
+  // Stable passes: ties of a later key keep the order of the earlier ones.
   for (const auto& [on, cmp] : passes)
-    if (on) QuickSort(records, d, count - 1, cmp, sign);
+    if (on)
+      std::stable_sort(
+          records + d, records + count,
+          [cmp, sign](const FileEntry& a, const FileEntry& b) { return sign * cmp(a, b) < 0; });
 }

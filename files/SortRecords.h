@@ -1,5 +1,6 @@
-// Sorting the file records: directories at the front keep their places; one quicksort pass
-// per chosen key in the order name, extension, size, date, so the last pass decides.
+// Sorting the file records: directories at the front keep their places; one stable pass
+// per chosen key in the order name, extension, size, date, so the last pass decides and the
+// earlier keys order its ties.
 #pragma once
 
 #include "files/FileEntry.h"

@@ -81,11 +81,8 @@ TEST(SortRecords, DirectoriesKeepTheirPlacesAndEachKeyIsOnePass) {
 TEST(SortRecords, NameAndExtensionEndsOrderedByExtension) {
   std::vector<FileEntry> r = {File("B.TXT", 1), File("A.TXT", 2), File("C.BAT", 3), File("D", 4)};
   SortRecords(r.data(), 4, Keys(3));
-  // The extension pass decides; an empty extension comes first.
-  ASSERT_EQ(r[0].FullName(), "D");
-  EXPECT_EQ(r[1].FullName(), "C.BAT");
-  EXPECT_STREQ(r[2].Ext, "TXT");
-  EXPECT_STREQ(r[3].Ext, "TXT");
+  // The extension pass decides, an empty extension first; the name pass orders its ties.
+  EXPECT_EQ(Order(r), "D C.BAT A.TXT B.TXT");
 }
 
 TEST(SortRecords, OnlyDirectoriesOrAFewRecordsAreLeftAlone) {

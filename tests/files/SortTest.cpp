@@ -138,3 +138,25 @@ TEST_F(SortTest, TheSavedKeysFollowEveryReRead) {
   EXPECT_EQ(entered.Listing(), ".. B.TXT A.TXT");
   EXPECT_EQ(reread.Listing(), ".. B.TXT A.TXT");
 }
+
+TEST_F(SortTest, EachKeyOrdersTheTiesOfTheNextOne) {
+  MakeFile("B.TXT", 10);
+  MakeFile("A.TXT", 30);
+  MakeFile("C.BAT", 10);
+  MakeFile("A.BAT", 20);
+  MakeFile("D", 5);
+  struct Case {
+    const char* fileSort;
+    const char* listing;
+  } cases[] = {
+      {"3", "D A.BAT C.BAT A.TXT B.TXT"},   // name, then extension
+      {"19", "B.TXT A.TXT C.BAT A.BAT D"},  // both reversed
+      {"5", "D B.TXT C.BAT A.BAT A.TXT"},   // name, then size
+  };
+  for (const Case& c : cases) {
+    Setting("FileSort", c.fileSort);
+    Snapshot s;
+    Run({"key Enter", Probe(&s), "quit"});
+    EXPECT_EQ(s.Listing(), c.listing) << "FileSort " << c.fileSort;
+  }
+}
