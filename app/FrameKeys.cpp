@@ -48,7 +48,9 @@ void TMainFrame::WMKeyDown(TMessage& msg) {
         Repeat(files, &TFileWindow::CursorDown, 15);
         break;
       case VK_HOME:
-        if (m_shiftDown) {
+        // The key state of this key, not the flag: a Shift released in a dialog never
+        // reaches the frame.
+        if (IsDown(VK_SHIFT)) {
           SendMessage(HWindow, WM_COMMAND, CM_MARKALL, 0);
         } else {
           files->CursorHome();

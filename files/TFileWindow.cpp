@@ -252,8 +252,9 @@ void TFileWindow::CursorHome() {
 void TFileWindow::ScrollIntoViewAsEnd() {
   RECT rc{};
   GetClientRect(HWindow, &rc);
+  // A line cut by the bottom edge counts as outside: the cursor line is always wholly shown.
   int top = LineTop(m_cursor);
-  if (top < 0 || top > rc.bottom) ScrollToLine(m_cursor);
+  if (top < 0 || top + LineHeight() > rc.bottom) ScrollToLine(m_cursor);
 }
 
 void TFileWindow::CursorEnd() {

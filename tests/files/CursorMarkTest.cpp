@@ -181,3 +181,34 @@ TEST_F(FileScreenTest, HomeWithShiftHeldIsMarkAllNotTheFirstLine) {
   EXPECT_EQ(held.cursor, 2);
   EXPECT_EQ(plain.cursor, 0);
 }
+
+TEST_F(FileScreenTest, AShiftReleasedInsideADialogLeavesHomeAPlainHome) {
+  MakeFile("A.TXT", 1);
+  MakeFile("B.TXT", 2);
+  MakeFile("C.TXT", 4);
+  Snapshot s;
+  // The sort dialog takes the Shift key-up; the frame never sees it.
+  Run({"key Enter", "keydown Shift", "command 120", "keyup Shift", "key Escape", "key End",
+       "key Home", Probe(&s), "quit"});
+  EXPECT_EQ(s.cursor, 0);
+  EXPECT_EQ(s.markCount, 0);
+}
+
+// The default file window's client area is 28 lines and one pixel: line 29 shows one pixel.
+TEST_F(FileScreenTest, EndAndALetterJumpShowTheCursorLineWhole) {
+  for (int i = 0; i < 28; ++i) MakeFile("F" + std::to_string(100 + i) + ".TXT", 1);
+  MakeFile("ZLAST.TXT", 1);
+  Setting("FileSort", "1");
+  Snapshot end, jump;
+  Run({"key Enter", DumpLine(1), "key End", Probe(&end), DumpLine(2), "key Home", "key Shift+Z",
+       Probe(&jump), DumpLine(3), "quit"});
+  const std::string rect = RectOf(DumpText(1), kFileWindow);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  sscanf(rect.c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom);
+  ASSERT_EQ(bottom - top - 2, 28 * 17 + 1) << rect;  // client height inside the border
+  EXPECT_EQ(end.cursor, 28);
+  EXPECT_EQ(jump.cursor, 28);
+  // Scrolled by one line: the last line's band (16 pixels of text and its gap) ends at 476.
+  for (int n : {2, 3})
+    EXPECT_NE(DumpText(n).find("text 8 459 \"ZLAST\""), std::string::npos) << DumpText(n);
+}
