@@ -92,6 +92,53 @@ bool CutToArea(int* x0, int* y0, int* x1, int* y1, const RECT& area) {
   return true;
 }
 
+// The steps of a stepped line that can touch the clip: the major axis moves one pixel a step,
+// so the steps whose pixel lies within `margin` of the clip on that axis form one range.
+// The first is rounded down to a whole report piece, so the pieces the clip sees are the
+// same as when the line is stepped from its start.
+struct StepRange {
+  long long first, last;  // inclusive; empty when first > last
+};
+
+StepRange StepsNearClip(int x0, int y0, int x1, int y1, const RECT& clip, int margin) {
+  const long long ax = std::llabs(static_cast<long long>(x1) - x0);
+  const long long ay = std::llabs(static_cast<long long>(y1) - y0);
+  const long long steps = std::max(ax, ay);
+  const bool xMajor = ax >= ay;
+  const long long start = xMajor ? x0 : y0, end = xMajor ? x1 : y1;
+  const long long lo = (xMajor ? clip.left : clip.top) - static_cast<long long>(margin);
+  const long long hi = (xMajor ? clip.right : clip.bottom) + static_cast<long long>(margin);
+  long long first, last;
+  if (end >= start) {
+    first = lo - start;
+    last = hi - start;
+  } else {
+    first = start - hi;
+    last = start - lo;
+  }
+  first = std::max(0LL, first) / kReportPiece * kReportPiece;
+  last = std::min(steps - 1, (last / kReportPiece + 1) * kReportPiece);
+  return {first, last};
+}
+
+// The position and error after `k` steps from (x0, y0): the minor axis has moved
+// floor((2k * minor + major) / (2 * major)) pixels, as stepping would have it.
+void SkipSteps(long long k, int x0, int y0, int x1, int y1, int* x, int* y, long long* err) {
+  const long long ax = std::llabs(static_cast<long long>(x1) - x0);
+  const long long ay = std::llabs(static_cast<long long>(y1) - y0);
+  long long i, j;
+  if (ax >= ay) {
+    i = k;
+    j = ax == 0 ? 0 : (2 * k * ay + ax) / (2 * ax);
+  } else {
+    j = k;
+    i = (2 * k * ax + ay) / (2 * ay);
+  }
+  *x = static_cast<int>(x0 + (x0 < x1 ? i : -i));
+  *y = static_cast<int>(y0 + (y0 < y1 ? j : -j));
+  *err = ax - ay - i * ay + j * ax;
+}
+
 }  // namespace
 
 void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
@@ -111,11 +158,22 @@ void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
     if (!CutToArea(&x0, &y0, &x1, &y1, area)) return;
   }
   LineReporter report(dc, clip, x0 == x1 || y0 == y1);
-  int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
+  long long dx = std::llabs(static_cast<long long>(x1) - x0);
+  long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  // Only the steps near the clip are taken; the ones before are skipped to their exact state.
+  StepRange range = StepsNearClip(x0, y0, x1, y1, clip, width + 1);
+  if (range.first > range.last) {
+    if (styled) dc.dotPhase += static_cast<int>(std::max(-dy, dx));
+    return;
+  }
+  long long err = 0;
   int x = x0, y = y0;
-  while (x != x1 || y != y1) {
+  SkipSteps(range.first, x0, y0, x1, y1, &x, &y, &err);
+  if (styled) dc.dotPhase += static_cast<int>(range.first);
+  long long remaining = std::max(-dy, dx) - range.first;
+  long long nearClip = range.last - range.first + 1;
+  for (; remaining > 0 && nearClip > 0; --remaining, --nearClip) {
     bool on = styled ? PenOn(dc) : true;
     if (on || fillGaps) {
       uint32_t p = on ? penPixel : bkPixel;
@@ -129,7 +187,7 @@ void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
       }
       report.Add(x, y, width);
     }
-    int e2 = 2 * err;
+    long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       x += sx;
@@ -139,6 +197,7 @@ void DrawPenLine(DeviceContext& dc, int x0, int y0, int x1, int y1) {
       y += sy;
     }
   }
+  if (styled) dc.dotPhase += static_cast<int>(remaining);
 }
 
 }  // namespace gdi

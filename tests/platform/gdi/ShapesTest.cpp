@@ -197,6 +197,38 @@ TEST_F(GdiTest, PixelsOutsideTheClipAreNeverTouched) {
   EXPECT_EQ(GetPixel(dc, 3, 2), RGB(0, 0, 0));
 }
 
+// A line mostly outside the clip is not stepped pixel by pixel there, yet the pixels inside
+// are exactly those of the whole line, solid or dotted, in every direction.
+TEST_F(GdiTest, LinesCutByTheClipKeepTheirPixelsInside) {
+  struct Case {
+    int x0, y0, x1, y1;
+  } cases[] = {
+      {-3000, 2, 40, 17},   {45, 1, -2500, 20},    {7, -4000, 20, 23}, {30, 3000, 3, -1},
+      {-900, -900, 60, 60}, {-20000, 5, 20000, 9}, {12, -50, 12, 70},  {0, 0, 31, 23},
+  };
+  const RECT clip{9, 4, 23, 19};
+  for (bool dotted : {false, true}) {
+    for (const Case& c : cases) {
+      std::vector<std::string> pictures[2];
+      for (int clipped = 0; clipped < 2; ++clipped) {
+        Make(32, 24, clipped ? clip : RECT{-100000, -100000, 100000, 100000});
+        HPEN pen = CreatePen(dotted ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc, pen);
+        SetBkColor(dc, RGB(255, 0, 0));
+        MoveTo(dc, c.x0, c.y0);
+        LineTo(dc, c.x1, c.y1);
+        LineTo(dc, c.x0, c.y1);  // the pattern goes on after the cut line
+        SelectObject(dc, old);
+        DeleteObject(pen);
+        pictures[clipped] =
+            Picture(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+      }
+      EXPECT_EQ(pictures[1], pictures[0]) << (dotted ? "dotted " : "solid ") << c.x0 << "," << c.y0
+                                          << " to " << c.x1 << "," << c.y1;
+    }
+  }
+}
+
 TEST_F(GdiTest, IntersectAndExcludeClipAreUndoneByRestoreDC) {
   Make(8, 3);
   int saved = SaveDC(dc);
