@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "common/ContextMenus.h"
 #include "common/FrameMessages.h"
@@ -194,12 +195,17 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   SetBkMode(dc, TRANSPARENT);
   const int count = m_tree->Count();
   const int half = m.BoxW / 2;
+  // The records still open as parents, levels rising: each record's parent is found in one
+  // pass over the tree, not by walking back over its earlier siblings' subtrees.
+  std::vector<int> open;
   for (int i = 0; i < count && r[i].Level != kEndLevel; ++i) {
     const TreeEntry& e = r[i];
+    const uint16_t level = e.Level;
+    while (!open.empty() && r[open.back()].Level >= level) open.pop_back();
+    const int p = open.empty() ? 0 : open.back();
+    open.push_back(i);
     // 1. The line up to the parent's bottom connection point.
-    if (e.Level != 0) {
-      int p = i - 1;
-      while (p > 0 && r[p].Level >= e.Level) --p;
+    if (level != 0) {
       POINT top = {e.X + half, e.Y};
       POINT bottom = {r[p].X + half, r[p].Y + 2 * m.CharH + 2};
       RECT span = {std::min(top.x, bottom.x), std::min(top.y, bottom.y), std::max(top.x, bottom.x),

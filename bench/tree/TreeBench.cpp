@@ -100,14 +100,14 @@ void BM_FindTwentyThousandDirectories(benchmark::State& state) {
 }
 BENCHMARK(BM_FindTwentyThousandDirectories)->Unit(benchmark::kMillisecond);
 
-// The two views in a host window, over drive D:'s 800 directories, sized as the frame lays
-// them out.
+// The two views in a host window, over drive D:'s 800 directories (or C:'s 20,021), sized as
+// the frame lays them out.
 struct PaintSetup {
-  PaintSetup() {
+  explicit PaintSetup(bool large = false) {
     World();
-    Program().Buffer = 800;
-    tree.SetDrive(3);
-    tree.SetSearchLevel(2);
+    Program().Buffer = large ? 21000 : 800;
+    tree.SetDrive(large ? 2 : 3);
+    tree.SetSearchLevel(large ? 32 : 2);
     tree.Build();
     host = new TWindow(nullptr, "host");
     host->Attr.W = 800;
@@ -174,5 +174,40 @@ void BM_VerticalLineDownAndBack(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VerticalLineDownAndBack)->Unit(benchmark::kMicrosecond);
+
+// One key move in the horizontal tree of 20,021 directories and its repaint, then back (half
+// the time is one move): every record is a candidate for a box or a line.
+void BM_HorizontalKeyMoveTwentyThousand(benchmark::State& state) {
+  static PaintSetup s(true);
+  s.horz->Show(SW_SHOW);
+  const int start = s.tree.Count() / 2;
+  s.tree.Select(start);
+  s.horz->ScrollToRecord(start);
+  UpdateWindow(s.horz->HWindow);
+  for (auto _ : state) {
+    s.horz->MoveRight();
+    UpdateWindow(s.horz->HWindow);
+    s.horz->MoveLeft();
+    UpdateWindow(s.horz->HWindow);
+  }
+  state.counters["records"] = s.tree.Count();
+}
+BENCHMARK(BM_HorizontalKeyMoveTwentyThousand)->Unit(benchmark::kMillisecond);
+
+// The root's children are the widest lines: moving among them repaints the top row.
+void BM_HorizontalKeyMoveTwentyThousandTopRow(benchmark::State& state) {
+  static PaintSetup s(true);
+  s.horz->Show(SW_SHOW);
+  s.tree.Select(1);
+  s.horz->ScrollToRecord(1);
+  UpdateWindow(s.horz->HWindow);
+  for (auto _ : state) {
+    s.horz->MoveRight();
+    UpdateWindow(s.horz->HWindow);
+    s.horz->MoveLeft();
+    UpdateWindow(s.horz->HWindow);
+  }
+}
+BENCHMARK(BM_HorizontalKeyMoveTwentyThousandTopRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
