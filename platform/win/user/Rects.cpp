@@ -1,7 +1,17 @@
 // Rectangle helpers. Rectangles are right/bottom exclusive; an empty one has no area.
 #include <algorithm>
+#include <climits>
 
 #include "platform/win/user/WinUser.h"
+
+namespace {
+
+// Edges moved past the int range stop at its end instead of wrapping.
+LONG Moved(LONG edge, long long by) {
+  return static_cast<LONG>(std::clamp<long long>(edge + by, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
   if (!r) return FALSE;
@@ -60,19 +70,19 @@ BOOL UnionRect(RECT* dst, const RECT* a, const RECT* b) {
 
 BOOL OffsetRect(RECT* r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left += dx;
-  r->right += dx;
-  r->top += dy;
-  r->bottom += dy;
+  r->left = Moved(r->left, dx);
+  r->right = Moved(r->right, dx);
+  r->top = Moved(r->top, dy);
+  r->bottom = Moved(r->bottom, dy);
   return TRUE;
 }
 
 BOOL InflateRect(RECT* r, int dx, int dy) {
   if (!r) return FALSE;
-  r->left -= dx;
-  r->right += dx;
-  r->top -= dy;
-  r->bottom += dy;
+  r->left = Moved(r->left, -static_cast<long long>(dx));
+  r->right = Moved(r->right, dx);
+  r->top = Moved(r->top, -static_cast<long long>(dy));
+  r->bottom = Moved(r->bottom, dy);
   return TRUE;
 }
 

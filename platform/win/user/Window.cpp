@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win/user/NonClient.h"
+#include "platform/win/user/ScreenState.h"
 #include "platform/win/user/SystemColors.h"
 
 namespace win {
@@ -95,6 +96,20 @@ void SetSizeState(Window& w, bool minimized, bool maximized) {
   w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
   if (minimized) w.style |= WS_MINIMIZE;
   if (maximized) w.style |= WS_MAXIMIZE;
+}
+
+RECT BoundedWindowRect(bool child, long long x, long long y, long long width, long long height) {
+  const long long left = std::clamp(x, -kLargestCoordinate - 1, kLargestCoordinate);
+  const long long top = std::clamp(y, -kLargestCoordinate - 1, kLargestCoordinate);
+  long long maxW = kLargestCoordinate, maxH = kLargestCoordinate;
+  if (!child) {
+    SIZE screen = ScreenSizeNow();
+    maxW = std::clamp<long long>(screen.cx, 1, kLargestCoordinate);
+    maxH = std::clamp<long long>(screen.cy, 1, kLargestCoordinate);
+  }
+  const long long w = std::clamp(width, 0LL, maxW), h = std::clamp(height, 0LL, maxH);
+  return RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(left + w),
+              static_cast<LONG>(top + h)};
 }
 
 void LayoutWindow(Window& w) {

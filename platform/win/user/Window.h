@@ -84,6 +84,12 @@ HWND FrameWindow();                  // the host window's frame, or null
 // rectangle when the window leaves the normal state.
 void SetSizeState(Window& w, bool minimized, bool maximized);
 
+// The rectangle a window asking for (x, y, width, height) gets: coordinates within the
+// 16-bit range messages carry, sizes not negative, and a top-level window no larger than the
+// screen, so that neither its surface nor any sum of its edges can run away.
+constexpr long long kLargestCoordinate = 32767;
+RECT BoundedWindowRect(bool child, long long x, long long y, long long width, long long height);
+
 // Resizes the surface to the window rectangle, keeping what fits, and recomputes the client
 // area from the styles.
 void LayoutWindow(Window& w);

@@ -235,12 +235,9 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   if (!w || hwnd == win::DesktopHandle()) return FALSE;
   if (!(flags & SWP_NOZORDER)) win::ApplyZOrder(*w, after);
   if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {
-    RECT r = w->rect;
-    if (!(flags & SWP_NOMOVE)) OffsetRect(&r, x - r.left, y - r.top);
-    if (!(flags & SWP_NOSIZE)) {
-      r.right = r.left + std::max(0, cx);
-      r.bottom = r.top + std::max(0, cy);
-    }
+    const bool move = !(flags & SWP_NOMOVE), size = !(flags & SWP_NOSIZE);
+    RECT r = win::BoundedWindowRect(w->IsChild(), move ? x : w->rect.left, move ? y : w->rect.top,
+                                    size ? cx : w->Width(), size ? cy : w->Height());
     if (!w->minimized) {
       w->normalRect = w->maximized ? w->normalRect : r;
       win::Place(hwnd, r, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, !(flags & SWP_NOREDRAW),

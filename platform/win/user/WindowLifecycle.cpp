@@ -128,7 +128,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     n.isFrame = !(style & WS_POPUP) && !win::FrameWindow();
   }
   win::ApplyDefaultPlacement(child, &x, &y, &width, &height);
-  n.rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
+  n.rect = win::BoundedWindowRect(child, x, y, width, height);
   n.normalRect = n.rect;
   HWND hwnd = win::AllocateWindow(std::move(owned));
   Window* w = win::FindWindowData(hwnd);

@@ -1,6 +1,7 @@
 // Classes, creation, destruction order, window data, relations, geometry, focus, activation.
 #include "UserTestSupport.h"
 #include "platform/win/user/Input.h"
+#include "platform/win/user/Window.h"
 
 namespace usertest {
 namespace {
@@ -209,6 +210,41 @@ TEST_F(WindowTreeTest, CoordinatesOfNestedChildren) {
   ASSERT_FALSE(sizes.empty());
   EXPECT_EQ(sizes.back().hwnd, child);
   EXPECT_EQ(sizes.back().lParam, MAKELPARAM(48, 58));
+}
+
+// Wild places and sizes neither overflow nor take memory without end: coordinates stay in
+// the 16-bit range, a top-level window within the screen's size (640 x 480 here).
+TEST_F(WindowTreeTest, PlacesAndSizesAreBounded) {
+  HWND top = Popup(0, 0, 100000, 100000);
+  RECT r;
+  GetWindowRect(top, &r);
+  EXPECT_TRUE(SameRect(r, {0, 0, 640, 480}));
+  HWND child = Child(top, 1, 0, 0, 10, 10);
+  struct Case {
+    HWND hwnd;
+    int x, y, cx, cy;
+    RECT expected;  // in the parent's client coordinates for the child
+  } cases[] = {
+      {top, 2147483647, -2147483647 - 1, 2147483647, 2147483647, {32767, -32768, 33407, -32288}},
+      {top, 10, 20, -5, 300, {10, 20, 10, 320}},
+      {child, -2147483647 - 1, 2147483647, 100000, 40000, {-32768, 32767, -1, 65534}},
+      {child, 5, 6, 70000, 7, {5, 6, 32772, 13}},
+  };
+  for (const Case& c : cases) {
+    MoveWindow(c.hwnd, c.x, c.y, c.cx, c.cy, TRUE);
+    win::Window* w = win::FindWindowData(c.hwnd);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(SameRect(w->rect, c.expected))
+        << c.x << "," << c.y << " " << c.cx << "x" << c.cy << ": " << w->rect.left << ","
+        << w->rect.top << "," << w->rect.right << "," << w->rect.bottom;
+    EXPECT_EQ(static_cast<long long>(w->surface.width) * w->surface.height,
+              static_cast<long long>(w->Width()) * w->Height());
+  }
+  RECT far{2147483600, 0, 2147483640, 10};
+  OffsetRect(&far, 100, -100);
+  EXPECT_TRUE(SameRect(far, {2147483647, -100, 2147483647, -90}));
+  InflateRect(&far, -2147483647 - 1, 0);
+  EXPECT_EQ(far.left, 2147483647);
 }
 
 TEST_F(WindowTreeTest, MinimiseMaximiseRestoreSendSizeTypes) {
