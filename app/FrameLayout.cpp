@@ -23,7 +23,33 @@ UINT TMainFrame::StoredSizeType() {
   }
 }
 
+namespace {
+
+// Set while setup moves the frame to its stored rectangle: that move is no size event of the
+// user's, and before a maximised or minimised start it must not store "Size" 0.
+bool g_placingStoredRect = false;
+
+// The stored rectangle is kept only when it fits the screen and shows on it: a size larger
+// than the screen (or none) and a place off the screen give the default rectangle.
+bool FitsScreen(long long x, long long y, long long cx, long long cy) {
+  const long long w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  return cx > 0 && cy > 0 && cx <= w && cy <= h && x < w && y < h && x + cx > 0 && y + cy > 0;
+}
+
+}  // namespace
+
+void TMainFrame::MoveToStoredRect() {
+  const int x = settings::Int("WinX", 0), y = settings::Int("WinY", 0);
+  const int cx = settings::Int("WinCX", 0), cy = settings::Int("WinCY", 0);
+  if (cx == 0 || cy == 0 || !FitsScreen(x, y, cx, cy)) return;
+  // Moved whatever "Size" says: it is also the rectangle a restore returns to.
+  g_placingStoredRect = true;
+  ::MoveWindow(HWindow, x, y, cx, cy, FALSE);
+  g_placingStoredRect = false;
+}
+
 void TMainFrame::StoreWindowState(UINT sizeType) {
+  if (g_placingStoredRect) return;
   if (sizeType == SIZE_MAXIMIZED) {
     settings::WriteInt("Size", 1);
   } else if (sizeType == SIZE_MINIMIZED) {

@@ -125,12 +125,8 @@ void TMainFrame::SetupWindow() {
   GiveColoursToViews();
   // 10.
   keys::LoadKeyBindings();
-  // 11. The stored rectangle of a restored window.
-  if (settings::Int("Size", 0) == 0) {
-    int x = settings::Int("WinX", 0), y = settings::Int("WinY", 0);
-    int cx = settings::Int("WinCX", 0), cy = settings::Int("WinCY", 0);
-    if (cx != 0 && cy != 0) ::MoveWindow(HWindow, x, y, cx, cy, FALSE);
-  }
+  // 11.
+  MoveToStoredRect();
   // 12.
   for (int i = 0; i < 3; ++i) Program().DragCursors[i] = LoadProgramCursor(IDCUR_DRAG[i]);
   // 13.

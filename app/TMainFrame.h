@@ -144,6 +144,8 @@ class TMainFrame : public TWindow, public FrameServices {
  private:
   int ChooseStartDrive(LPCSTR cmdLine);
   void StoreWindowState(UINT sizeType);
+  // Setup: the stored window rectangle when it fits the screen.
+  void MoveToStoredRect();
   void CreatePanes();
   void CreateBrushes();
   void DeleteBrushes();

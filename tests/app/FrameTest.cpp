@@ -66,10 +66,59 @@ TEST_F(FrameTest, TheStoredSizeChoosesHowTheFrameOpens) {
     if (*c.rect) {
       EXPECT_EQ(RectOf(dump, kFrame), c.rect) << "Size " << c.size << " WinCX " << c.cx;
     } else {
-      // Minimized: the frame has no client area left for its panes.
-      EXPECT_EQ(RectOf(dump, kTree1).substr(0, 4), "0,89") << "minimized";
-      EXPECT_EQ(RectOf(dump, kTree1), "0,89,0,89") << "minimized";
+      // Minimized: the frame has no client area left for its panes; it keeps the stored
+      // place for the restore.
+      EXPECT_EQ(RectOf(dump, kTree1), "10,109,10,109") << "minimized";
     }
+  }
+}
+
+// The screen is 1,024 x 768; the default rectangle 0,0,768,576.
+TEST_F(FrameTest, AStoredRectangleThatDoesNotFitTheScreenGivesTheDefaultOne) {
+  struct Case {
+    const char* x;
+    const char* y;
+    const char* cx;
+    const char* cy;
+    const char* rect;
+  } cases[] = {
+      {"10", "20", "100000", "100000", "0,0,768,576"},
+      {"10", "20", "30000", "30000", "0,0,768,576"},
+      {"2147483647", "20", "600", "400", "0,0,768,576"},
+      {"-2147483648", "-2147483648", "2147483647", "2147483647", "0,0,768,576"},
+      {"10", "20", "1025", "400", "0,0,768,576"},  // wider than the screen
+      {"10", "20", "-600", "400", "0,0,768,576"},
+      {"1024", "20", "600", "400", "0,0,768,576"},       // wholly right of the screen
+      {"500", "400", "600", "400", "500,400,1100,800"},  // partly on it: kept
+  };
+  for (const Case& c : cases) {
+    Setting("WinX", c.x);
+    Setting("WinY", c.y);
+    Setting("WinCX", c.cx);
+    Setting("WinCY", c.cy);
+    EXPECT_EQ(Run({DumpLine(1), "quit"}), 0);
+    EXPECT_EQ(RectOf(DumpText(1), kFrame), c.rect)
+        << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
+  }
+}
+
+// A maximised or minimised start keeps the stored rectangle for the restore.
+TEST_F(FrameTest, RestoringAfterAMaximisedOrMinimisedStartReturnsToTheStoredRectangle) {
+  for (const char* size : {"1", "2"}) {
+    Setting("Size", size);
+    Setting("WinX", "30");
+    Setting("WinY", "40");
+    Setting("WinCX", "500");
+    Setting("WinCY", "300");
+    Run({DumpLine(1), "restore", DumpLine(2), "quit"});
+    EXPECT_EQ(RectOf(DumpText(1), kFrame), *size == '1' ? "0,0,1024,768" : "30,40,530,340")
+        << "Size " << size;
+    EXPECT_EQ(RectOf(DumpText(2), kFrame), "30,40,530,340") << "Size " << size;
+    EXPECT_EQ(Stored("Size"), "0") << "Size " << size;
+    EXPECT_EQ(Stored("WinX"), "30");
+    EXPECT_EQ(Stored("WinY"), "40");
+    EXPECT_EQ(Stored("WinCX"), "500");
+    EXPECT_EQ(Stored("WinCY"), "300");
   }
 }
 
