@@ -7,6 +7,7 @@
 #include "common/ContextMenus.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/WaitCursor.h"
@@ -18,6 +19,12 @@
 #include "platform/owl/TScroller.h"
 #include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/DragDrop.h"
+
+namespace {
+
+constexpr UINT kPathTooLongText = 61;  // "ディレクトリ名が長すぎます"
+
+}  // namespace
 
 NUVW_RESPONSE_TABLE(TFileWindow, TPane)
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
@@ -390,8 +397,14 @@ bool TFileWindow::CursorOnDirectory() {
 void TFileWindow::EnterDirectory() {
   FrameServices* frame = Services();
   if (!frame || frame->Busy() || !CursorOnDirectory()) return;
+  const FileEntry entry = EntryAt(m_cursor);
+  std::string target = JoinPath(m_path, entry.FullName());
+  // A directory whose path would not fit the path buffers cannot be listed: say so and stay.
+  if (!entry.IsParent() && target.size() + 1 > static_cast<size_t>(kMaxPath)) {
+    ShowError(m_frame, kPathTooLongText);
+    return;
+  }
   if (m_savedTreePath.empty()) m_savedTreePath = frame->ShownPath();
-  std::string target = JoinPath(m_path, EntryAt(m_cursor).FullName());
   dos::_chdir(target.c_str());
   // The drive's current directory as DOS reports it: ".." goes up, a failed change stays.
   char cwd[80];

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/profile/Profile.h"
@@ -40,6 +41,30 @@ TEST_F(FileScreenTest, EnterListsDirectoriesAndParentsAndEscapeBringsBackTheTree
   EXPECT_EQ(back.Listing(), "DIRA TOP.TXT");
   EXPECT_EQ(tree.fileMode, 0);
   EXPECT_EQ(tree.treePath, "C:\\");  // the tree's own path, not the last one listed
+}
+
+// C:\DIR00001\...\DIR00008 is 74 bytes; its subdirectory would be 83, past the 80-byte paths.
+TEST_F(FileScreenTest, ADirectoryWhosePathIsTooLongSaysSoAndStays) {
+  std::string chain;
+  for (int i = 1; i <= 9; ++i) chain += (i > 1 ? "/" : "") + ("DIR0000" + std::to_string(i));
+  MakeDir(chain);
+  std::string message;
+  win::test::OnModalDialog({0, "", true}, [&message](const win::test::ModalInfo& d) {
+    message = win::ToUtf8(d.text);
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  std::vector<std::string> script = {"key Enter", "key Enter"};
+  for (int i = 2; i <= 8; ++i) script.insert(script.end(), {"key Down", "key Enter"});
+  Snapshot deep, refused, up;
+  script.insert(script.end(), {Probe(&deep), "key Down", "key Enter", Probe(&refused), "key Home",
+                               "key Enter", Probe(&up), "quit"});
+  Run(script);
+  EXPECT_EQ(deep.path.size(), 74u) << deep.path;
+  EXPECT_EQ(message, "ディレクトリ名が長すぎます");
+  EXPECT_EQ(refused.path, deep.path);
+  EXPECT_EQ(refused.Listing(), ".. DIR00009");
+  EXPECT_EQ(refused.cursor, 1);
+  EXPECT_EQ(up.path, deep.path.substr(0, deep.path.size() - 9));  // ".." still goes up
 }
 
 TEST_F(FileScreenTest, EnterMarksAndSpaceUnmarksOnlyWhenThereIsSomethingToChange) {
