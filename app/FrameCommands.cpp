@@ -94,6 +94,7 @@ void TMainFrame::WMDirChanged(TMessage&) {
   m_treePathBar->SetPath(path);
   m_filePathBar->SetPath(path);
   InvalidateRect(m_treePathBar->HWindow, nullptr, FALSE);
+  m_filePane->SetPath(path);
   InvalidateRect(m_filePane->HWindow, nullptr, TRUE);
 }
 
@@ -128,25 +129,12 @@ void TMainFrame::CmMakeDirectory(TMessage&) {}
 void TMainFrame::CmDelete(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}
 void TMainFrame::CmAttributes(TMessage&) {}
-void TMainFrame::CmExecute(TMessage&) {
-  // So far only a directory of the file screen: it is entered.
-  if (m_pendingCommand.empty() && m_fileMode && m_fileWindow->CursorOnDirectory())
-    m_fileWindow->EnterDirectory();
-}
-void TMainFrame::CmControlPanel(TMessage&) {}
-void TMainFrame::CmRun(TMessage&) {}
-void TMainFrame::CmFloppySetup(TMessage&) {}
 void TMainFrame::CmMark(TMessage&) {}
 void TMainFrame::CmDisplayMask(TMessage&) {}
 void TMainFrame::CmMarkAll(TMessage&) {}
 void TMainFrame::CmViewText(TMessage&) {}
-void TMainFrame::CmAssociations(TMessage&) {}
 void TMainFrame::CmArchive(TMessage&) {}
 void TMainFrame::CmNewArchive(TMessage&) {}
-void TMainFrame::CmEdit(TMessage&) {}
-void TMainFrame::CmEditorSetting(TMessage&) {}
-void TMainFrame::CmViewer(TMessage&) {}
-void TMainFrame::CmViewerSetting(TMessage&) {}
 void TMainFrame::CmMove(TMessage&) {}
 void TMainFrame::CmNetwork(TMessage&) {}
 void TMainFrame::CmDisplayFont(TMessage&) {}

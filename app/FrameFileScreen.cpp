@@ -38,8 +38,9 @@ void TMainFrame::WMFileMode(TMessage&) {
   // 3.
   m_fileWindow->SetPath(m_treePathBar->Path());
   m_fileWindow->ClearSavedTreePath();
-  // 4. (The tree-mode file pane keeps painting until it learns to stop.)
+  // 4.
   m_fileMode = 1;
+  m_filePane->Suspend();
   // 5.
   m_fileWindow->SetColours(m_windowBrush, m_highlightBrush, m_windowText, m_highlightText);
   m_fileWindow->SetStatusLine(m_statusLine);
@@ -80,6 +81,7 @@ void TMainFrame::CmReturnToTree(TMessage&) {
   if (drive) m_driveBar->Show(SW_SHOW);
   m_treePathBar->Show(SW_SHOW);
   m_fileMode = 0;
+  m_filePane->Resume();
   if (settings::Flag("Toolbar", true)) {
     PlaceToolBar(m_toolBar, HWindow, drive ? Metrics().CharH + 12 : -2, 0);
     InvalidateRect(m_toolBar->HWindow, nullptr, TRUE);

@@ -82,7 +82,7 @@ void TMainFrame::LayoutPanes(UINT sizeType) {
   // 4. The file pane under the tree.
   int treeH;
   if (H > 100 && file) {
-    m_filePane->MoveWindow(0, T + m.CharH, W, H - T - m.CharH);
+    m_filePane->MoveTo(0, T + m.CharH, W, H - T - m.CharH);
     m_filePane->Show(SW_SHOW);
     treeH = T;
   } else {

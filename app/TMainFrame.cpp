@@ -139,6 +139,7 @@ void TMainFrame::SetupWindow() {
                    : nullptr;
   if (!m_fileList) ShowError(HWindow, 11);
   m_fileWindow->SetFileList(m_fileList);
+  WireFilePane();
   // 15. A removable start drive that is not ready: let the user choose another first.
   if (m_drives.IsRemovableNotReady(m_currentDrive)) {
     TMessage none{HWindow, WM_COMMAND, CM_DRIVECHANGE, 0, 0};

@@ -151,6 +151,7 @@ class TMainFrame : public TWindow, public FrameServices {
   void DeleteBrushes();
   void GiveColoursToViews();
   void OpenHelp(int file);
+  void WireFilePane();  // hands the pane the file list and the pending command line
   // The help files by flag: tree and file screen contents, their extended contents, help.
   static const char* HelpFileName(int file);
 

@@ -1,7 +1,10 @@
-// The tree-mode file pane: the files of the current directory under the tree.
-// For now it is placed, shown, hidden and given the display font by the frame, and draws
-// nothing yet.
+// The tree-mode file pane: the file names of the current tree directory in columns under the
+// tree, sorted by base name. A double click executes a file through the frame's pending
+// command line; the right button opens the tree's context menu. It shares the frame's file
+// list block with the file screen, which suspends it while it is shown.
 #pragma once
+
+#include <string>
 
 #include "common/TPane.h"
 
@@ -11,4 +14,48 @@ class TFilePane : public TPane {
 
   LPCSTR GetClassName() override { return "NUV for WindowsFILEVIEW"; }
   void GetWindowClass(WNDCLASS& wc) override;
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+
+  // ---- Set by the frame
+  void SetFileList(HGLOBAL block) { m_block = block; }
+  void SetPendingCommandLine(std::string* pending) { m_pending = pending; }
+  void SetPath(const std::string& path);
+  void Suspend();
+  void Resume() { m_suspended = 0; }
+  void MoveTo(int x, int y, int width, int height);
+
+  // ---- State
+  const std::string& LoadedPath() const { return m_loadedPath; }
+  int NameCount() const { return m_count; }
+  bool Suspended() const { return m_suspended != 0; }
+  // Names in layout order ("READ.ME"), for the parts that show or test them.
+  std::string NameAt(int index);
+  // Columns of the current width: at least 1.
+  int Columns() const;
+  // True when the directory holds more files than the block, so some are not shown.
+  bool Cut() const { return m_cut; }
+
+ protected:
+  void WMLButtonDblClk(TMessage& msg);
+  void WMRButtonDown(TMessage& msg);
+  void WMSize(TMessage& msg) override;
+
+ private:
+  void LoadNames();
+  void SetScrollRange();
+  int CellW() const;
+  int CellH() const;
+
+  std::string m_requestedPath;  // up to 79 characters
+  std::string m_loadedPath;
+  int m_count = 0;
+  WORD m_suspended = 0;
+  WORD m_reload = 0;
+  bool m_cut = false;
+  bool m_loaded = false;
+  std::string* m_pending = nullptr;
+  HGLOBAL m_block = nullptr;
+  int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+
+  NUVW_DECLARE_RESPONSE_TABLE(TFilePane);
 };

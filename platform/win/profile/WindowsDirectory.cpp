@@ -19,7 +19,13 @@ ProfilePathResolver g_resolver = nullptr;
 const char kDefaultWinIni[] =
     "[windows]\r\n"
     "\r\n"
-    "[Extensions]\r\n";
+    "[Extensions]\r\n"
+    "txt=notepad.exe ^.txt\r\n"
+    "ini=notepad.exe ^.ini\r\n";
+
+// Documents the desktop's opener takes when it is installed.
+const char* const kOpenerExtensions[] = {"pdf", "png", "jpg", "gif", "bmp", "htm", "doc",
+                                         "xls", "odt", "ods", "mp3", "wav", "mp4"};
 
 const char kDefaultSystemIni[] =
     "[boot]\r\n"
@@ -36,11 +42,37 @@ std::string EnvOr(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
-void WriteDefaultIfMissing(const fs::path& file, const char* text) {
+void WriteDefaultIfMissing(const fs::path& file, const std::string& text) {
   std::error_code ec;
   if (fs::exists(file, ec)) return;
   std::ofstream out(file, std::ios::binary);
   out << text;
+}
+
+bool OnHostPath(const char* program) {
+  std::string path = EnvOr("PATH");
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    std::string dir = path.substr(start, end - start);
+    std::error_code ec;
+    fs::file_status st = fs::status(fs::path(dir) / program, ec);
+    const auto exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    if (!dir.empty() && !ec && fs::is_regular_file(st) &&
+        (st.permissions() & exec) != fs::perms::none)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string DefaultWinIni() {
+  std::string text = kDefaultWinIni;
+  if (OnHostPath("xdg-open")) {
+    for (const char* ext : kOpenerExtensions)
+      text += std::string(ext) + "=xdg-open ^." + ext + "\r\n";
+  }
+  return text;
 }
 
 void EnsureDirectory(const std::string& dir) {
@@ -51,7 +83,7 @@ void EnsureDirectory(const std::string& dir) {
   if (made.count(dir)) return;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", kDefaultWinIni);
+  WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", DefaultWinIni());
   WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI", kDefaultSystemIni);
   made.insert(dir);
 }

@@ -1,0 +1,56 @@
+#include "launch/EditorLaunch.h"
+
+#include <string>
+
+#include "common/CommandIds.h"
+#include "common/Paths.h"
+#include "common/Settings.h"
+#include "files/TFileWindow.h"
+#include "launch/StartProgram.h"
+#include "launch/TEditorDialog.h"
+#include "platform/win/base/Sjis.h"
+
+WORD ViewerFlag = 0;
+
+namespace {
+
+constexpr const char* kDefaultProgram = "NOTEPAD.EXE";
+constexpr UINT kFileNotFound = 2;
+
+}  // namespace
+
+const char* EditorKey() {
+  return ViewerFlag ? "Viewer" : "Editor";
+}
+
+void LaunchEditor(TWindow* owner, TFileWindow* files, bool busy, bool fileScreen) {
+  // 1., 2.
+  if (busy || !fileScreen || !files || files->Count() == 0) return;
+  FileEntry e = files->EntryAt(files->Cursor());
+  if (e.IsDirectory()) return;
+  // 3.
+  std::string program = settings::String(settings::kMain, EditorKey(), kDefaultProgram, 79);
+  HWND ownerWindow = owner ? owner->HWindow : nullptr;
+  // An empty program would make the file itself the program: nothing is started, and the
+  // user hears why.
+  bool blank = program.find_first_not_of(" \t") == std::string::npos;
+  auto path = JoinPath(files->Path(), e.FullName());
+  if (blank || !path) {
+    ReportStartFailure(ownerWindow, kFileNotFound);
+    return;
+  }
+  // 4., 5.
+  StartProgram(ownerWindow, program + " " + *path);
+}
+
+void EditEditorSetting(TWindow* parent, bool busy, bool fileScreen) {
+  // 1.
+  if (busy || !fileScreen) return;
+  // 2., 3.
+  char text[TEditorDialog::kTextBytes] = {};
+  lstrcpyn(text, settings::String(settings::kMain, EditorKey(), kDefaultProgram, 79).c_str(),
+           sizeof text);
+  if (TEditorDialog(parent, ViewerFlag ? IDD_VIEWER : IDD_EDITOR, text).Execute() != IDOK) return;
+  // 5.
+  settings::WriteString(settings::kMain, EditorKey(), text);
+}
