@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -226,4 +227,19 @@ TEST_F(ExecuteTest, EnterOnADirectoryEntersIt) {
   Run({"key Enter", "key Enter", Probe(&s), "quit"});
   EXPECT_EQ(s.path, "C:\\DOCS");
   EXPECT_TRUE(WaitStarts(0).empty());
+}
+
+// A double click on a file line of the file screen executes it.
+TEST_F(ExecuteTest, ADoubleClickOnTheFileScreenExecutesTheFile) {
+  MakeFile("README.TXT", 10);
+  WriteWinIni("[Extensions]\r\ntxt=notepad.exe ^.txt\r\n");
+  Run({"key Enter", DumpLine(1), "quit"});
+  std::string rect = apptest::RectOf(DumpText(1), "NUV for Windows FILE");
+  int l = 0, top = 0, r = 0, b = 0;
+  ASSERT_EQ(std::sscanf(rect.c_str(), "%d,%d,%d,%d", &l, &top, &r, &b), 4) << rect;
+  Run({"key Enter", "dblclick " + std::to_string(l + 20) + " " + std::to_string(top + 6),
+       "quit"});
+  std::vector<Start> starts = WaitStarts(1);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].args, (std::vector<std::string>{"NOTEPAD.EXE", HostC("README.TXT")}));
 }

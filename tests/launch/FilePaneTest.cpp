@@ -50,14 +50,28 @@ TEST_F(FilePaneTest, OnlySubdirectoriesGiveAnEmptyPane) {
   EXPECT_TRUE(s.names.empty());
 }
 
-TEST_F(FilePaneTest, ANarrowWindowShowsOneNamePerRow) {
-  MakeFile("A.TXT", 1);
-  MakeFile("B.TXT", 1);
+TEST_F(FilePaneTest, ANarrowWindowShowsOneNamePerRowAndScrollsTheRest) {
+  for (int i = 0; i < 30; ++i) MakeFile("F" + std::to_string(100 + i) + ".TXT", 1);
   PaneShot s;
   Run({"resize 100 400", PaneProbe(&s), "quit"});
   ASSERT_TRUE(s.taken);
   EXPECT_EQ(s.columns, 1);
-  EXPECT_EQ(s.names, (std::vector<std::string>{"A.TXT", "B.TXT"}));
+  ASSERT_EQ(s.names.size(), 30u);
+  EXPECT_EQ(s.names[0], "F100.TXT");
+  EXPECT_EQ(s.names[29], "F129.TXT");
+  ASSERT_GT(s.page, 0);
+  EXPECT_EQ(s.range, (30 - s.page) + 1);
+}
+
+// The shared block holds 2 x Buffer + 1 records: the pane says when a directory has more.
+TEST_F(FilePaneTest, MoreFilesThanTheBlockHoldsAreNotShownAndThatIsSaid) {
+  Setting("Buffer", "2");
+  for (int i = 0; i < 8; ++i) MakeFile("F" + std::to_string(i) + ".TXT", 1);
+  PaneShot s;
+  Run({PaneProbe(&s), ShotLine("launch-file-pane-cut.png"), "quit"});
+  ASSERT_TRUE(s.taken);
+  EXPECT_EQ(s.names.size(), 5u);
+  EXPECT_TRUE(s.cut);
 }
 
 // The file screen's listing overwrites the shared records; back on the tree the pane reads
@@ -109,4 +123,17 @@ TEST_F(FilePaneTest, ScreenshotUnderTheTree) {
   Run({ShotLine("launch-file-pane.png"), "quit"});
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(::testing::TempDir()) /
                                       "launch-file-pane.png"));
+}
+
+TEST_F(FilePaneTest, TheRightButtonOpensTheTreeMenu) {
+  MakeFile("A.TXT", 1);
+  Run({DumpLine(1), "quit"});
+  std::string rect = apptest::RectOf(DumpText(1), "NUV for WindowsFILEVIEW");
+  int l = 0, t = 0, r = 0, b = 0;
+  ASSERT_EQ(std::sscanf(rect.c_str(), "%d,%d,%d,%d", &l, &t, &r, &b), 4);
+  Run({"rclick " + std::to_string(l + 200) + " " + std::to_string(t + 60), DumpLine(2),
+       "key Escape", "quit"});
+  std::string dump = DumpText(2);
+  ASSERT_NE(dump.find("class=\"#32768\""), std::string::npos);
+  EXPECT_NE(dump.find("ツリーのファイル出力"), std::string::npos);
 }

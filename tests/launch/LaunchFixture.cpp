@@ -11,6 +11,7 @@
 
 #include "app/TMainFrame.h"
 #include "files/TFilePane.h"
+#include "platform/owl/TScroller.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
@@ -85,6 +86,9 @@ std::string LaunchTest::PaneProbe(PaneShot* into) {
       into->loadedPath = pane->LoadedPath();
       into->columns = pane->Columns();
       into->suspended = pane->Suspended();
+      into->cut = pane->Cut();
+      into->range = pane->Scroller->YRange;
+      into->page = pane->Scroller->YPage;
       for (int i = 0; i < pane->NameCount(); ++i) into->names.push_back(pane->NameAt(i));
     }
     win::test::PressButton(d.dialog, IDOK);

@@ -23,6 +23,9 @@ struct PaneShot {
   std::vector<std::string> names;
   int columns = 0;
   bool suspended = false;
+  bool cut = false;  // more files than the block holds
+  long range = 0;    // the vertical scroll range, in rows
+  long page = 0;     // rows shown
 };
 
 class LaunchTest : public filestest::FileScreenTest {
