@@ -49,9 +49,10 @@ int TFilePane::Columns() const {
   return std::max(1, m_width / CellW());
 }
 
+// A reload asked for by the file screen stays asked for: its records are still in the block
+// even when the tree comes back to the same directory.
 void TFilePane::SetPath(const std::string& path) {
   m_requestedPath = path;
-  m_reload = 0;
 }
 
 void TFilePane::Suspend() {
@@ -75,7 +76,6 @@ void TFilePane::LoadNames() {
   WaitCursor wait;
   m_count = 0;
   m_cut = false;
-  m_loaded = true;
   // 2.
   auto* records = m_block ? static_cast<FileEntry*>(GlobalLock(m_block)) : nullptr;
   if (records) {
@@ -145,7 +145,7 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     return;
   }
   // 2.
-  if (!m_loaded || m_requestedPath != m_loadedPath || m_reload) {
+  if (m_requestedPath != m_loadedPath || m_reload) {
     m_reload = 0;
     m_loadedPath = m_requestedPath;
     LoadNames();

@@ -52,7 +52,6 @@ class TFilePane : public TPane {
   WORD m_suspended = 0;
   WORD m_reload = 0;
   bool m_cut = false;
-  bool m_loaded = false;
   std::string* m_pending = nullptr;
   HGLOBAL m_block = nullptr;
   int m_x = 0, m_y = 0, m_width = 0, m_height = 0;

@@ -237,8 +237,7 @@ TEST_F(ExecuteTest, ADoubleClickOnTheFileScreenExecutesTheFile) {
   std::string rect = apptest::RectOf(DumpText(1), "NUV for Windows FILE");
   int l = 0, top = 0, r = 0, b = 0;
   ASSERT_EQ(std::sscanf(rect.c_str(), "%d,%d,%d,%d", &l, &top, &r, &b), 4) << rect;
-  Run({"key Enter", "dblclick " + std::to_string(l + 20) + " " + std::to_string(top + 6),
-       "quit"});
+  Run({"key Enter", "dblclick " + std::to_string(l + 20) + " " + std::to_string(top + 6), "quit"});
   std::vector<Start> starts = WaitStarts(1);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, (std::vector<std::string>{"NOTEPAD.EXE", HostC("README.TXT")}));

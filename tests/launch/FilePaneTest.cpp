@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/FrameMessages.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
 #include "tests/launch/LaunchFixture.h"
 
 using launchtest::LaunchTest;
 using launchtest::PaneShot;
 using launchtest::Start;
+namespace t = win::test;
 
 namespace {
 
@@ -87,6 +91,22 @@ TEST_F(FilePaneTest, TheFileScreenSuspendsThePaneAndEscReloadsIt) {
   EXPECT_TRUE(during.suspended);
   EXPECT_FALSE(after.suspended);
   EXPECT_EQ(after.names, (std::vector<std::string>{"X.TXT", "Y.TXT"}));
+}
+
+// A tree rebuild while the file screen is shown (as a copy run ends with) names the same
+// directory again; the file screen's records must still not show in the pane.
+TEST_F(FilePaneTest, TheSameDirectoryAgainDuringTheFileScreenStillReloads) {
+  MakeDir("DIRA");
+  MakeFile("X.TXT", 1);
+  t::OnModalDialog({4, ""}, [](const t::ModalInfo& d) {
+    SendMessage(GetWindow(d.dialog, GW_OWNER), WM_DIRCHANGED, 0, 0);
+    t::PressButton(d.dialog, IDOK);
+  });
+  PaneShot after;
+  Run({"key Enter", "command 103", "key Escape", PaneProbe(&after), "quit"});
+  ASSERT_TRUE(after.taken);
+  EXPECT_EQ(after.loadedPath, "C:\\");
+  EXPECT_EQ(after.names, std::vector<std::string>{"X.TXT"});
 }
 
 TEST_F(FilePaneTest, ADoubleClickStartsAProgramFromItsDirectoryOrOpensADocument) {
