@@ -242,3 +242,13 @@ TEST_F(ExecuteTest, ADoubleClickOnTheFileScreenExecutesTheFile) {
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, (std::vector<std::string>{"NOTEPAD.EXE", HostC("README.TXT")}));
 }
+
+// A control panel that is not there says so instead of doing nothing.
+TEST_F(ExecuteTest, AMissingControlPanelIsReported) {
+  WritePrivateProfileString("Programs", "CONTROL.EXE", nullptr, "SYSTEM.INI");
+  std::string message;
+  AnswerMessageBox(&message);
+  Run({"command 126", "quit"});
+  EXPECT_EQ(message, "ファイルの実行ができませんでした(2)");
+  EXPECT_TRUE(WaitStarts(0).empty());
+}
