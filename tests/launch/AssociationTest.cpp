@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/win/base/Cp932.h"
@@ -220,4 +221,40 @@ TEST_F(AssociationTest, Screenshots) {
   const std::filesystem::path dir(::testing::TempDir());
   EXPECT_TRUE(std::filesystem::exists(dir / "launch-associations.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "launch-association-edit.png"));
+}
+
+// Identical lines: edit and delete take the first record in slot order.
+TEST_F(AssociationTest, IdenticalLinesActOnTheFirstRecord) {
+  WriteWinIni("[Extensions]\r\ntxt=notepad.exe ^.txt\r\n");
+  size_t lines = 0;
+  InDialog([&](HWND d) {
+    AnswerEdit("notepad.exe", "txt", "^.new");
+    t::PressButton(d, kAdd);
+    lines = t::ListItems(d, kList).size();
+    t::SelectListItem(d, kList, 0);
+    t::PressButton(d, kDelete);
+    t::PressButton(d, IDOK);
+  });
+  EXPECT_EQ(lines, 2u);
+  // The record read from WIN.INI was deleted; the added one is written after its removal.
+  EXPECT_EQ(ReadWinIni(), "[Extensions]\r\ntxt=notepad.exe ^.new\r\n");
+}
+
+// A double click on a line edits it, as the edit button does.
+TEST_F(AssociationTest, ADoubleClickOnALineEditsIt) {
+  WriteWinIni("[Extensions]\r\ntxt=notepad.exe ^.txt\r\n");
+  Run({"key Enter", "command 123", DumpLine(1), "key Escape", "quit"});
+  std::string rect = apptest::RectOf(DumpText(1), "LISTBOX");
+  int l = 0, top = 0, r = 0, b = 0;
+  ASSERT_EQ(std::sscanf(rect.c_str(), "%d,%d,%d,%d", &l, &top, &r, &b), 4) << rect;
+  std::string program;
+  t::OnModalDialog({kEditDialog, ""}, [&](const t::ModalInfo& e) {
+    program = t::ItemText(e.dialog, kProgramEdit);
+    t::SetItemText(e.dialog, kPatternEdit, "/e ^.txt");
+    t::PressButton(e.dialog, IDOK);
+  });
+  Run({"key Enter", "command 123",
+       "dblclick " + std::to_string(l + 10) + " " + std::to_string(top + 6), "key Enter", "quit"});
+  EXPECT_EQ(program, "notepad.exe");
+  EXPECT_EQ(ReadWinIni(), "[Extensions]\r\ntxt=notepad.exe /e ^.txt\r\n");
 }
