@@ -59,10 +59,21 @@ TEST_F(ProfileTest, IntegersReadAsWindowsReadsThem) {
     UINT expected;
   } cases[] = {{"plain", 42}, {"signed", static_cast<UINT>(-7)},
                {"plus", 5},   {"trail", 12},
-               {"word", 55},  {"empty", 55},
+               {"word", 0},   {"empty", 0},
                {"blank", 9},  {"missing", 55}};
   for (const auto& c : cases)
     EXPECT_EQ(GetPrivateProfileInt("S", c.key, 55, "T.INI"), c.expected) << c.key;
+}
+
+// A setting that is there without digits is 0, not its default: "Treemode" 0 is the vertical
+// tree, while a missing key keeps the horizontal one (1).
+TEST_F(ProfileTest, ASettingWithoutDigitsIsZeroNotItsDefault) {
+  for (const char* line : {"Treemode=", "Treemode=abc", "Treemode = -"}) {
+    WriteFile("VELDIX.INI", std::string("[NUV for Windows]\r\n") + line + "\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 0u) << line;
+  }
+  WriteFile("VELDIX.INI", "[NUV for Windows]\r\nFont=System\r\n");
+  EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 1u);
 }
 
 TEST_F(ProfileTest, StringsAreCutToTheBufferOnACharacterBoundary) {
