@@ -76,6 +76,34 @@ TEST_F(ProfileTest, ASettingWithoutDigitsIsZeroNotItsDefault) {
   EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 1u);
 }
 
+// As users' editors save the file: with a UTF-8 byte-order mark, or with CR alone at the
+// line ends. The first section is found, and a write keeps both forms without appending a
+// second copy of the section.
+TEST_F(ProfileTest, AByteOrderMarkAndCrOnlyLineEndsAreReadAndKept) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF[NUV for Windows]\r\nTreemode=0\r\n\r\n[NUVW Sound]\r\n",
+       "\xEF\xBB\xBF[NUV for Windows]\r\nTreemode=1\r\nLevel=3\r\n\r\n[NUVW Sound]\r\n"},
+      {"CR only", "[NUV for Windows]\rTreemode=0\r\r[NUVW Sound]\r",
+       "[NUV for Windows]\rTreemode=1\rLevel=3\r\r[NUVW Sound]\r"},
+      {"both, no final line end", "\xEF\xBB\xBF[NUV for Windows]\rTreemode=0",
+       "\xEF\xBB\xBF[NUV for Windows]\rTreemode=1\rLevel=3\r"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("VELDIX.INI", c.before);
+    EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 0u) << c.name;
+    char names[64];
+    GetPrivateProfileString(nullptr, nullptr, "", names, sizeof names, "VELDIX.INI");
+    EXPECT_STREQ(names, "NUV for Windows") << c.name;  // no mark before the first name
+    EXPECT_TRUE(WritePrivateProfileString("NUV for Windows", "Treemode", "1", "VELDIX.INI"));
+    EXPECT_TRUE(WritePrivateProfileString("nuv for windows", "Level", "3", "VELDIX.INI"));
+    EXPECT_EQ(ReadFile("VELDIX.INI"), c.after) << c.name;
+  }
+}
+
 TEST_F(ProfileTest, StringsAreCutToTheBufferOnACharacterBoundary) {
   WriteFile("T.INI", "[s]\r\nname=AB\x83\x41\r\nempty=\r\n");
   char buf[16];
