@@ -96,7 +96,10 @@ Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
 }
 
 Status RemoveHostFile(const std::string& path) {
-  return unlink(path.c_str()) == 0 ? Status::Ok : Status::IoError;
+  // Through a link the archive itself goes; the link is the user's and stays.
+  auto target = dos::EndOfLinks(path);
+  if (!target) return Status::IoError;
+  return unlink(target->c_str()) == 0 ? Status::Ok : Status::IoError;
 }
 
 }  // namespace lha

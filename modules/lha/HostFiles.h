@@ -58,7 +58,7 @@ struct HostWrite {
 Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill);
 
-// Removes a file (an archive whose last member was deleted).
+// Removes a file (an archive whose last member was deleted), at the end of its links.
 Status RemoveHostFile(const std::string& path);
 
 }  // namespace lha

@@ -30,9 +30,7 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The end of the chain of links that starts at `path` (the path itself when it is no link,
-// also when nothing is there). Nothing for a loop or an unreadable link.
-std::optional<std::string> EndOfLinks(std::string path, int& error) {
+std::optional<std::string> FollowLinks(std::string path, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
@@ -105,6 +103,11 @@ void CopyExtendedAttributes(const std::string& from, int to) {
 
 }  // namespace
 
+std::optional<std::string> EndOfLinks(const std::string& path) {
+  int error = 0;
+  return FollowLinks(path, error);
+}
+
 bool IsNoSpaceError(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
@@ -145,7 +148,7 @@ bool FileReplacement::Fail(int error) {
 bool FileReplacement::Begin(const std::string& path, const ReplaceOptions& options) {
   m_options = options;
   int error = 0;
-  auto target = options.followLinks ? EndOfLinks(path, error) : std::optional<std::string>(path);
+  auto target = options.followLinks ? FollowLinks(path, error) : std::optional<std::string>(path);
   if (!target) return Fail(error);
   m_target = *target;
   std::string dir = DirectoryOf(m_target);

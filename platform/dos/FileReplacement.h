@@ -58,6 +58,10 @@ class FileReplacement {
   int m_error = 0;
 };
 
+// The file `path` names at the end of its chain of links (the path itself when it is no
+// link or names nothing); nothing for a loop or an unreadable link.
+std::optional<std::string> EndOfLinks(const std::string& path);
+
 // True for the errors of a disk that is full or a file that would pass a size limit.
 bool IsNoSpaceError(int error);
 

@@ -237,6 +237,12 @@ TEST(Safety, ALinkedArchiveIsChangedAtItsTargetWithItsAttributesKept) {
     EXPECT_EQ(DosAttrib(real), "0x22");
   }
   EXPECT_EQ(Entries(root / "store"), std::vector<std::string>{"real.lzh"});
+
+  // With its last member the archive goes, not the link to it.
+  d = RunCommand("d " + (root / "link.lzh") + " TWO.TXT", 110);
+  ASSERT_EQ(d.rc, 0) << d.text;
+  EXPECT_TRUE(fs::is_symlink(root / "link.lzh"));
+  EXPECT_FALSE(Exists(real));
 }
 
 // A member's name in the target directory is a new file: a link planted there is replaced,
