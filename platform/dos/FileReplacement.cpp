@@ -21,7 +21,7 @@ namespace dos {
 namespace {
 
 constexpr std::string_view kTempStart = ".nuvw-";
-constexpr size_t kRandomChars = 6;  // the XXXXXX of mkstemp
+constexpr size_t kRandomChars = 6;  // letters and digits after the pid
 
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -30,6 +30,7 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// See EndOfLinks; `error` says why there is no end.
 std::optional<std::string> FollowLinks(std::string path, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
