@@ -1,5 +1,6 @@
 // -lh5- encode and decode speed on 8 MB of mixed data (generated text with stretches of
-// noise). The comparison with other archivers on real files is compare-peers.sh.
+// noise), and the listing of an archive of many members of one name. The comparison with
+// other archivers on real files is compare-peers.sh.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,7 +8,10 @@
 
 #include "modules/lha/Archive.h"
 #include "modules/lha/Crc16.h"
+#include "modules/lha/HeaderWriter.h"
 #include "modules/lha/Lh5Encoder.h"
+#include "modules/lha/Listing.h"
+#include "modules/lha/MemberNames.h"
 
 namespace {
 
@@ -63,5 +67,25 @@ void BM_DecodeLh5(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 BENCHMARK(BM_DecodeLh5)->Unit(benchmark::kMillisecond);
+
+// Members that all share one name that is no DOS name ("A B"): each needs an alias of its
+// own. Headers read, names given, and the listing made, as every command does.
+void BM_ListSameNamedMembers(benchmark::State& state) {
+  lha::Archive archive;
+  lha::MemberHeader h;
+  h.methodId = "-lh0-";
+  h.name = "A B";
+  h.crc = lha::Crc16(nullptr, 0);
+  for (int64_t i = 0; i < state.range(0); ++i) lha::AppendLevel1Header(h, 0, archive.bytes);
+  archive.bytes.push_back(0);
+  for (auto _ : state) {
+    if (lha::ReadMembers(archive) != lha::Status::Ok) state.SkipWithError("read failed");
+    auto names = lha::ListedNames(archive.members);
+    auto text = lha::FormatListing(archive.members, names, 6960);
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ListSameNamedMembers)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,8 +7,21 @@
 
 namespace lha {
 
+namespace {
+
+// Bytes too few for a header that begin as one does ("..-lh5-"): a file cut inside a
+// header, not padding after the last member.
+bool IsCutHeader(const uint8_t* p, size_t n) {
+  constexpr size_t kShortestHeader = 22;
+  if (n < 3 || n >= kShortestHeader) return false;
+  return p[2] == '-' && (n < 4 || p[3] == 'l') && (n < 7 || p[6] == '-');
+}
+
+}  // namespace
+
 Status ReadMembers(Archive& archive) {
   archive.members.clear();
+  archive.damage.reset();
   const uint8_t* data = archive.data();
   size_t size = archive.size();
   if (size == 0) return Status::NotArchive;
@@ -17,8 +30,11 @@ Status ReadMembers(Archive& archive) {
     auto r = ParseHeader(data, size, offset);
     if (!r) {
       if (archive.members.empty()) return r.error();
-      if (r.error() == Status::NotArchive) break;  // trailing bytes that are no header
-      return r.error();
+      // Trailing bytes that are no header are padding; anything else is damage.
+      if (r.error() == Status::NotArchive && !IsCutHeader(data + offset, size - offset)) break;
+      Status why = r.error() == Status::NotArchive ? Status::BadHeader : r.error();
+      archive.damage = ArchiveDamage{offset, why};
+      break;
     }
     if (r->end) break;
     MemberHeader& m = r->header;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,13 @@
 
 namespace lha {
 
+// Where the members of a damaged archive stop: a header cut short or broken, or a member
+// whose data runs past the end of the file. The members before it are whole.
+struct ArchiveDamage {
+  size_t offset = 0;
+  Status status = Status::BadHeader;
+};
+
 struct Archive {
   std::vector<uint8_t> bytes;     // the archive's contents, or
   std::span<const uint8_t> view;  // a view of them (a mapped file)
@@ -19,10 +27,13 @@ struct Archive {
   std::vector<MemberHeader> members;
   // Offset of the end byte or of whatever follows the last member.
   size_t end = 0;
+  std::optional<ArchiveDamage> damage;
 };
 
 // Members stop at an end byte, at the end of the file, or at bytes that are no header
-// (trailing padding). A file whose first bytes are no header is not an archive.
+// (trailing padding). A file whose first bytes are no header is not an archive; one whose
+// first header is broken fails with its status. Damage after at least one whole member
+// (a file cut short, a broken header) keeps the members before it and is noted in `damage`.
 Status ReadMembers(Archive& archive);
 
 // Decodes one member's data into `sink`, checking its CRC.

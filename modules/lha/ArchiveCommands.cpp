@@ -65,9 +65,13 @@ Piece MemberBytes(const Archive& a, const MemberHeader& m) {
                static_cast<size_t>(m.dataOffset + m.packedSize - m.headerOffset));
 }
 
-Status WriteArchive(const std::string& hostPath, unsigned mode, const std::vector<Piece>& pieces) {
+// The archive's own file is rewritten (through a link, keeping its permissions and
+// attributes); a new archive gets the permissions of a new file.
+Status WriteArchive(const std::string& hostPath, const std::vector<Piece>& pieces) {
   static const uint8_t kEnd = 0;
-  return WriteHostFileAtomically(hostPath, mode, std::nullopt, [&](const WriteFn& write) {
+  HostWrite how;
+  how.rewrite = true;
+  return WriteHostFileAtomically(hostPath, how, [&](const WriteFn& write) {
     for (const Piece& p : pieces)
       if (!p.empty() && !write(p.data(), p.size())) return Status::IoError;
     return write(&kEnd, 1) ? Status::Ok : Status::IoError;
@@ -86,13 +90,26 @@ bool RoomFor(const std::string& dir, uint64_t bytes) {
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize >= bytes;
 }
 
+std::string DamageText(const ArchiveDamage& d) {
+  return "archive damaged at byte " + std::to_string(d.offset) + ": " + StatusText(d.status);
+}
+
+// Changes to a damaged archive would drop what follows the damage for good.
+std::optional<CommandResult> RefuseDamaged(const LoadedArchive& a) {
+  if (!a.archive.damage) return std::nullopt;
+  return Fail(a.archive.damage->status, DamageText(*a.archive.damage) + ", not changed");
+}
+
 }  // namespace
 
 CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t capacity) {
   LoadedArchive a;
   Status s = LoadArchive(paths, archive, a);
   if (s != Status::Ok) return Fail(s, archive);
-  auto text = FormatListing(a.archive.members, a.listed, capacity);
+  // The members before any damage are listed; the note says where the rest was lost.
+  std::string note;
+  if (a.archive.damage) note = "*** " + DamageText(*a.archive.damage);
+  auto text = FormatListing(a.archive.members, a.listed, capacity, note);
   if (!text) return Fail(Status::BufferTooSmall);
   return {Status::Ok, *text};
 }
@@ -117,11 +134,13 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   if (target.empty() || target.back() != '/') target += '/';
   target += *hostName;
   if (StatHost(target).isDirectory) return Fail(Status::IoError, target);
-  if (!RoomFor(*dir, m.originalSize)) return Fail(Status::IoError, "not enough disk space");
+  if (!RoomFor(*dir, m.originalSize)) return Fail(Status::DiskFull, a.listed[*index]);
 
+  HostWrite how;
+  how.mode = ExtractedMode(m);
+  how.mtime = DosDateTimeToUnix(m.dosDateTime);
   s = WriteHostFileAtomically(
-      target, ExtractedMode(m), DosDateTimeToUnix(m.dosDateTime),
-      [&](const WriteFn& write) { return DecodeMember(a.archive, m, write); });
+      target, how, [&](const WriteFn& write) { return DecodeMember(a.archive, m, write); });
   if (s != Status::Ok) return Fail(s, a.listed[*index]);
   return {Status::Ok, "Extracted " + a.listed[*index]};
 }
@@ -137,6 +156,9 @@ CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
     if (s != Status::Ok) return Fail(s, a.listed[i]);
     ++tested;
   }
+  if (a.archive.damage)
+    return Fail(a.archive.damage->status, DamageText(*a.archive.damage) + " after " +
+                                              std::to_string(tested) + " good members");
   return {Status::Ok, "Tested " + std::to_string(tested) + " members"};
 }
 
@@ -146,6 +168,7 @@ CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::s
   if (s != Status::Ok) return Fail(s, archive);
   auto index = FindMember(a.archive.members, a.listed, name);
   if (!index) return Fail(Status::NotFound, name);
+  if (auto refused = RefuseDamaged(a)) return *refused;
   std::string deleted = a.listed[*index];
   if (a.archive.members.size() == 1) {
     // Nothing left: the archive goes, as the classic archivers do.
@@ -156,7 +179,7 @@ CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::s
   std::vector<Piece> pieces;
   for (size_t i = 0; i < a.archive.members.size(); ++i)
     if (i != *index) pieces.push_back(MemberBytes(a.archive, a.archive.members[i]));
-  s = WriteArchive(a.hostPath, a.info.mode, pieces);
+  s = WriteArchive(a.hostPath, pieces);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, "Deleted " + deleted};
 }
@@ -175,9 +198,9 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
   if (exists) {
     Status s = LoadArchive(paths, archive, a);
     if (s != Status::Ok) return Fail(s, archive);
+    if (auto refused = RefuseDamaged(a)) return *refused;
   } else {
     a.hostPath = *archiveHost;
-    a.info.mode = 0666 & ~CurrentUmask();
   }
 
   MappedFile input;
@@ -217,7 +240,7 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
     pieces.push_back(header);
     pieces.push_back(body);
   }
-  Status s = WriteArchive(a.hostPath, a.info.mode, pieces);
+  Status s = WriteArchive(a.hostPath, pieces);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, (replaced ? "Replaced " : "Added ") + h.name};
 }

@@ -9,7 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/dos/Attributes.h"
+#include "platform/dos/FileReplacement.h"
+
 namespace lha {
+namespace {
+
+Status ErrorStatus(int error) {
+  return dos::IsNoSpaceError(error) ? Status::DiskFull : Status::IoError;
+}
+
+}  // namespace
 
 HostFileInfo StatHost(const std::string& path) {
   HostFileInfo info;
@@ -65,55 +75,31 @@ Status MappedFile::Open(const std::string& path) {
   return Status::Ok;
 }
 
-namespace {
-
-bool WriteAll(int fd, const uint8_t* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-}  // namespace
-
-Status WriteHostFileAtomically(const std::string& path, unsigned mode, std::optional<int64_t> mtime,
+Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill) {
-  std::string temp = DirectoryOf(path) + "/.nuvw-lha-XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return Status::IoError;
-  bool writeFailed = false;
-  WriteFn write = [&](const uint8_t* p, size_t n) {
-    if (!WriteAll(fd, p, n)) writeFailed = true;
-    return !writeFailed;
-  };
+  dos::FileReplacement file;
+  dos::ReplaceOptions options;
+  options.kind = "lha";
+  options.followLinks = how.rewrite;
+  options.keepOld = how.rewrite;
+  options.mode = how.mode;
+  options.mtime = how.mtime;
+  if (!file.Begin(path, options)) return ErrorStatus(file.error());
+  WriteFn write = [&](const uint8_t* p, size_t n) { return file.Write(p, n); };
   Status s = fill(write);
-  if (s == Status::Ok && writeFailed) s = Status::IoError;
-  if (s == Status::Ok && (fchmod(fd, mode & 07777) != 0 || fsync(fd) != 0)) s = Status::IoError;
-  if (s == Status::Ok && mtime) {
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(*mtime);
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    futimens(fd, times);
-  }
-  if (close(fd) != 0 && s == Status::Ok) s = Status::IoError;
-  if (s == Status::Ok && rename(temp.c_str(), path.c_str()) != 0) s = Status::IoError;
-  if (s != Status::Ok) unlink(temp.c_str());
-  return s;
+  if (file.error() != 0) s = ErrorStatus(file.error());  // what made `fill` give up
+  if (s != Status::Ok) return s;                         // the temporary file goes with `file`
+  if (!file.Commit()) return ErrorStatus(file.error());
+  // The archive changed: marked for the next backup, as DOS marks a file written.
+  if (how.rewrite) dos::MarkArchived(file.target());
+  return Status::Ok;
 }
 
 Status RemoveHostFile(const std::string& path) {
-  return unlink(path.c_str()) == 0 ? Status::Ok : Status::IoError;
+  // Through a link the archive itself goes; the link is the user's and stays.
+  auto target = dos::EndOfLinks(path);
+  if (!target) return Status::IoError;
+  return unlink(target->c_str()) == 0 ? Status::Ok : Status::IoError;
 }
 
 }  // namespace lha

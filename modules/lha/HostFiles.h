@@ -45,12 +45,20 @@ class MappedFile {
 
 // Writes `path` through a temporary file and a rename. `fill` writes the contents through
 // the function it is given (false: failure) and returns its own status; nothing is renamed
-// unless it returns Ok. The new file gets `mode`, and `mtime` when given.
+// unless it returns Ok. A full disk or a file-size limit gives DiskFull.
 using WriteFn = std::function<bool(const uint8_t*, size_t)>;
-Status WriteHostFileAtomically(const std::string& path, unsigned mode, std::optional<int64_t> mtime,
+struct HostWrite {
+  // True: new contents of the same file (an archive): a link's target is written, and the
+  // old file's permissions, owner and extended attributes are kept. False: a new file (an
+  // extracted member) that replaces whatever had the name.
+  bool rewrite = false;
+  unsigned mode = 0666;  // of a new file, less the umask
+  std::optional<int64_t> mtime;
+};
+Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill);
 
-// Removes a file (an archive whose last member was deleted).
+// Removes a file (an archive whose last member was deleted), at the end of its links.
 Status RemoveHostFile(const std::string& path);
 
 }  // namespace lha

@@ -24,6 +24,8 @@ const char* StatusText(Status s) {
       return "buffer too small";
     case Status::BadCommand:
       return "bad command line";
+    case Status::DiskFull:
+      return "disk full or file too large";
   }
   return "error";
 }

@@ -18,6 +18,7 @@ enum class Status {
   IoError,        // the host refused a read, write or rename
   BufferTooSmall,
   BadCommand,
+  DiskFull,  // a write refused for want of room (a full disk or a file-size limit)
 };
 
 const char* StatusText(Status s);

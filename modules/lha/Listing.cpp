@@ -119,7 +119,7 @@ std::string FormatTime(uint32_t dos) {
 
 std::optional<std::string> FormatListing(const std::vector<MemberHeader>& members,
                                          const std::vector<std::string>& listedNames,
-                                         size_t capacity) {
+                                         size_t capacity, const std::string& note) {
   std::string head = Line(Heading()) + Line(Rule());
   size_t count = 0;
   uint64_t original = 0, packed = 0;
@@ -130,6 +130,7 @@ std::optional<std::string> FormatListing(const std::vector<MemberHeader>& member
     packed += members[i].packedSize;
   }
   std::string tail = Line(Rule()) + TotalLine(count, original, packed);
+  if (!note.empty()) tail = Line(" " + note.substr(0, kLineChars - 1)) + tail;
   if (capacity < head.size() + tail.size() + 1) return std::nullopt;
   size_t room = (capacity - 1 - head.size() - tail.size()) / kListingLine;
   std::string text = head;

@@ -4,6 +4,7 @@
 //   line 2: a rule;
 //   members: 74 characters and CR LF each; name 0-13 (a blank, then the name), unpacked
 //           size 16-23, packed size 26-33, ratio 35-40, date 42-49, time 51-58;
+//   a note line when the archive is damaged (after the members, which the count covers);
 //   a rule and the total line, whose first non-blank within the last 58 bytes of the text
 //           is the member count.
 // Member lines are dropped from the end when the text would not fit, never the heading or
@@ -22,10 +23,10 @@ namespace lha {
 constexpr size_t kListingLine = 76;
 
 // The text (without its terminating zero) for at most `capacity` bytes including that zero;
-// nothing when not even the heading and the total fit.
+// nothing when not even the heading, the note and the total fit. `note` is cut to a line.
 std::optional<std::string> FormatListing(const std::vector<MemberHeader>& members,
                                          const std::vector<std::string>& listedNames,
-                                         size_t capacity);
+                                         size_t capacity, const std::string& note = {});
 
 // Pieces of a member line, also used by tests.
 std::string FormatRatio(uint64_t packed, uint64_t original);

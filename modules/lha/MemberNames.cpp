@@ -1,5 +1,8 @@
 #include "modules/lha/MemberNames.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace lha {
@@ -71,21 +74,59 @@ std::string CleanPart(std::string_view s, size_t limit) {
   return out;
 }
 
-std::string Alias(std::string_view real, unsigned n) {
+// An alias is base + "~n" + ext, where the base is cut to leave room for the digits of n:
+// for a given number of digits it depends only on the name.
+struct AliasParts {
+  std::string base;
+  std::string ext;  // with its dot, or empty
+};
+
+AliasParts PartsOfAlias(std::string_view real, size_t digits) {
   size_t start = 0;
   while (start < real.size() && real[start] == '.') ++start;
   std::string_view rest = real.substr(start);
   size_t dot = FindDot(rest, true);
-  std::string tail = "~" + std::to_string(n);
-  std::string base = CleanPart(rest.substr(0, dot), 8 - tail.size());
-  if (base.empty()) base = "_";
-  std::string name = base + tail;
+  size_t tail = 1 + digits;
+  AliasParts parts;
+  parts.base = CleanPart(rest.substr(0, dot), tail < 8 ? 8 - tail : 0);
+  if (parts.base.empty()) parts.base = "_";
   if (dot != std::string_view::npos) {
     std::string ext = CleanPart(rest.substr(dot + 1), 3);
-    if (!ext.empty()) name += "." + ext;
+    if (!ext.empty()) parts.ext = "." + ext;
   }
-  return name;
+  return parts;
 }
+
+// Hands out aliases unique within `taken`. Names made from the same base and extension
+// differ only in their number, so each such family remembers the next number to try: a
+// thousand members of one name cost a thousand tries, not half a million.
+class AliasMaker {
+ public:
+  explicit AliasMaker(std::unordered_set<std::string>& taken) : m_taken(taken) {}
+
+  std::string Make(std::string_view real) {
+    uint64_t low = 1;
+    for (size_t digits = 1;; ++digits, low *= 10) {
+      uint64_t high = low * 10;  // first number with one more digit
+      AliasParts parts = PartsOfAlias(real, digits);
+      std::string family = std::to_string(digits) + '\0' + parts.base + '\0';
+      family += parts.ext;
+      uint64_t& next = m_next[family];
+      for (uint64_t n = std::max(next, low); n < high; ++n) {
+        std::string a = parts.base + "~" + std::to_string(n) + parts.ext;
+        if (m_taken.insert(a).second) {
+          next = n + 1;
+          return a;
+        }
+      }
+      next = high;
+    }
+  }
+
+ private:
+  std::unordered_set<std::string>& m_taken;
+  std::unordered_map<std::string, uint64_t> m_next;
+};
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -128,16 +169,11 @@ std::vector<std::string> ListedNames(const std::vector<MemberHeader>& members) {
       if (taken.insert(upper).second) names[i] = upper;
     }
   }
+  AliasMaker aliases(taken);
   for (size_t i = 0; i < members.size(); ++i) {
     const MemberHeader& m = members[i];
     if (m.isDirectory() || m.isSymlink || !names[i].empty()) continue;
-    for (unsigned n = 1;; ++n) {
-      std::string a = Alias(m.name, n);
-      if (taken.insert(a).second) {
-        names[i] = a;
-        break;
-      }
-    }
+    names[i] = aliases.Make(m.name);
   }
   return names;
 }

@@ -1,5 +1,6 @@
 #include "platform/host/Main.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -40,6 +41,9 @@ std::unique_ptr<HostBackend> CreateBackend(const Options& opts) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, WinMainFn winMain) {
+  // A write past the file-size limit fails as on a full disk (EFBIG) instead of killing the
+  // program, so the file being replaced stays whole and no temporary file is left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   ParsedOptions parsed = ParseCommandLine(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "nuvw: %s\n%s", parsed.error.c_str(), UsageText());

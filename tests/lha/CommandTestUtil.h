@@ -20,8 +20,9 @@ struct CommandOutput {
 inline CommandOutput RunCommand(const std::string& line, size_t size = 6960) {
   constexpr size_t kGuard = 64;
   std::vector<char> buf(size + kGuard, '\x5A');
-  std::memcpy(buf.data(), line.c_str(), std::min(line.size() + 1, size));
-  if (line.size() + 1 > size) buf[size - 1] = '\0';
+  size_t given = std::min(line.size(), size - 1);
+  line.copy(buf.data(), given);
+  buf[given] = '\0';
   lha::HostPathResolver paths;
   int rc = lha::RunLhaCommand(paths, buf.data(), buf.data(), static_cast<WORD>(size));
   for (size_t i = size; i < buf.size(); ++i) EXPECT_EQ(buf[i], '\x5A') << "write past the buffer";

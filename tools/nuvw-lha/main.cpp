@@ -1,6 +1,7 @@
 // Runs one archiver command line, as the file manager would, and prints its output, so the
 // archiver can be scripted. Several arguments are joined into one line; an argument that
 // holds a blank is quoted. Paths may be host paths or DOS paths ("C:\\ARC\\A.LZH").
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
                  "\"a ARCHIVE FILE\"\n");
     return 2;
   }
+  // Past a file-size limit a write fails like one on a full disk: the archive is kept.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string line;
   for (int i = 1; i < argc; ++i) {
     std::string word = argv[i];

@@ -61,11 +61,20 @@ std::optional<IniEntry> IniKeyLine(std::string_view line) {
 
 IniText IniText::Parse(std::string_view bytes) {
   IniText ini;
-  ini.m_crlf = bytes.empty() || bytes.find("\r\n") != npos;
-  ini.m_finalNewline = bytes.empty() || bytes.back() == '\n';
+  // Editors put a UTF-8 byte-order mark before the first section; it is kept for the write.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kBom.size()) == kBom) {
+    ini.m_bom = true;
+    bytes.remove_prefix(kBom.size());
+  }
+  // CR LF, LF, or CR alone (old Mac editors) when the file holds no LF at all.
+  bool crOnly = bytes.find('\n') == npos && bytes.find('\r') != npos;
+  ini.m_eol = crOnly ? "\r" : (bytes.empty() || bytes.find("\r\n") != npos) ? "\r\n" : "\n";
+  const char breakByte = crOnly ? '\r' : '\n';
+  ini.m_finalNewline = bytes.empty() || bytes.back() == breakByte;
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t nl = bytes.find('\n', start);
+    size_t nl = bytes.find(breakByte, start);
     size_t end = nl == npos ? bytes.size() : nl;
     std::string_view line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -82,11 +91,10 @@ IniText IniText::Parse(std::string_view bytes) {
 }
 
 std::string IniText::Serialize() const {
-  const char* eol = m_crlf ? "\r\n" : "\n";
-  std::string out;
+  std::string out = m_bom ? "\xEF\xBB\xBF" : "";
   for (size_t i = 0; i < m_lines.size(); ++i) {
     out += m_lines[i];
-    if (i + 1 < m_lines.size() || m_finalNewline) out += eol;
+    if (i + 1 < m_lines.size() || m_finalNewline) out += m_eol;
   }
   return out;
 }

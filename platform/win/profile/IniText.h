@@ -15,8 +15,8 @@ class IniText {
  public:
   // Any bytes are accepted: a binary or broken file reads as the lines it seems to have.
   static IniText Parse(std::string_view bytes);
-  // A file keeps the line ends it has (CR LF or LF); a new file gets CR LF, as profile
-  // files always have had.
+  // A file keeps the line ends it has (CR LF, LF or CR) and its byte-order mark; a new file
+  // gets CR LF, as profile files always have had.
   std::string Serialize() const;
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
@@ -28,7 +28,7 @@ class IniText {
   void RemoveKey(std::string_view section, std::string_view key);
   void RemoveSection(std::string_view section);
 
-  bool crlf() const { return m_crlf; }
+  const std::string& lineEnd() const { return m_eol; }
 
  private:
   // Index of the header line of the first section of that name, or npos.
@@ -39,7 +39,8 @@ class IniText {
   size_t SectionEnd(size_t header) const;
 
   std::vector<std::string> m_lines;
-  bool m_crlf = true;
+  std::string m_eol = "\r\n";
+  bool m_bom = false;
   bool m_finalNewline = true;
 };
 

@@ -46,18 +46,17 @@ INT CopyValue(const std::string& value, LPSTR buffer, INT size) {
   return static_cast<INT>(keep);
 }
 
-// Windows' reading of an integer: optional blanks and sign, then the leading digits.
-bool ParseLeadingInt(const std::string& text, INT* out) {
+// Windows' reading of an integer: optional blanks and sign, then the leading digits; text
+// without them (an empty value too) reads as 0.
+INT ParseLeadingInt(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
   uint32_t v = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     v = v * 10u + static_cast<uint32_t>(text[i] - '0');
-  *out = static_cast<INT>(negative ? 0u - v : v);
-  return true;
+  return static_cast<INT>(negative ? 0u - v : v);
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
   INT result = defaultValue;
   win::ReadProfile(*path, [&](const win::IniText& ini) {
     auto value = ini.Value(section, key);
-    if (value) ParseLeadingInt(*value, &result);
+    if (value) result = ParseLeadingInt(*value);
   });
   return static_cast<UINT>(result);
 }

@@ -5,8 +5,9 @@
 
 #include "platform/win/base/WinTypes.h"
 
-// The leading digits of the value (optional sign), or `defaultValue` when the key is missing
-// or its value has no digits. Negative values come back as their two's complement.
+// The leading digits of the value (optional sign), 0 when the value has none (an empty one
+// too), `defaultValue` when the key is missing. Negative values come back as their two's
+// complement.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
 
 // Copies the value (or `defaultValue`) cut to `size` - 1 bytes and returns its length. With a

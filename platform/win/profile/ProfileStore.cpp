@@ -6,7 +6,8 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <random>
+
+#include "platform/dos/FileReplacement.h"
 
 namespace win {
 namespace {
@@ -67,29 +68,11 @@ Cached& Current(const std::string& path) {
 }
 
 bool WriteAtomically(const std::string& path, const std::string& bytes) {
-  static std::mt19937_64 rng{std::random_device{}()};
-  std::string temp = path + ".new" + std::to_string(rng() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  auto old = fs::status(path, ec);
-  if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);  // keep them
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  dos::FileReplacement file;
+  dos::ReplaceOptions options;
+  options.kind = "ini";
+  options.sync = false;  // settings are written often; the rename alone keeps them whole
+  return file.Begin(path, options) && file.Write(bytes.data(), bytes.size()) && file.Commit();
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 
+#include "platform/dos/FileReplacement.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/profile/IniText.h"
 
@@ -42,11 +42,18 @@ std::string EnvOr(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
+// Written whole or not at all: a full disk must not leave an empty file that is then kept.
+// An empty or missing file is made again at the next start.
 void WriteDefaultIfMissing(const fs::path& file, const std::string& text) {
   std::error_code ec;
-  if (fs::exists(file, ec)) return;
-  std::ofstream out(file, std::ios::binary);
-  out << text;
+  auto status = fs::status(file, ec);
+  if (!ec && fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(file, ec) > 0))
+    return;
+  std::string bytes = text;
+  dos::FileReplacement out;
+  dos::ReplaceOptions options;
+  options.kind = "ini";
+  if (out.Begin(file.string(), options) && out.Write(bytes.data(), bytes.size())) out.Commit();
 }
 
 bool OnHostPath(const char* program) {

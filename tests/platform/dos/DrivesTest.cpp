@@ -84,7 +84,7 @@ TEST_F(DriveMapTest, AnEmptySectionGivesHomeAsCAndRootAsZ) {
 TEST_F(DriveMapTest, ProfileFilesMayBeNamedByDosPath) {
   ASSERT_TRUE(WritePrivateProfileString("s", "k", "v", "C:\\TREE.INI"));
   EXPECT_TRUE(std::filesystem::exists(m_c / "tree.ini"));
-  EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, "C:\\TREE.INI"), 7u);  // "v" has no digits
+  EXPECT_EQ(GetPrivateProfileInt("s", "k", 7, "C:\\TREE.INI"), 0u);  // "v" has no digits
   EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "Q:\\X.INI"));
 }
 

@@ -97,10 +97,49 @@ TEST_F(ProfileTest, IntegersReadAsWindowsReadsThem) {
     UINT expected;
   } cases[] = {{"plain", 42}, {"signed", static_cast<UINT>(-7)},
                {"plus", 5},   {"trail", 12},
-               {"word", 55},  {"empty", 55},
+               {"word", 0},   {"empty", 0},
                {"blank", 9},  {"missing", 55}};
   for (const auto& c : cases)
     EXPECT_EQ(GetPrivateProfileInt("S", c.key, 55, "T.INI"), c.expected) << c.key;
+}
+
+// A setting that is there without digits is 0, not its default: "Treemode" 0 is the vertical
+// tree, while a missing key keeps the horizontal one (1).
+TEST_F(ProfileTest, ASettingWithoutDigitsIsZeroNotItsDefault) {
+  for (const char* line : {"Treemode=", "Treemode=abc", "Treemode = -"}) {
+    WriteFile("VELDIX.INI", std::string("[NUV for Windows]\r\n") + line + "\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 0u) << line;
+  }
+  WriteFile("VELDIX.INI", "[NUV for Windows]\r\nFont=System\r\n");
+  EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 1u);
+}
+
+// As users' editors save the file: with a UTF-8 byte-order mark, or with CR alone at the
+// line ends. The first section is found, and a write keeps both forms without appending a
+// second copy of the section.
+TEST_F(ProfileTest, AByteOrderMarkAndCrOnlyLineEndsAreReadAndKept) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF[NUV for Windows]\r\nTreemode=0\r\n\r\n[NUVW Sound]\r\n",
+       "\xEF\xBB\xBF[NUV for Windows]\r\nTreemode=1\r\nLevel=3\r\n\r\n[NUVW Sound]\r\n"},
+      {"CR only", "[NUV for Windows]\rTreemode=0\r\r[NUVW Sound]\r",
+       "[NUV for Windows]\rTreemode=1\rLevel=3\r\r[NUVW Sound]\r"},
+      {"both, no final line end", "\xEF\xBB\xBF[NUV for Windows]\rTreemode=0",
+       "\xEF\xBB\xBF[NUV for Windows]\rTreemode=1\rLevel=3\r"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("VELDIX.INI", c.before);
+    EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Treemode", 1, "VELDIX.INI"), 0u) << c.name;
+    char names[64];
+    GetPrivateProfileString(nullptr, nullptr, "", names, sizeof names, "VELDIX.INI");
+    EXPECT_STREQ(names, "NUV for Windows") << c.name;  // no mark before the first name
+    EXPECT_TRUE(WritePrivateProfileString("NUV for Windows", "Treemode", "1", "VELDIX.INI"));
+    EXPECT_TRUE(WritePrivateProfileString("nuv for windows", "Level", "3", "VELDIX.INI"));
+    EXPECT_EQ(ReadFile("VELDIX.INI"), c.after) << c.name;
+  }
 }
 
 TEST_F(ProfileTest, StringsAreCutToTheBufferOnACharacterBoundary) {

@@ -1,0 +1,71 @@
+// The archiver tool under a file-size limit (`ulimit -f` in the shell that starts it): an
+// extract or a change that would pass the limit fails with a clear text, like one on a full
+// disk, instead of the tool being killed; the old files stay and no temporary file is left.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/lha/HostTestUtil.h"
+
+namespace {
+
+using namespace lhatest;
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status = -1;  // exit status; -1 when killed
+  std::string out;
+};
+
+// `ulimit -f 32`: 16 or 32 KB, as the shell counts blocks.
+ToolRun RunLimited(const std::string& args) {
+  std::string command = "ulimit -f 32; exec '" NUVW_LHA "' " + args + " 2>&1";
+  ToolRun run;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return run;
+  char buf[512];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
+  int status = pclose(p);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Tool, WritesPastTheFileSizeLimitFailAsOnAFullDisk) {
+  TempDir root;
+  fs::create_directories(root / "out");
+  std::string arc = root / "big.lzh";
+  auto big = RandomData(200000, 7);  // stored: no smaller when packed
+  WriteBytes(arc, CraftArchive({Stored("BIG.BIN", big), Stored("SMALL.TXT", {'s'})}));
+  auto archive = ReadBytes(arc);
+  WriteText(root / "out/big.bin", "old contents");
+
+  ToolRun e = RunLimited("e '" + arc + "' '" + (root / "out/") + "' BIG.BIN");
+  EXPECT_EQ(e.status, 1) << "killed by the limit? " << e.out;
+  EXPECT_NE(e.out.find("LHA: disk full or file too large: BIG.BIN"), std::string::npos) << e.out;
+  auto kept = ReadBytes(root / "out/big.bin");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old contents");
+  EXPECT_EQ(Entries(root / "out"), std::vector<std::string>{"big.bin"});
+
+  // The rewrite of the archive without its small member passes the limit as well.
+  ToolRun d = RunLimited("d '" + arc + "' SMALL.TXT");
+  EXPECT_EQ(d.status, 1) << d.out;
+  EXPECT_NE(d.out.find("disk full or file too large"), std::string::npos) << d.out;
+  EXPECT_TRUE(ReadBytes(arc) == archive);
+  EXPECT_EQ(Entries(root.path()), (std::vector<std::string>{"big.lzh", "out"}));
+
+  // Below the limit the same tool works.
+  ToolRun small = RunLimited("e '" + arc + "' '" + (root / "out/") + "' SMALL.TXT");
+  EXPECT_EQ(small.status, 0) << small.out;
+  EXPECT_TRUE(ReadBytes(root / "out/small.txt") == std::vector<uint8_t>{'s'});
+}
+
+}  // namespace
