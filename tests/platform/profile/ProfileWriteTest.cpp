@@ -138,7 +138,7 @@ TEST_F(ProfileWriteTest, DefaultFilesAreWrittenWholeOrMadeAgainAtTheNextStart) {
   // An empty WIN.INI, as a full disk left it before: made again.
   WriteFile(m_dir / "WIN.INI", "");
   win::WindowsDirectoryHostPath();
-  EXPECT_EQ(ReadFile(m_dir / "WIN.INI"), "[windows]\r\n\r\n[Extensions]\r\n");
+  EXPECT_EQ(ReadFile(m_dir / "WIN.INI").rfind("[windows]\r\n\r\n[Extensions]\r\ntxt=", 0), 0u);
   EXPECT_NE(ReadFile(m_dir / "SYSTEM.INI").find("[Drives]"), std::string::npos);
   EXPECT_EQ(Names(m_dir), (std::set<std::string>{"SYSTEM.INI", "WIN.INI"}));
 }
