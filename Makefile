@@ -4,7 +4,7 @@ BUILD_SAN ?= build-san
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz format clean
+.PHONY: all deps configure build run test test-sanitize renew-references bench fuzz format clean
 
 all: build
 
@@ -22,6 +22,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# After a deliberate change of what the screen shows: writes the screenshot references
+# (tests/references/) anew. The pictures stay in $(BUILD)/shots to be looked at.
+renew-references: build
+	mkdir -p $(BUILD)/shots
+	cd $(BUILD) && NUVW_RENEW_REFERENCES=1 NUVW_SHOT_DIR=$(CURDIR)/$(BUILD)/shots ctest -j $(JOBS) --timeout 300
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

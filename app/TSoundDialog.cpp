@@ -6,6 +6,7 @@
 #include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
+#include "common/LockedBlock.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
 #include "platform/win/base/Cp932.h"
@@ -102,13 +103,10 @@ void TSoundDialog::Ok(TMessage& msg) {
 
 void RunSoundSettings(HWND frame, TWindow* parent) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sound::kEventCount * TSoundDialog::kSlotSize);
-  char* slots = block ? static_cast<char*>(GlobalLock(block)) : nullptr;
-  if (!slots) {
-    if (block) GlobalFree(block);
-    ShowError(frame, 11);
-    return;
-  }
-  TSoundDialog(parent, slots).Execute();
-  GlobalUnlock(block);
-  GlobalFree(block);
+  LockedBlock<char> slots(block);
+  if (slots) TSoundDialog(parent, slots.get()).Execute();
+  const bool shown = static_cast<bool>(slots);
+  slots.Release();
+  if (block) GlobalFree(block);
+  if (!shown) ShowError(frame, 11);
 }

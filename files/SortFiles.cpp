@@ -35,10 +35,8 @@ void SortFiles(FrameServices& frame, TFileWindow* files) {
   if (!flags.AnyKey()) return;
   // 3-5.
   WaitCursor wait;
-  if (FileEntry* records = files->LockEntries()) {
-    SortRecords(records, files->Count(), flags);
-    files->UnlockEntries();
-  }
+  if (LockedBlock<FileEntry> records = files->Records())
+    SortRecords(records.get(), files->Count(), flags);
   // 6-7.
   wait.Restore();
   files->CursorFollowsRecords();

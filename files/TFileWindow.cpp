@@ -64,21 +64,11 @@ void TFileWindow::SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowTex
 
 // ---- Records
 
-FileEntry* TFileWindow::LockEntries() {
-  HGLOBAL block = Block();
-  return block ? static_cast<FileEntry*>(GlobalLock(block)) : nullptr;
-}
-
-void TFileWindow::UnlockEntries() {
-  if (HGLOBAL block = Block()) GlobalUnlock(block);
-}
-
 FileEntry TFileWindow::EntryAt(int index) {
   FileEntry e{};
   if (index < 0 || index >= m_count) return e;
-  if (FileEntry* records = LockEntries()) {
+  if (LockedBlock<FileEntry> records = Records()) {
     e = records[index];
-    UnlockEntries();
   }
   return e;
 }
@@ -134,12 +124,12 @@ void TFileWindow::ReadList() {
   // 3.
   m_freeBytes = DriveFreeBytes(m_path);
   m_dirCount = 0;
-  if (FileEntry* records = LockEntries()) {
+  if (LockedBlock<FileEntry> records = Records()) {
     ListingRequest request{m_path, m_mask, settings::Int("Subdir", 1) == 1,
                            static_cast<unsigned>(settings::Int("FileAttribute", 39)),
                            std::min(2 * Program().Buffer + 1, BlockCapacity())};
-    ListingResult r = ReadEntries(request, records);
-    UnlockEntries();
+    ListingResult r = ReadEntries(request, records.get());
+    records.Release();
     m_count = r.count;
     m_dirCount = r.dirCount;
     m_totalBytes = r.totalBytes;
@@ -207,11 +197,10 @@ void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
       m_highlightText,
       CreatePen(PS_DOT, 1, RGB(0, 0, 0)),
       client.right};
-  if (FileEntry* records = LockEntries()) {
+  if (LockedBlock<FileEntry> records = Records()) {
     int first = static_cast<int>(std::max(0L, top / lineH));
     for (int i = first; i < m_count && static_cast<long>(i) * lineH < bottom; ++i)
       PaintFileLine(dc, records[i], i * lineH, style);
-    UnlockEntries();
   }
   DeleteObject(style.cursorPen);
   SelectObject(dc, oldFont);
@@ -220,11 +209,11 @@ void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
 // ---- Cursor moves
 
 void TFileWindow::MoveCursorTo(int index) {
-  FileEntry* records = LockEntries();
+  LockedBlock<FileEntry> records = Records();
   if (!records) return;
   records[m_cursor].State &= static_cast<uint16_t>(~FE_CURSOR);
   records[index].State |= FE_CURSOR;
-  UnlockEntries();
+  records.Release();
   m_cursor = index;
 }
 
@@ -274,17 +263,14 @@ void TFileWindow::CursorEnd() {
 
 void TFileWindow::JumpToLetter(char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  FileEntry* records = LockEntries();
-  if (!records || m_count == 0) {
-    if (records) UnlockEntries();
-    return;
-  }
+  LockedBlock<FileEntry> records = Records();
+  if (!records || m_count == 0) return;
   int found = -1;
   for (int i = m_cursor + 1; i < m_count && found < 0; ++i)
     if (records[i].Name[0] == c) found = i;
   for (int i = 0; i < m_cursor && found < 0; ++i)
     if (records[i].Name[0] == c) found = i;
-  UnlockEntries();
+  records.Release();
   if (found < 0) return;
   RepaintLines(m_cursor, 1, FALSE);
   MoveCursorTo(found);
@@ -294,10 +280,9 @@ void TFileWindow::JumpToLetter(char c) {
 }
 
 void TFileWindow::CursorFollowsRecords() {
-  if (FileEntry* records = LockEntries()) {
+  if (LockedBlock<FileEntry> records = Records()) {
     for (int i = 0; i < m_count; ++i)
       if (records[i].State & FE_CURSOR) m_cursor = i;
-    UnlockEntries();
   }
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(m_cursor);
@@ -320,20 +305,17 @@ void TFileWindow::SetMark(FileEntry& e, bool marked) {
 
 void TFileWindow::MarkCurrent() {
   if (m_count == 0) return;
-  FileEntry* records = LockEntries();
+  LockedBlock<FileEntry> records = Records();
   if (!records) return;
   FileEntry& e = records[m_cursor];
-  if (e.IsMarked()) {
-    UnlockEntries();
-    return;
-  }
+  if (e.IsMarked()) return;
   if (e.IsDirectory()) {
-    UnlockEntries();
+    records.Release();
     PostMessage(m_frame, WM_COMMAND, CM_EXECUTE, 0);
     return;
   }
   SetMark(e, true);
-  UnlockEntries();
+  records.Release();
   RepaintLines(m_cursor, 1, FALSE);
   CursorDown();
   UpdateStatus();
@@ -341,15 +323,12 @@ void TFileWindow::MarkCurrent() {
 
 void TFileWindow::UnmarkCurrent() {
   if (m_count == 0) return;
-  FileEntry* records = LockEntries();
+  LockedBlock<FileEntry> records = Records();
   if (!records) return;
   FileEntry& e = records[m_cursor];
-  if (!e.IsMarked()) {
-    UnlockEntries();
-    return;
-  }
+  if (!e.IsMarked()) return;
   SetMark(e, false);
-  UnlockEntries();
+  records.Release();
   RepaintLines(m_cursor, 1, FALSE);
   CursorDown();
   UpdateStatus();
@@ -362,7 +341,7 @@ void TFileWindow::SelectAt(int y) {
   int hit = static_cast<int>(logical / lineH);
   RepaintLines(m_cursor, 1, FALSE);
   MoveCursorTo(hit);
-  FileEntry* records = LockEntries();
+  LockedBlock<FileEntry> records = Records();
   if (!records) return;
   if (GetKeyState(VK_CONTROL) >= 0) {
     for (int i = 0; i < m_count; ++i) {
@@ -376,7 +355,7 @@ void TFileWindow::SelectAt(int y) {
     SetMark(e, false);
   else if (!e.IsDirectory())
     SetMark(e, true);
-  UnlockEntries();
+  records.Release();
   RepaintLines(hit, 1, FALSE);
   CheckCurrent();
   UpdateStatus();

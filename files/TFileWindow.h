@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/LockedBlock.h"
 #include "common/TPane.h"
 #include "files/FileEntry.h"
 
@@ -32,9 +33,8 @@ class TFileWindow : public TPane {
   void ReadList();
   void ApplySavedSort();
   void UpdateStatus();
-  // Locked for one operation only; null without a block.
-  FileEntry* LockEntries();
-  void UnlockEntries();
+  // The records locked while the guard lives (one operation); null without a block.
+  LockedBlock<FileEntry> Records() const { return LockedBlock<FileEntry>(m_block); }
   // A copy of record i (zeroed when out of range).
   FileEntry EntryAt(int index);
 

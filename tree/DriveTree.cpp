@@ -39,15 +39,6 @@ int DriveTree::Capacity() const {
   return std::min(Program().Buffer, m_capacity[m_drive]);
 }
 
-TreeEntry* DriveTree::Lock(int drive) {
-  if (!m_handle[drive]) return nullptr;
-  return static_cast<TreeEntry*>(GlobalLock(m_handle[drive]));
-}
-
-void DriveTree::Unlock(int drive) {
-  if (m_handle[drive]) GlobalUnlock(m_handle[drive]);
-}
-
 void DriveTree::Free(int drive) {
   if (m_handle[drive]) GlobalFree(m_handle[drive]);
   m_handle[drive] = nullptr;
@@ -61,14 +52,13 @@ void DriveTree::FreeAll() {
 TreeEntry DriveTree::EntryAt(int index) {
   TreeEntry e{};
   e.Level = kEndLevel;
-  TreeEntry* r = Lock();
+  LockedBlock<TreeEntry> r = Records();
   if (r && index >= 0 && index < Count()) e = r[index];
-  Unlock();
   return e;
 }
 
 int DriveTree::FindName(int hint, const std::string& name) {
-  TreeEntry* r = Lock();
+  LockedBlock<TreeEntry> r = Records();
   int count = Count();
   int found = -1;
   if (r && count > 0) {
@@ -79,50 +69,43 @@ int DriveTree::FindName(int hint, const std::string& name) {
       if (name == std::string_view(r[i].Name, strnlen(r[i].Name, sizeof r[i].Name))) found = i;
     }
   }
-  Unlock();
   return found;
 }
 
 void DriveTree::Select(int index) {
-  TreeEntry* r = Lock();
+  LockedBlock<TreeEntry> r = Records();
   if (!r) return;
   if (m_current >= 0 && m_current < Count()) r[m_current].Current = 0;
   m_current = index;
   if (index >= 0 && index < Count()) r[index].Current = 1;
-  Unlock();
 }
 
 int DriveTree::InsertChild(char* name) {
   if (Count() >= Capacity()) return -1;
-  TreeEntry* r = Lock();
+  LockedBlock<TreeEntry> r = Records();
   if (!r) return -1;
   AnsiUpper(name);
   int at = m_current + 1;
   std::memmove(&r[at + 1], &r[at], static_cast<size_t>(Count() - at) * sizeof(TreeEntry));
   WriteTreeEntry(r[at], name, static_cast<uint16_t>(r[m_current].Level + 1));
   ++m_count[m_drive];
-  Unlock();
   return 0;
 }
 
 void DriveTree::RemoveCurrent() {
   int c = m_current;
   if (c <= 0 || c >= Count() - 1) return;  // never the root nor the end marker
-  TreeEntry* r = Lock();
+  LockedBlock<TreeEntry> r = Records();
   if (!r) return;
   std::memmove(&r[c], &r[c + 1], static_cast<size_t>(Count() - c - 1) * sizeof(TreeEntry));
   --m_count[m_drive];
   m_current = c - 1;
   r[m_current].Current = 1;
-  Unlock();
 }
 
 std::string DriveTree::PathOf(int index) {
-  TreeEntry* r = Lock();
-  if (!r || index <= 0 || index >= Count()) {
-    Unlock();
-    return std::string();
-  }
+  LockedBlock<TreeEntry> r = Records();
+  if (!r || index <= 0 || index >= Count()) return std::string();
   std::string path;
   if (r[index].Level >= 1) path = r[index].Name;
   int wanted = r[index].Level - 1;
@@ -132,6 +115,5 @@ std::string DriveTree::PathOf(int index) {
       --wanted;
     }
   }
-  Unlock();
   return path;
 }

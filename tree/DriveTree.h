@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/LockedBlock.h"
 #include "platform/win/Windows.h"
 #include "tree/TreeEntry.h"
 
@@ -34,11 +35,9 @@ class DriveTree {
 
   int Count() const { return m_count[m_drive]; }
   int Count(int drive) const { return m_count[drive]; }
-  // Null when the drive has no array.
-  TreeEntry* Lock() { return Lock(m_drive); }
-  TreeEntry* Lock(int drive);
-  void Unlock() { Unlock(m_drive); }
-  void Unlock(int drive);
+  // The records locked while the guard lives; null when the drive has no array.
+  LockedBlock<TreeEntry> Records() { return Records(m_drive); }
+  LockedBlock<TreeEntry> Records(int drive) { return LockedBlock<TreeEntry>(m_handle[drive]); }
   void Free() { Free(m_drive); }
   void Free(int drive);
   // Frees every drive's array.

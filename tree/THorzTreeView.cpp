@@ -88,19 +88,19 @@ void THorzTreeView::SelectAndShow(int target) {
 
 void THorzTreeView::MoveToParent() {
   if (!m_tree) return;
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) return;
   int c = m_tree->CurrentIndex();
   int want = r[c].Level - 1;
   int i = c;
   while (i > 0 && r[i].Level != want) --i;
-  m_tree->Unlock();
+  r.Release();
   SelectAndShow(i);  // on the root the root is selected again
 }
 
 void THorzTreeView::MoveToChild() {
   if (!m_tree) return;
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) return;
   int c = m_tree->CurrentIndex();
   int level = r[c].Level;
@@ -111,13 +111,13 @@ void THorzTreeView::MoveToChild() {
       break;
     }
   }
-  m_tree->Unlock();
+  r.Release();
   if (target >= 0) SelectAndShow(target);
 }
 
 void THorzTreeView::MoveLeft() {
   if (!m_tree) return;
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) return;
   int c = m_tree->CurrentIndex();
   int target = -1;
@@ -127,13 +127,13 @@ void THorzTreeView::MoveLeft() {
       break;
     }
   }
-  m_tree->Unlock();
+  r.Release();
   if (target >= 0) SelectAndShow(target);
 }
 
 void THorzTreeView::MoveRight() {
   if (!m_tree) return;
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) return;
   int c = m_tree->CurrentIndex();
   int target = -1;
@@ -143,7 +143,7 @@ void THorzTreeView::MoveRight() {
       break;
     }
   }
-  m_tree->Unlock();
+  r.Release();
   if (target >= 0) SelectAndShow(target);
 }
 
@@ -159,7 +159,7 @@ void THorzTreeView::MoveNext() {
 int THorzTreeView::HitTest(LONG px, LONG py) {
   if (!m_tree) return -1;
   const DisplayMetrics& m = Metrics();
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) return -1;
   int hit = -1;
   for (int i = 0; i < m_tree->Count() && r[i].Level != kEndLevel; ++i) {
@@ -170,7 +170,6 @@ int THorzTreeView::HitTest(LONG px, LONG py) {
       break;
     }
   }
-  m_tree->Unlock();
   return hit;
 }
 
@@ -183,7 +182,7 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   HGDIOBJ oldFont =
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
   HGDIOBJ oldBrush = SelectObject(dc, reinterpret_cast<HGDIOBJ>(colours.window));
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) {
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldFont);
@@ -232,7 +231,7 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     TextOut(dc, e.X, e.Y, lines.first.data(), static_cast<int>(lines.first.size()));
     TextOut(dc, e.X, e.Y + m.CharH, lines.second.data(), static_cast<int>(lines.second.size()));
   }
-  m_tree->Unlock();
+  r.Release();
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);
 }

@@ -160,7 +160,7 @@ void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   TreeViewColours colours = ColoursOrDefault(m_colours);
   HGDIOBJ oldFont =
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
-  TreeEntry* r = m_tree->Lock();
+  LockedBlock<TreeEntry> r = m_tree->Records();
   if (!r) {
     SelectObject(dc, oldFont);
     return;
@@ -191,9 +191,9 @@ void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
               static_cast<int>(strnlen(e.Name, sizeof e.Name)));
       SelectObject(dc, GetStockObject(BLACK_PEN));
     }
-    if (i > 0) PaintElbow(dc, r, i, area);
+    if (i > 0) PaintElbow(dc, r.get(), i, area);
   }
-  m_tree->Unlock();
+  r.Release();
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);

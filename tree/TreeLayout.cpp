@@ -7,16 +7,15 @@
 #include "tree/DriveTree.h"
 
 void DriveTree::Layout() {
-  TreeEntry* records = Lock();
+  LockedBlock<TreeEntry> records = Records();
   if (!records) return;
   int count = Count();
   m_maxX[m_drive] = 0;
   m_maxY[m_drive] = 0;
   if (count > 0) {
-    LayoutColumns(records, count);
-    LayoutCentreParents(records, count);
+    LayoutColumns(records.get(), count);
+    LayoutCentreParents(records.get(), count);
   }
-  Unlock();
 }
 
 void DriveTree::LayoutColumns(TreeEntry* records, int count) {

@@ -43,7 +43,7 @@ TreeBuildState& BuildState() {
 int DriveTree::Build() {
   // 1.
   if (!Allocate(m_drive)) return -1;
-  TreeEntry* records = Lock();
+  LockedBlock<TreeEntry> records = Records();
   if (!records) return -1;
   // 2.
   ShowProgress(m_progress, 0, "");
@@ -62,16 +62,16 @@ int DriveTree::Build() {
     ShowProgress(m_progress, -1, "");
     std::string dir = settings::String(settings::kMain, "TREEINFO", "", 79);
     bool skip = !dir.empty() && GetDriveType(m_drive) == DRIVE_REMOVABLE;
-    if (!skip) fromCache = ReadCache(*this, records) == 0;
+    if (!skip) fromCache = ReadCache(*this, records.get()) == 0;
   }
   // 5.
   int result = 0;
   if (!fromCache) {
-    result = Scan(records);
-    if (result == 0 && keepCache) WriteCache(*this, records);
+    result = Scan(records.get());
+    if (result == 0 && keepCache) WriteCache(*this, records.get());
   }
   // 6.
-  Unlock();
+  records.Release();
   Layout();
   ShowCursor(FALSE);
   SetCursor(oldCursor);

@@ -10,10 +10,8 @@
 #include "platform/host/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"
-#include "platform/win/user/WinUser.h"
-#ifdef NUVW_HAVE_SDL
 #include "platform/host/SdlBackend.h"
-#endif
+#include "platform/win/user/WinUser.h"
 
 namespace host {
 
@@ -30,12 +28,7 @@ std::optional<ParsedScript> LoadScript(const std::string& path) {
 std::unique_ptr<HostBackend> CreateBackend(const Options& opts) {
   if (opts.headless)
     return std::make_unique<HeadlessBackend>(HeadlessBackend::WhenIdle::kFollowRealTime);
-#ifdef NUVW_HAVE_SDL
   return CreateSdlBackend(opts.scale);
-#else
-  std::fprintf(stderr, "nuvw: this build has no SDL2 backend; use --headless\n");
-  return nullptr;
-#endif
 }
 
 }  // namespace

@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "platform/host/DisplayScale.h"
-#include "platform/host/ForeignDropTarget.h"
-#ifdef NUVW_HAVE_XDND
 #include "platform/host/FileUriList.h"
-#include "platform/host/SdlXdnd.h"
-#endif
+#include "platform/host/ForeignDropTarget.h"
 #include "platform/host/SdlKeys.h"
-#ifdef NUVW_HAVE_SOUND
 #include "platform/host/SdlSoundPlayer.h"
-#endif
+#include "platform/host/SdlXdnd.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/user/Cursors.h"
 #include "platform/win/user/Input.h"
@@ -36,10 +32,8 @@ constexpr uint32_t kPresentIntervalMs = 15;
 // While the mouse is captured the pointer is followed outside the host window too, where the
 // host may send no motion events: it is looked at this often.
 constexpr uint32_t kCapturedPollMs = 20;
-#ifdef NUVW_HAVE_XDND
 // The longest a drop onto another program may hold up this one.
 constexpr int kForeignDropTimeoutMs = 3000;
-#endif
 
 int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -109,23 +103,15 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   bool m_inDrop = false;
   std::vector<std::string> m_dropped;
   std::string m_caption;
-#ifdef NUVW_HAVE_XDND
   std::unique_ptr<XdndDropSource> m_xdnd;
-#endif
-#ifdef NUVW_HAVE_SOUND
   std::unique_ptr<win::SoundPlayer> m_sound;
-#endif
 };
 
 SdlBackend::~SdlBackend() {
-#ifdef NUVW_HAVE_SOUND
   if (m_sound) win::SetSoundPlayer(nullptr);
   m_sound.reset();
-#endif
-#ifdef NUVW_HAVE_XDND
   if (m_xdnd) UninstallForeignDropTarget();
   m_xdnd.reset();
-#endif
   if (m_captured) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
   for (auto& [handle, entry] : m_resourceCursors) SDL_FreeCursor(entry.cursor);
@@ -164,10 +150,8 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
   }
   SDL_StartTextInput();
   OpenForeignDrops();
-#ifdef NUVW_HAVE_SOUND
   m_sound = OpenSdlSoundPlayer();
   if (m_sound) win::SetSoundPlayer(m_sound.get());
-#endif
   return true;
 }
 
@@ -458,14 +442,12 @@ void SdlBackend::SyncCapture() {
 // behind), so the pointer is asked of the X server itself; without X11 the captured motion
 // events SDL sends are all there is.
 void SdlBackend::FollowCapturedPointer() {
-#ifdef NUVW_HAVE_XDND
   if (!m_captured || !m_xdnd) return;
   int gx = 0, gy = 0, wx = 0, wy = 0;
   if (!m_xdnd->PointerAt(&gx, &gy)) return;
   SDL_GetWindowPosition(m_window, &wx, &wy);
   POINT p = ToScreen(gx - wx, gy - wy);
   if (p.x != m_lastMouse.x || p.y != m_lastMouse.y) ReportMouseMove(p);
-#endif
 }
 
 // ---- Dropping files onto other programs
@@ -480,10 +462,8 @@ POINT SdlBackend::HostPointOf(POINT screenPt) const {
 // Only an X11 display lets us talk to other programs' windows; elsewhere no hook is installed
 // and a drag that leaves the host window finds no target.
 void SdlBackend::OpenForeignDrops() {
-#ifdef NUVW_HAVE_XDND
   m_xdnd = OpenXdndForSdlWindow(m_window);
   if (m_xdnd) InstallForeignDropTarget(this);
-#endif
 }
 
 bool SdlBackend::OutsideHost(POINT pt) {
@@ -491,22 +471,14 @@ bool SdlBackend::OutsideHost(POINT pt) {
 }
 
 bool SdlBackend::AcceptsFilesAt([[maybe_unused]] POINT pt) {
-#ifdef NUVW_HAVE_XDND
   POINT h = HostPointOf(pt);
   return m_xdnd && m_xdnd->AwareAt(h.x, h.y);
-#else
-  return false;
-#endif
 }
 
 bool SdlBackend::DropFilesAt([[maybe_unused]] POINT pt,
                              [[maybe_unused]] const std::vector<std::string>& hostPaths) {
-#ifdef NUVW_HAVE_XDND
   POINT h = HostPointOf(pt);
   return m_xdnd && m_xdnd->Drop(h.x, h.y, FileUriList(hostPaths), kForeignDropTimeoutMs);
-#else
-  return false;
-#endif
 }
 
 // ---- Cursor and clipboard

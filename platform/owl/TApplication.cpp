@@ -1,9 +1,7 @@
 #include "platform/owl/TApplication.h"
 
 #include "platform/owl/TWindow.h"
-#ifdef NUVW_HAVE_MENU
 #include "platform/win/menu/WinMenu.h"
-#endif
 
 namespace {
 // The program-wide application object (one per process, as a task has one).
@@ -74,13 +72,9 @@ BOOL TApplication::ProcessAppMsg(MSG& msg) {
 }
 
 BOOL TApplication::ProcessAccels(MSG& msg) {
-#ifdef NUVW_HAVE_MENU
   if (HAccTable != nullptr && MainWindow != nullptr && MainWindow->HWindow != nullptr) {
     return TranslateAccelerator(MainWindow->HWindow, HAccTable, &msg) != 0;
   }
-#else
-  (void)msg;
-#endif
   return FALSE;
 }
 

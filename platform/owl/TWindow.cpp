@@ -5,9 +5,7 @@
 #include "platform/owl/DeferredDelete.h"
 #include "platform/owl/TApplication.h"
 #include "platform/owl/TScroller.h"
-#ifdef NUVW_HAVE_MENU
 #include "platform/win/menu/WinMenu.h"
-#endif
 
 TWindow::TWindow(TWindow* parent, LPCSTR title) : Parent(parent), Title(title ? title : "") {
   if (parent != nullptr) {
@@ -61,19 +59,16 @@ BOOL TWindow::Register() {
 }
 
 HMENU TWindow::LoadAssignedMenu() const {
-#ifdef NUVW_HAVE_MENU
   if (Attr.Menu != 0) {
     TApplication* app = GetApplication();
     return LoadMenu(app != nullptr ? app->hInstance : nullptr,
                     MAKEINTRESOURCE(static_cast<WORD>(Attr.Menu)));
   }
-#endif
   return nullptr;
 }
 
 BOOL TWindow::AssignMenu(int menuId) {
   Attr.Menu = menuId;
-#ifdef NUVW_HAVE_MENU
   if (HWindow != nullptr && (GetWindowLong(HWindow, GWL_STYLE) & WS_CHILD) == 0) {
     HMENU old = GetMenu(HWindow);
     HMENU menu = LoadAssignedMenu();
@@ -81,7 +76,6 @@ BOOL TWindow::AssignMenu(int menuId) {
     SetMenu(HWindow, menu);
     if (old != nullptr) DestroyMenu(old);
   }
-#endif
   return TRUE;
 }
 
@@ -98,9 +92,7 @@ BOOL TWindow::Create() {
   HWND parentWnd = Parent != nullptr ? Parent->HWindow : nullptr;
   HWND hwnd = CreateAttached(parentWnd, menuOrId, app != nullptr ? app->hInstance : nullptr);
   if (hwnd == nullptr) {
-#ifdef NUVW_HAVE_MENU
     if (!child && menuOrId != nullptr) DestroyMenu(menuOrId);
-#endif
     Status = EM_INVALIDWINDOW;
     return FALSE;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ScreenReference.h"
 
 namespace apptest {
 
@@ -26,9 +27,13 @@ class ProgramFixture : public testkit::HeadlessFixture {
   std::string DumpLine(int n) const {
     return "dump " + (root_ / ("dump" + std::to_string(n))).string();
   }
-  std::string ShotLine(const char* name) const {
-    return "screenshot " + (std::filesystem::path(::testing::TempDir()) / name).string();
+  // Pictures to look at, and pictures compared with their references.
+  std::string ShotLine(const char* name) const { return "screenshot " + ShotPath(name); }
+  std::string ShotPath(const char* name) const { return testkit::ShotPath(name); }
+  std::string CheckedShotLine(const char* name) const {
+    return "screenshot " + CheckedShotPath(name);
   }
+  std::string CheckedShotPath(const char* name) const { return testkit::CheckedShotPath(name); }
 
   std::filesystem::path root_;
   std::filesystem::path WinDir() const { return root_ / "win"; }

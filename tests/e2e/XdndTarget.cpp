@@ -8,9 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#ifdef HAVE_XFIXES
 #include <X11/extensions/Xfixes.h>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +43,6 @@ void Reply(Display* d, Window source, Window self, Atom type, long l1, long l4) 
 }
 
 std::string CursorLine(Display* d) {
-#ifdef HAVE_XFIXES
   int event = 0, error = 0;
   if (!XFixesQueryExtension(d, &event, &error)) return "";
   XFixesCursorImage* c = XFixesGetCursorImage(d);
@@ -53,10 +50,6 @@ std::string CursorLine(Display* d) {
   std::string line = "cursor " + std::to_string(c->width) + "x" + std::to_string(c->height) + "\n";
   XFree(c);
   return line;
-#else
-  (void)d;
-  return "";
-#endif
 }
 
 std::string TakeProperty(Display* d, Window w, Atom prop) {

@@ -7,6 +7,7 @@
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/profile/Profile.h"
 #include "tests/files/FileScreenFixture.h"
+#include "tests/support/ScreenReference.h"
 
 using apptest::RectOf;
 using filestest::FileScreenTest;
@@ -157,14 +158,22 @@ TEST_F(FileScreenTest, ScreenshotsOfMarksALongListingAndJapaneseNames) {
   MakeFile("日本語.TXT", 2048);
   MakeFile("表ソ.DOC", 77);
   for (int i = 0; i < 60; ++i) MakeFile("LONG" + std::to_string(1000 + i) + ".DAT", 1000 * i);
+  // Fixed times, so the pictures can be compared with their references.
+  for (const char* name : {"資料", "日本語.TXT", "表ソ.DOC"}) SetTime(name, 1994, 3, 15, 9, 30);
+  for (int i = 0; i < 60; ++i)
+    SetTime("LONG" + std::to_string(1000 + i) + ".DAT", 1994, 3, 15, 9, 30);
   Snapshot s;
   Run({"key Enter", "key Down", "key Enter", "key Down", "key Enter", "key Enter",
-       ShotLine("file-screen-marks.png"), "key PageDown", "key PageDown", "key PageDown",
-       ShotLine("file-screen-long.png"), "key End", ShotLine("file-screen-japanese.png"),
+       CheckedShotLine("file-screen-marks.png"), "key PageDown", "key PageDown", "key PageDown",
+       ShotLine("file-screen-long.png"), "key End", CheckedShotLine("file-screen-japanese.png"),
        DumpLine(1), Probe(&s), "quit"});
   EXPECT_EQ(s.markCount, 3);
   EXPECT_NE(s.Listing().find("日本語.TXT"), std::string::npos);
   EXPECT_NE(s.Listing().find("表ソ.DOC"), std::string::npos);
+  EXPECT_TRUE(
+      testkit::MatchesReference(CheckedShotPath("file-screen-marks.png"), "file-screen-marks"));
+  EXPECT_TRUE(testkit::MatchesReference(CheckedShotPath("file-screen-japanese.png"),
+                                        "file-screen-japanese"));
 }
 
 TEST_F(FileScreenTest, TheRightButtonShowsTheFileMenuAndRescanReadsTheListingAgain) {

@@ -193,6 +193,8 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules) {
           if (!StandardHeaders().count(header)) rule = "no host header in the program";
         } else if (headerTop == "modules") {
           rule = "the program never includes a module's headers";
+        } else if (headerTop == "platform" && TopFolder(header.substr(9)) == "host") {
+          rule = "the program includes only platform/owl, platform/win and platform/dos";
         } else if (!allowed.count(headerTop)) {
           rule = top + "/ may include only its own folder and what its library uses";
         }

@@ -14,7 +14,8 @@ constexpr const char* kRules =
     "uses tree common\n"
     "uses files common\n"
     "uses app common tree files\n"
-    "except app/Main.cpp modules/BuiltinModules.h\n";
+    "except app/Main.cpp modules/BuiltinModules.h\n"
+    "except app/Main.cpp platform/host/Main.h\n";
 
 class IncludeRulesTest : public ::testing::Test {
  protected:
@@ -43,7 +44,8 @@ TEST_F(IncludeRulesTest, IncludesThatKeepTheLayeringPass) {
   Write("app/TMainFrame.cpp",
         "#include \"tree/DriveTree.h\"\n#include \"files/TFileWindow.h\"\n"
         "#include \"platform/owl/TWindow.h\"\n");
-  Write("app/Main.cpp", "#include \"modules/BuiltinModules.h\"\n");
+  Write("app/Main.cpp",
+        "#include \"modules/BuiltinModules.h\"\n#include \"platform/host/Main.h\"\n");
   Write("platform/win/base/Cp932.cpp", "#include <iconv.h>\n#include \"platform/win/x.h\"\n");
   Write("platform/dos/Find.cpp", "#include <dirent.h>\n#include <sys/stat.h>\n");
   Write("platform/host/SdlBackend.cpp", "#include <SDL.h>\n");
@@ -68,6 +70,8 @@ TEST_F(IncludeRulesTest, EveryBrokenRuleNamesItsLine) {
       {"app/TMainFrame.cpp", "  #  include <SDL.h>", "no host header in the program"},
       {"app/Entry.cpp", "#include \"modules/lha/LhaModule.h\"",
        "the program never includes a module's headers"},
+      {"files/TFileWindow.cpp", "#include \"platform/host/SdlBackend.h\"",
+       "the program includes only platform/owl, platform/win and platform/dos"},
       {"platform/win/user/Window.cpp", "#include \"common/Settings.h\"",
        "the platform never includes the program"},
       {"platform/owl/TWindow.cpp", "#include \"modules/veldix/Veldix.h\"",

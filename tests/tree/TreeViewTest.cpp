@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScreenReference.h"
 #include "tests/tree/TreeFixture.h"
 
 namespace {
@@ -136,12 +137,14 @@ TEST_F(TreeViewTest, AClickInTheVerticalTreeSelectsTheLineUnderIt) {
 TEST_F(TreeViewTest, ScreenshotsOfBothForms) {
   MakeJapaneseTree();
   // End goes to the last directory and scrolls there; 表 ends in a backslash byte.
-  Run({"key End", "key Left", "key Up", "key Left", ShotLine("tree-horizontal.png"), DumpLine(1),
-       "quit"});
+  Run({"key End", "key Left", "key Up", "key Left", CheckedShotLine("tree-horizontal.png"),
+       DumpLine(1), "quit"});
   EXPECT_EQ(PathShown(DumpText(1)), "C:\\文書\\表計算");
   Setting("Treemode", "0");
-  Run({"key End", "key Shift+Up", ShotLine("tree-vertical.png"), DumpLine(2), "quit"});
+  Run({"key End", "key Shift+Up", CheckedShotLine("tree-vertical.png"), DumpLine(2), "quit"});
   EXPECT_EQ(PathShown(DumpText(2)), "C:\\文書");  // five lines up from the last
+  EXPECT_TRUE(testkit::MatchesReference(CheckedShotPath("tree-horizontal.png"), "tree-horizontal"));
+  EXPECT_TRUE(testkit::MatchesReference(CheckedShotPath("tree-vertical.png"), "tree-vertical"));
 }
 
 }  // namespace

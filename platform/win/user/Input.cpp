@@ -101,19 +101,17 @@ void FrameMovedByHost(int x, int y) {
   HWND frame = FrameWindow();
   Window* w = FindWindowData(frame);
   if (!w) return;
-  SetChangeComesFromHost(true);
+  HostChangeScope fromHost;
   SetWindowPos(frame, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetChangeComesFromHost(false);
 }
 
 void FrameResizedByHost(int width, int height, int sizeType) {
   HWND frame = FrameWindow();
   Window* w = FindWindowData(frame);
   if (!w) return;
-  SetChangeComesFromHost(true);
+  HostChangeScope fromHost;
   if (sizeType == SIZE_MINIMIZED) {
     ShowWindow(frame, SW_SHOWMINNOACTIVE);
-    SetChangeComesFromHost(false);
     return;
   }
   bool maximize = sizeType == SIZE_MAXIMIZED;
@@ -130,7 +128,6 @@ void FrameResizedByHost(int width, int height, int sizeType) {
         frame, WM_SIZE, static_cast<WPARAM>(sizeType),
         MAKELPARAM(static_cast<WORD>(w->ClientWidth()), static_cast<WORD>(w->ClientHeight())));
   }
-  SetChangeComesFromHost(false);
 }
 
 void FrameFocusByHost(bool gained) {

@@ -90,6 +90,36 @@ TEST_F(NetDriverTest, AMissingDirectoryIsReportedAndTheDialogStaysUntilCancelled
   EXPECT_EQ(dos::GetDriveInfo(3), nullptr);
 }
 
+static int g_posted = 0;
+
+static LRESULT CountingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_USER) ++g_posted;
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// A mount helper may take many seconds: meanwhile the program's messages are dispatched.
+TEST_F(NetDriverTest, AHelperRunsWhileMessagesAreDispatched) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = CountingProc;
+  wc.lpszClassName = "Counting";
+  RegisterClass(&wc);
+  HWND w =
+      CreateWindow("Counting", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  g_posted = 0;
+  PostMessage(w, WM_USER, 0, 0);
+  netdrv::ToolResult r = netdrv::RunTool({"sh", "-c", "sleep 0.3; printf done; exit 4"}, 20000);
+  EXPECT_EQ(g_posted, 1);  // dispatched while the helper ran, not after
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.out, "done");
+
+  r = netdrv::RunTool({"sleep", "30"}, 100);
+  EXPECT_EQ(r.exitCode, -1);
+  EXPECT_NE(r.err.find("timed out"), std::string::npos);
+  r = netdrv::RunTool({"/nonexistent/helper"}, 1000);
+  EXPECT_EQ(r.exitCode, -1);
+  DestroyWindow(w);
+}
+
 TEST(NetConnect, ClassifiesLocationsAndNamesMissingTools) {
   using K = netdrv::LocationKind;
   EXPECT_EQ(netdrv::ClassifyLocation("/mnt/x"), K::Directory);

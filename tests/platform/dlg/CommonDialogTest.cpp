@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdlib.h>
 
@@ -23,7 +24,8 @@ class OpenFileTest : public DialogFixture {
   void SetUp() override {
     DialogFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_base = fs::temp_directory_path() / (std::string("nuvw-dlg-") + info->name());
+    m_base = fs::temp_directory_path() /
+             (std::string("nuvw-dlg-") + std::to_string(getpid()) + "-" + info->name());
     fs::remove_all(m_base);
     fs::create_directories(m_base / "windir");
     fs::create_directories(m_base / "c" / "docs" / "sub");

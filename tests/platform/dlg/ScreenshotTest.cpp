@@ -1,11 +1,13 @@
 // Pictures of the dialogs for a person to look at: written to $NUVW_SHOT_DIR (or the test
-// temporary folder). Each test also checks the picture was made.
+// temporary folder). Each test also checks the picture was made; the dialog with every kind
+// of control and the open menu are compared with their references.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/win/menu/WinMenu.h"
 #include "tests/platform/dlg/DialogFixture.h"
+#include "tests/support/ScreenReference.h"
 
 namespace {
 
@@ -36,10 +38,7 @@ END
 )RES";
 
 std::string ShotPath(const char* name) {
-  const char* dir = std::getenv("NUVW_SHOT_DIR");
-  std::string base = dir ? dir : ::testing::TempDir();
-  if (!base.empty() && base.back() != '/') base += '/';
-  return base + name;
+  return testkit::ShotPath(name);
 }
 
 BOOL SampleProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
@@ -79,9 +78,12 @@ class ScreenshotTest : public DialogFixture {
 
 TEST_F(ScreenshotTest, SampleDialogWithEveryControl) {
   ASSERT_EQ(win::res::AddResources(kSampleTemplate, "sample"), "");
-  DuringModal({"screenshot " + testkit::QuoteScriptWord(ShotPath("dialog-controls.png"))}, nullptr,
-              {"key Escape"});
+  DuringModal(
+      {"screenshot " + testkit::QuoteScriptWord(testkit::CheckedShotPath("dialog-controls.png"))},
+      nullptr, {"key Escape"});
   EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(301), m_frame, SampleProc, 0), IDCANCEL);
+  EXPECT_TRUE(testkit::MatchesReference(testkit::CheckedShotPath("dialog-controls.png"),
+                                        "dialog-controls"));
 }
 
 TEST_F(ScreenshotTest, MessageBoxWithIconAndWrappedText) {
@@ -127,10 +129,15 @@ END
   SetMenu(m_frame, LoadMenu(nullptr, MAKEINTRESOURCE(1)));
   SetFocus(m_frame);
   Idle();
+  std::string shown;
   DuringModal({"key Alt+F", "key Down",
-               "screenshot " + testkit::QuoteScriptWord(ShotPath("menu-open.png"))},
-              nullptr, {"key Escape", "key Escape"});
+               "screenshot " + testkit::QuoteScriptWord(testkit::CheckedShotPath("menu-open.png"))},
+              [&] { shown = Dump(); }, {"key Escape", "key Escape"});
   RunScriptLines({"idle"});
+  // The popup of the first menu is open with every item, the cursor on the second.
+  for (const char* item : {"開く", "コピー", "削除", "ツリー表示", "その他", "終了"})
+    EXPECT_NE(shown.find(item), std::string::npos) << item;
+  EXPECT_TRUE(testkit::MatchesReference(testkit::CheckedShotPath("menu-open.png"), "menu-open"));
 }
 
 }  // namespace

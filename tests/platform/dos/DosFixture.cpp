@@ -1,6 +1,7 @@
 #include "DosFixture.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 
 void DosFixture::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  m_base = fs::temp_directory_path() /
-           (std::string("nuvw-dos-") + info->test_suite_name() + "-" + info->name());
+  m_base = fs::temp_directory_path() / (std::string("nuvw-dos-") + std::to_string(getpid()) + "-" +
+                                        info->test_suite_name() + "-" + info->name());
   fs::remove_all(m_base);
   fs::create_directories(m_base / "windir");
   m_c = m_base / "c";

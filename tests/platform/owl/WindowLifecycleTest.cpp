@@ -7,10 +7,8 @@
 
 #include "platform/owl/TApplication.h"
 #include "platform/owl/TWindow.h"
-#include "tests/support/HeadlessFixture.h"
-#ifdef NUVW_HAVE_MENU
 #include "platform/win/menu/WinMenu.h"
-#endif
+#include "tests/support/HeadlessFixture.h"
 
 namespace {
 
@@ -176,7 +174,6 @@ TEST_F(OwlLifecycleTest, RunShowsTheMainWindowAndEndsWithTheExitCommand) {
   EXPECT_GE(idleApp.idleCalls, 3);
 }
 
-#ifdef NUVW_HAVE_MENU
 class TAccelWin : public TWindow {
  public:
   explicit TAccelWin(Log& log) : TWindow(nullptr, "Main"), log_(log) {
@@ -225,7 +222,6 @@ TEST_F(OwlLifecycleTest, RunTranslatesAcceleratorsForTheMainWindow) {
   EXPECT_EQ(accelApp.Run(), 0);
   EXPECT_EQ(log, (Log{"cmd150 from 1", "keydown " + std::to_string(VK_F6)}));
 }
-#endif
 
 class TUnregistrable : public TWindow {
  public:

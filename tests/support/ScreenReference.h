@@ -1,0 +1,30 @@
+// Screenshot checks that can fail: a picture, or a part of it, against a stored reference,
+// the hash of its pixels in tests/references/NAME.ref. After a deliberate change of what the
+// screen shows, `make renew-references` writes the references anew (look at the pictures
+// first: they stay in the test temporary folder).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testkit {
+
+// Where a test writes picture `name`: $NUVW_SHOT_DIR/NAME when set (to look at them), else
+// the test temporary folder.
+std::string ShotPath(const std::string& name);
+// The same for a picture compared with its reference: outside $NUVW_SHOT_DIR a name of this
+// process's own, which a test run elsewhere on the machine cannot overwrite.
+std::string CheckedShotPath(const std::string& name);
+
+struct PictureArea {
+  int x = 0, y = 0, width = -1, height = -1;  // -1: to the picture's edge
+};
+
+// Compares the PNG at `pngPath` (the part `area` of it) with reference `name`. With
+// NUVW_RENEW_REFERENCES=1 in the environment the reference is written and the check passes.
+// A picture that matches is removed unless it went to $NUVW_SHOT_DIR or was renewed.
+::testing::AssertionResult MatchesReference(const std::string& pngPath, const std::string& name,
+                                            PictureArea area = {});
+
+}  // namespace testkit
