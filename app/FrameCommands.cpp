@@ -114,7 +114,6 @@ void TMainFrame::CmAbout(TMessage&) {
 }
 
 void TMainFrame::CmRename(TMessage&) {}
-void TMainFrame::CmFileSearch(TMessage&) {}
 void TMainFrame::CmDisplaySettings(TMessage&) {}
 void TMainFrame::CmCopy(TMessage&) {}
 void TMainFrame::CmRescan(TMessage&) {
@@ -132,13 +131,11 @@ void TMainFrame::CmAttributes(TMessage&) {}
 void TMainFrame::CmMark(TMessage&) {}
 void TMainFrame::CmDisplayMask(TMessage&) {}
 void TMainFrame::CmMarkAll(TMessage&) {}
-void TMainFrame::CmViewText(TMessage&) {}
 void TMainFrame::CmArchive(TMessage&) {}
 void TMainFrame::CmNewArchive(TMessage&) {}
 void TMainFrame::CmMove(TMessage&) {}
 void TMainFrame::CmNetwork(TMessage&) {}
 void TMainFrame::CmDisplayFont(TMessage&) {}
-void TMainFrame::CmTreeOutput(TMessage&) {}
 
 void TMainFrame::CmSounds(TMessage&) {
   if (m_busy) return;

@@ -189,6 +189,7 @@ class TMainFrame : public TWindow, public FrameServices {
   RememberedDirectory m_remembered;
   bool m_helpOpened[5] = {false, false, false, false, false};
   WORD m_busy = 0;
+  WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   HBRUSH m_windowBrush = nullptr;
   HBRUSH m_highlightBrush = nullptr;
   COLORREF m_windowText = 0;

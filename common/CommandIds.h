@@ -54,7 +54,9 @@ constexpr int IDI_PROGRAM = 2;                  // the frame's class icon
 constexpr int IDCUR_DRAG[3] = {209, 210, 212};  // cursors while dragging
 // Dialog templates
 constexpr int IDD_ABOUT = 4;
+constexpr int IDD_SEARCHRESULT = 13;
 constexpr int IDD_SORT = 28;
+constexpr int IDD_TEXTVIEWER = 44;
 constexpr int IDD_ASSOCIATIONS = 102;
 constexpr int IDD_ASSOCIATIONEDIT = 111;
 constexpr int IDD_EDITOR = 200;
@@ -63,3 +65,4 @@ constexpr int IDD_RUN = 304;
 constexpr int IDD_ATTRIBUTEFILTER = 90;
 constexpr int IDD_KEYASSIGN = 118;
 constexpr int IDD_SOUNDS = 221;
+constexpr int IDD_TREEOUTPUT = 235;

@@ -1,0 +1,184 @@
+#include "files/SearchFiles.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/ErrorBox.h"
+#include "common/LockedBlock.h"
+#include "common/Paths.h"
+#include "common/WaitCursor.h"
+#include "files/TSearchResultDialog.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/base/Wsprintf.h"
+#include "tree/DriveTree.h"
+
+namespace {
+
+constexpr unsigned kFileMask = 0x27;  // read-only, hidden, system, archive; no directories
+constexpr int kPatternSize = 13;      // 12 characters
+
+// The result block, locked for the length of the command.
+class ResultLines {
+ public:
+  explicit ResultLines(char* block) : m_block(block) {}
+  int Used() const { return m_used; }
+  bool Room(int lines) const { return m_used + lines <= kSearchLines; }
+  // False when the text does not fit a line: it is never cut.
+  bool Fits(const std::string& text) const {
+    return text.size() < static_cast<size_t>(kSearchLineBytes);
+  }
+  void Add(const std::string& text) {
+    std::memcpy(m_block + m_used * kSearchLineBytes, text.c_str(), text.size() + 1);
+    ++m_used;
+  }
+  const char* Data() const { return m_block; }
+
+ private:
+  char* m_block;
+  int m_used = 0;
+};
+
+// The names of the records on the way from the root to the one last visited, by level: the
+// nearest earlier record one level up is always the last one seen at that level, so the walk
+// backwards from each record is done once, for the start record, and then kept as it goes.
+class Ancestry {
+ public:
+  Ancestry(const TreeEntry* records, int start) {
+    int level = records[start].Level;
+    m_names.resize(level + 1);
+    m_names[level] = records[start].Name;
+    for (int i = start - 1, want = level - 1; i >= 0 && want >= 0; --i) {
+      if (records[i].Level == want) m_names[want--] = records[i].Name;
+    }
+  }
+  void Visit(const TreeEntry& r) {
+    m_names.resize(r.Level + 1);
+    m_names[r.Level] = r.Name;
+  }
+  // The directory's full path: the root's name is the drive, a colon and a backslash.
+  std::string Path() const {
+    std::string path;
+    for (size_t i = 0; i < m_names.size(); ++i) {
+      path += m_names[i];
+      if (i + 1 < m_names.size() && !(m_names[i].size() >= 2 && m_names[i][1] == ':')) path += '\\';
+    }
+    return path;
+  }
+
+ private:
+  std::vector<std::string> m_names;
+};
+
+enum class Walk { kDone, kFull, kQuit };
+
+// One queued message, if any; kQuit when it ends the program or its window.
+Walk ServeOneMessage(HWND owner) {
+  MSG msg;
+  if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return Walk::kQuit;
+    }
+    DispatchMessage(&msg);
+  }
+  return owner && !IsWindow(owner) ? Walk::kQuit : Walk::kDone;
+}
+
+// Step 5: the walk from record `start` through every record below it.
+Walk SearchTree(HWND owner, const TreeEntry* records, int start, const char* pattern,
+                ResultLines& lines, int* found) {
+  int top = records[start].Level;
+  Ancestry ancestry(records, start);
+  for (int r = start;; ++r) {
+    // a.
+    if (ServeOneMessage(owner) == Walk::kQuit) return Walk::kQuit;
+    // b.
+    WaitCursor wait;
+    if (records[r].Level == kEndLevel) return Walk::kDone;
+    // c.
+    if (r != start) ancestry.Visit(records[r]);
+    std::string dir = ancestry.Path();
+    // d.
+    if (!lines.Room(1)) return Walk::kFull;
+    // e.
+    std::string spec = dir.size() == 3 ? dir + pattern : dir + '\\' + pattern;
+    bool first = true;
+    dos::find_t f;
+    for (unsigned err = dos::_dos_findfirst(spec.c_str(), kFileMask, &f); err == 0;
+         err = dos::_dos_findnext(&f)) {
+      std::string line = "    ";
+      line += f.name;
+      if (!lines.Room(first ? 2 : 1) || !lines.Fits(dir)) return Walk::kFull;
+      if (first) lines.Add(dir);
+      first = false;
+      lines.Add(line);
+      ++*found;
+    }
+    // f.
+    wait.Restore();
+    if (records[r + 1].Level == kEndLevel || records[r + 1].Level <= top) return Walk::kDone;
+  }
+}
+
+}  // namespace
+
+void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy) {
+  HWND owner = parent ? parent->HWindow : nullptr;
+  // 1.
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, kSearchLines * kSearchLineBytes);
+  if (!block) {
+    ShowError(owner, 11);
+    return;
+  }
+  // 2.
+  LockedBlock<TreeEntry> records = tree.Records();
+  if (!records) {
+    GlobalFree(block);
+    return;
+  }
+  int start = tree.CurrentIndex();
+  auto release = [&] {
+    records.Release();
+    GlobalFree(block);
+  };
+  // 3.
+  char pattern[kPatternSize] = "";
+  std::string caption = LoadText(44);
+  std::string prompt = LoadText(2);
+  if (TInputDialog(parent, caption.c_str(), prompt.c_str(), pattern, kPatternSize).Execute() !=
+          IDOK ||
+      pattern[0] == 0) {
+    release();
+    return;
+  }
+  // 4.
+  if (!IsValidShortName(pattern)) {
+    ShowError(owner, 3);
+    release();
+    return;
+  }
+  // 5.
+  setBusy(1);
+  LockedBlock<char> locked(block);
+  ResultLines lines(locked.get());
+  int found = 0;
+  Walk end = SearchTree(owner, records.get(), start, pattern, lines, &found);
+  if (end == Walk::kFull) ShowError(owner, 45);
+  // 6.
+  records.Release();
+  setBusy(0);
+  if (end != Walk::kQuit) {
+    // 7.
+    char text[100];
+    wsprintf(text, win::ToCp932("%d 個のファイルが見つかりました").c_str(), found);
+    MessageBox(owner, text, win::ToCp932("ファイル検索結果").c_str(), MB_OK);
+    // 8.
+    if (found > 0) TSearchResultDialog(parent, lines.Data(), lines.Used()).Execute();
+  }
+  // 9.
+  locked.Release();
+  GlobalFree(block);
+}

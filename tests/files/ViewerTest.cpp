@@ -1,0 +1,165 @@
+// The text viewer through the real program: the file screen's cursor file, command 46, and
+// the text its edit control holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/dos/Dos.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "tests/files/FileScreenFixture.h"
+
+namespace {
+
+constexpr int kViewerEdit = 45;
+
+class ViewerTest : public filestest::FileScreenTest {
+ protected:
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(DriveC() / name, std::ios::binary) << bytes;
+  }
+  // The viewer's text when the only file of C:\ is shown; `more` runs inside the viewer.
+  std::string View(const std::vector<std::string>& more = {}) {
+    std::string text;
+    win::test::OnModalDialog({44, ""}, [&text, more, this](const win::test::ModalInfo& d) {
+      text = win::test::ItemText(d.dialog, kViewerEdit);
+      if (more.empty()) win::test::PressButton(d.dialog, IDOK);
+    });
+    std::vector<std::string> script = {"key Enter", "command 46"};
+    script.insert(script.end(), more.begin(), more.end());
+    // With lines of its own the test ends the viewer and the run when it has looked.
+    if (more.empty()) script.push_back("quit");
+    Run(script);
+    return text;
+  }
+  // The viewer's lines: its text split at each carriage return and line feed.
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+      lines.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "every line ends with CR LF";
+    return lines;
+  }
+};
+
+TEST_F(ViewerTest, ReadsUpToFiletypeLines) {
+  std::string text;
+  for (int i = 1; i <= 1000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  Write("MANY.TXT", text);
+  struct Case {
+    const char* filetype;
+    size_t lines;
+  } cases[] = {{nullptr, 600}, {"5", 5}, {"2000", 1000}};
+  for (const Case& c : cases) {
+    Setting("Filetype", c.filetype);
+    std::vector<std::string> lines = Lines(View());
+    ASSERT_EQ(lines.size(), c.lines) << (c.filetype ? c.filetype : "default");
+    EXPECT_EQ(lines.front(), "line 1");
+    EXPECT_EQ(lines.back(), "line " + std::to_string(c.lines));
+  }
+}
+
+TEST_F(ViewerTest, BuildsLinesByTheTextRules) {
+  const std::string dbcs = win::ToCp932("表");  // 95 5C: its trail byte is a backslash
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a last line without a line end", "one\r\ntwo", {"one", "two"}},
+      {"a line end, then the end-of-file mark",
+       std::string("one\r\n\x1A"
+                   "after"),
+       {"one", ""}},
+      {"300 printable characters",
+       std::string(300, 'a'),
+       {std::string(129, 'a'), std::string(129, 'a'), std::string(42, 'a')}},
+      {"a double-byte character at position 128",
+       std::string(128, 'b') + dbcs + "cd",
+       {std::string(128, 'b') + dbcs, "cd"}},
+      {"line feeds without carriage returns",
+       std::string(100, 'x') + "\n" + std::string(100, 'y') + "\n",
+       {std::string(100, 'x') + "\n" + std::string(28, 'y'), std::string(72, 'y') + "\n"}},
+      {"a carriage return alone and half-width katakana", "\xB1\xB2\r\xB3", {"\xB1\xB2", "\xB3"}},
+      {"an executable", std::string("MZ\x90\x00\x03", 5) + std::string(50, 'z'), {"MZ"}},
+      {"an empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    Write("CASE.TXT", c.file);
+    EXPECT_EQ(Lines(View()), c.lines) << c.what;
+  }
+}
+
+TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"UTF-8 without a mark", "日本語のテキスト\r\nｶﾀｶﾅ\r\n", "日本語のテキスト\r\nｶﾀｶﾅ\r\n"},
+      {"UTF-8 with a mark",
+       "\xEF\xBB\xBF"
+       "マーク付き",
+       "マーク付き\r\n"},
+      {"a character outside Shift-JIS", "絵文字😀です", "絵文字?です\r\n"},
+  };
+  for (const Case& c : cases) {
+    Write("UTF8.TXT", c.file);
+    EXPECT_EQ(View(), win::ToCp932(c.shown)) << c.what;
+  }
+  // Shift-JIS is read as it is.
+  Write("UTF8.TXT", win::ToCp932("シフトJIS\r\n"));
+  EXPECT_EQ(View(), win::ToCp932("シフトJIS\r\n"));
+  // The line rules apply to the converted text: 140 characters (420 bytes of UTF-8) are 280
+  // bytes of Shift-JIS, lines of 65, 65 and 10 characters (the 65th starts at 128).
+  std::string wide;
+  for (int i = 0; i < 140; ++i) wide += "あ";
+  Write("UTF8.TXT", wide);
+  std::vector<std::string> lines = Lines(View());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].size(), 130u);
+  EXPECT_EQ(lines[1].size(), 130u);
+  EXPECT_EQ(lines[2].size(), 20u);
+}
+
+TEST_F(ViewerTest, AFileLockedForWritingGivesTheOpenMessageAndAnEmptyViewer) {
+  Write("LOCKED.TXT", "secret\r\n");
+  int other = -1;
+  ASSERT_EQ(dos::_dos_open("C:\\LOCKED.TXT", dos::OPEN_READWRITE | dos::SH_DENYNO, &other), 0u);
+  std::string message;
+  win::test::OnModalDialog({0, "", true}, [&message](const win::test::ModalInfo& d) {
+    message = d.text;
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  std::string text = View();
+  dos::_dos_close(other);
+  EXPECT_EQ(message, win::ToCp932("ファイルのオープンができませんでした(13)"));
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(ViewerTest, TypingChangesNothingAndEscapeCloses) {
+  Write("KEEP.TXT", "keep this\r\nand this\r\n");
+  std::string after;
+  bool stillOpen = true;
+  OnStarved([&] {
+    std::vector<HWND> dialogs = WindowsByClass(win::kDialogClassName);
+    if (dialogs.empty()) return;
+    after = win::test::ItemText(dialogs.front(), kViewerEdit);
+    QueueScriptLines({"key Escape", DumpLine(1), "quit"});
+    stillOpen = false;
+  });
+  std::string before = View({"key Ctrl+End", "type xyz", "key Backspace", "key Shift+Home",
+                             "key Delete", "key Shift+Delete", "key Shift+Insert"});
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(before, "keep this\r\nand this\r\n");
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(DumpText(1).find("caption=\"ファイルの表示\""), std::string::npos)
+      << "Escape closed the viewer";
+}
+
+}  // namespace
