@@ -146,3 +146,17 @@ TEST_F(SearchTest, CancelAnEmptyPatternOrABadOneSearchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, ScreenshotsOfTheCountAndTheResult) {
+  MakeFixture();
+  Run({"command 107", "type X*.TXT", ShotLine("search-pattern.png"), "key Enter",
+       ShotLine("search-count.png"), "key Enter", ShotLine("search-result.png"), DumpLine(1),
+       "key Escape", "quit"});
+  std::string dump = DumpText(1);
+  EXPECT_NE(dump.find("\"C:\\\\ALPHA\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"    X1.TXT\""), std::string::npos) << dump;
+}
+
+}  // namespace

@@ -163,3 +163,24 @@ TEST_F(ViewerTest, TypingChangesNothingAndEscapeCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewerTest, ScreenshotsOfShiftJisAndUtf8Text) {
+  const std::string text =
+      "ファイルの表示\r\n\tタブの後\r\nabc\tdef\tghi\r\nｶﾀｶﾅ 漢字 ひらがな\r\n";
+  struct Case {
+    const char* shot;
+    std::string file;
+  } cases[] = {{"viewer-sjis.png", win::ToCp932(text)}, {"viewer-utf8.png", text}};
+  for (const Case& c : cases) {
+    Write("JAPAN.TXT", c.file);
+    Run({"key Enter", "command 46", ShotLine(c.shot), DumpLine(1), "key Escape", "quit"});
+    std::string dump = DumpText(1);
+    // Both files show the same text; the tab stops are every four characters (32 pixels).
+    EXPECT_NE(dump.find("\"ｶﾀｶﾅ 漢字 ひらがな\""), std::string::npos) << c.shot << dump;
+    EXPECT_NE(dump.find("\"ファイルの表示\""), std::string::npos) << c.shot;
+  }
+}
+
+}  // namespace

@@ -142,3 +142,13 @@ TEST_F(TreeOutputTest, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeOutputTest, ScreenshotOfTheDialog) {
+  MakeFixture();
+  Run({"key Down", "command 163", ShotLine("tree-output.png"), DumpLine(1), "key Escape", "quit"});
+  EXPECT_NE(DumpText(1).find("C:\\\\ALPHA\\\\TREE.TXT"), std::string::npos) << DumpText(1);
+}
+
+}  // namespace
