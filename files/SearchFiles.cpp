@@ -72,37 +72,35 @@ class Ancestry {
   std::vector<std::string> m_names;
 };
 
-enum class Walk { kDone, kFull, kQuit };
-
 // One queued message, if any; kQuit when it ends the program or its window.
-Walk ServeOneMessage(HWND owner) {
+SearchEnd ServeOneMessage(HWND owner) {
   MSG msg;
   if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));
-      return Walk::kQuit;
+      return SearchEnd::kQuit;
     }
     DispatchMessage(&msg);
   }
-  return owner && !IsWindow(owner) ? Walk::kQuit : Walk::kDone;
+  return owner && !IsWindow(owner) ? SearchEnd::kQuit : SearchEnd::kDone;
 }
 
-// Step 5: the walk from record `start` through every record below it.
-Walk SearchTree(HWND owner, const TreeEntry* records, int start, const char* pattern,
-                ResultLines& lines, int* found) {
+// The walk into the result lines.
+SearchEnd Walk(HWND owner, const TreeEntry* records, int start, const char* pattern,
+               ResultLines& lines, int* found) {
   int top = records[start].Level;
   Ancestry ancestry(records, start);
   for (int r = start;; ++r) {
     // a.
-    if (ServeOneMessage(owner) == Walk::kQuit) return Walk::kQuit;
+    if (ServeOneMessage(owner) == SearchEnd::kQuit) return SearchEnd::kQuit;
     // b.
     WaitCursor wait;
-    if (records[r].Level == kEndLevel) return Walk::kDone;
+    if (records[r].Level == kEndLevel) return SearchEnd::kDone;
     // c.
     if (r != start) ancestry.Visit(records[r]);
     std::string dir = ancestry.Path();
     // d.
-    if (!lines.Room(1)) return Walk::kFull;
+    if (!lines.Room(1)) return SearchEnd::kFull;
     // e.
     std::string spec = dir.size() == 3 ? dir + pattern : dir + '\\' + pattern;
     bool first = true;
@@ -111,7 +109,7 @@ Walk SearchTree(HWND owner, const TreeEntry* records, int start, const char* pat
          err = dos::_dos_findnext(&f)) {
       std::string line = "    ";
       line += f.name;
-      if (!lines.Room(first ? 2 : 1) || !lines.Fits(dir)) return Walk::kFull;
+      if (!lines.Room(first ? 2 : 1) || !lines.Fits(dir)) return SearchEnd::kFull;
       if (first) lines.Add(dir);
       first = false;
       lines.Add(line);
@@ -119,11 +117,19 @@ Walk SearchTree(HWND owner, const TreeEntry* records, int start, const char* pat
     }
     // f.
     wait.Restore();
-    if (records[r + 1].Level == kEndLevel || records[r + 1].Level <= top) return Walk::kDone;
+    if (records[r + 1].Level == kEndLevel || records[r + 1].Level <= top) return SearchEnd::kDone;
   }
 }
 
 }  // namespace
+
+SearchEnd SearchTreeFiles(HWND owner, const TreeEntry* records, int start, const char* pattern,
+                          char* block, int* used, int* found) {
+  ResultLines lines(block);
+  SearchEnd end = Walk(owner, records, start, pattern, lines, found);
+  *used = lines.Used();
+  return end;
+}
 
 void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy) {
   HWND owner = parent ? parent->HWindow : nullptr;
@@ -162,23 +168,23 @@ void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD
   }
   // 5.
   setBusy(1);
-  LockedBlock<char> locked(block);
-  ResultLines lines(locked.get());
+  LockedBlock<char> lines(block);
+  int used = 0;
   int found = 0;
-  Walk end = SearchTree(owner, records.get(), start, pattern, lines, &found);
-  if (end == Walk::kFull) ShowError(owner, 45);
+  SearchEnd end = SearchTreeFiles(owner, records.get(), start, pattern, lines.get(), &used, &found);
+  if (end == SearchEnd::kFull) ShowError(owner, 45);
   // 6.
   records.Release();
   setBusy(0);
-  if (end != Walk::kQuit) {
+  if (end != SearchEnd::kQuit) {
     // 7.
     char text[100];
     wsprintf(text, win::ToCp932("%d 個のファイルが見つかりました").c_str(), found);
     MessageBox(owner, text, win::ToCp932("ファイル検索結果").c_str(), MB_OK);
     // 8.
-    if (found > 0) TSearchResultDialog(parent, lines.Data(), lines.Used()).Execute();
+    if (found > 0) TSearchResultDialog(parent, lines.get(), used).Execute();
   }
   // 9.
-  locked.Release();
+  lines.Release();
   GlobalFree(block);
 }
