@@ -160,3 +160,48 @@ TEST_F(SearchTest, ScreenshotsOfTheCountAndTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, CommandsThatArriveDuringTheWalkFindTheFrameBusy) {
+  MakeFixture();
+  win::test::OnModalDialog({32514, ""}, [](const win::test::ModalInfo& d) {
+    // Queued now, dispatched by the walk: the tree output must not start meanwhile.
+    PostMessage(GetWindow(d.dialog, GW_OWNER), WM_COMMAND, 163, 0);
+    win::test::SetItemText(d.dialog, 102, "*.TXT");
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  for (int i = 0; i < 2; ++i) {
+    win::test::OnModalDialog({0, "", true}, [](const win::test::ModalInfo& d) {
+      win::test::PressButton(d.dialog, IDOK);
+    });
+  }
+  win::test::OnModalDialog(
+      {13, ""}, [](const win::test::ModalInfo& d) { win::test::PressButton(d.dialog, IDOK); });
+  win::test::OnModalDialog(
+      {235, ""}, [](const win::test::ModalInfo& d) { win::test::PressButton(d.dialog, IDCANCEL); });
+  Run({"command 107", "command 163", "quit"});
+  std::vector<int> templates;
+  for (const win::test::ModalInfo& m : win::test::ModalHistory())
+    if (!m.messageBox) templates.push_back(m.templateId);
+  // Only the second tree output, after the search, opened its dialog.
+  EXPECT_EQ(templates, (std::vector<int>{32514, 13, 235}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, ClosingTheProgramDuringTheWalkEndsTheSearchQuietly) {
+  MakeFixture();
+  win::test::OnModalDialog({32514, ""}, [](const win::test::ModalInfo& d) {
+    PostMessage(GetWindow(d.dialog, GW_OWNER), WM_COMMAND, 24340, 0);
+    win::test::SetItemText(d.dialog, 102, "*.TXT");
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  EXPECT_EQ(Run({"command 107"}), 0);
+  for (const win::test::ModalInfo& m : win::test::ModalHistory())
+    EXPECT_FALSE(m.messageBox) << "no count after the frame closed: " << win::ToUtf8(m.text);
+}
+
+}  // namespace

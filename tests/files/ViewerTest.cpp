@@ -95,6 +95,27 @@ TEST_F(ViewerTest, BuildsLinesByTheTextRules) {
   }
 }
 
+TEST_F(ViewerTest, TabsJumpToTheNextMultipleOfTabSize) {
+  Write("TAB.TXT", "a\tb\r\nabcd\tX\r\n\tT\r\n");
+  struct Case {
+    const char* tabSize;
+    std::vector<std::string> runs;  // 8 pixels a character, 2 of margin
+  } cases[] = {
+      {nullptr, {"text 34 1 \"b\"", "text 66 17 \"X\"", "text 34 33 \"T\""}},
+      {"8", {"text 66 1 \"b\"", "text 66 17 \"X\"", "text 66 33 \"T\""}},
+      {"2", {"text 18 1 \"b\"", "text 50 17 \"X\"", "text 18 33 \"T\""}},
+  };
+  for (const Case& c : cases) {
+    Setting("TabSize", c.tabSize);
+    Run({"key Enter", "command 46", DumpLine(1), "key Escape", "quit"});
+    std::string dump = DumpText(1);
+    for (const std::string& run : c.runs)
+      EXPECT_NE(dump.find(run), std::string::npos)
+          << "TabSize " << (c.tabSize ? c.tabSize : "4") << ": " << run << "\n"
+          << dump;
+  }
+}
+
 TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
   struct Case {
     const char* what;
