@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kProbeBytes = 4096;   // the head that tells UTF-8 from Shift-JIS
+constexpr int kProbeBytes = 65536;  // the head that tells UTF-8 from Shift-JIS
 constexpr int kChunkBytes = 65536;  // raw bytes converted at a time
 
 }  // namespace
@@ -40,10 +40,10 @@ int ViewerFile::Open(const char* path) {
     m_handle = -1;
     return RuntimeErrno(err);
   }
-  char head[kProbeBytes];
+  std::string head(kProbeBytes, '\0');
   int got = 0;
-  if (ReadRaw(0, head, kProbeBytes, &got) == 0 && got > 0) {
-    std::string_view h(head, static_cast<size_t>(got));
+  if (ReadRaw(0, head.data(), kProbeBytes, &got) == 0 && got > 0) {
+    std::string_view h(head.data(), static_cast<size_t>(got));
     m_utf8 = win::LooksLikeUtf8(h, got < kProbeBytes);
     if (m_utf8 && h.substr(0, 3) == "\xEF\xBB\xBF") m_rawOffset = 3;  // the mark is not text
   }

@@ -117,6 +117,8 @@ TEST_F(ViewerTest, TabsJumpToTheNextMultipleOfTabSize) {
 }
 
 TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
+  std::string ascii;
+  for (int i = 0; i < 50; ++i) ascii += std::string(98, 'a') + "\r\n";
   struct Case {
     const char* what;
     std::string file;
@@ -128,6 +130,7 @@ TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
        "マーク付き",
        "マーク付き\r\n"},
       {"a character outside Shift-JIS", "絵文字😀です", "絵文字?です\r\n"},
+      {"Japanese after 5,000 bytes of ASCII", ascii + "日本語\r\n", ascii + "日本語\r\n"},
   };
   for (const Case& c : cases) {
     Write("UTF8.TXT", c.file);
