@@ -64,6 +64,31 @@ TEST_F(ViewerTest, ReadsUpToFiletypeLines) {
   }
 }
 
+TEST_F(ViewerTest, TextBeyondTheControlsCapacityIsReported) {
+  std::string text;
+  for (int i = 0; i < 600; ++i) text += std::string(120, 'w') + "\r\n";  // 73,200 bytes
+  Write("WIDE.TXT", text);
+  struct Case {
+    const char* filetype;
+    size_t shown;  // bytes of text the viewer holds
+    bool told;
+  } cases[] = {{nullptr, 65535, true}, {"500", 61000, false}, {"10", 1220, false}};
+  for (const Case& c : cases) {
+    Setting("Filetype", c.filetype);
+    win::test::ClearModalHistory();
+    win::test::OnModalDialog({0, "", true}, [](const win::test::ModalInfo& d) {
+      win::test::PressButton(d.dialog, IDOK);
+    });
+    std::string shown = View();
+    win::test::ClearModalDialogHandlers();
+    EXPECT_EQ(shown.size(), c.shown) << (c.filetype ? c.filetype : "default");
+    bool told = false;
+    for (const win::test::ModalInfo& m : win::test::ModalHistory())
+      told |= m.messageBox && m.text == win::ToCp932("ファイルの全てを表示できませんでした");
+    EXPECT_EQ(told, c.told) << (c.filetype ? c.filetype : "default");
+  }
+}
+
 TEST_F(ViewerTest, BuildsLinesByTheTextRules) {
   const std::string dbcs = win::ToCp932("表");  // 95 5C: its trail byte is a backslash
   struct Case {
@@ -177,8 +202,10 @@ TEST_F(ViewerTest, TypingChangesNothingAndEscapeCloses) {
     QueueScriptLines({"key Escape", DumpLine(1), "quit"});
     stillOpen = false;
   });
-  std::string before = View({"key Ctrl+End", "type xyz", "key Backspace", "key Shift+Home",
-                             "key Delete", "key Shift+Delete", "key Shift+Insert"});
+  // Select the first line and copy it, then try every way of changing the text.
+  std::string before = View({"key Ctrl+Home", "key Shift+End", "key Ctrl+Insert", "type xyz",
+                             "key Backspace", "key Delete", "key Down", "key Shift+Insert",
+                             "key Shift+Home", "key Shift+Delete", "key Ctrl+V", "key Ctrl+X"});
   EXPECT_FALSE(stillOpen);
   EXPECT_EQ(before, "keep this\r\nand this\r\n");
   EXPECT_EQ(after, before);
