@@ -8,6 +8,7 @@
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
+#include "platform/win/user/TestHooks.h"
 #include "tests/files/FileScreenFixture.h"
 
 namespace {
@@ -202,6 +203,30 @@ TEST_F(SearchTest, ClosingTheProgramDuringTheWalkEndsTheSearchQuietly) {
   EXPECT_EQ(Run({"command 107"}), 0);
   for (const win::test::ModalInfo& m : win::test::ModalHistory())
     EXPECT_FALSE(m.messageBox) << "no count after the frame closed: " << win::ToUtf8(m.text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, NoMemoryForTheResultLinesAsksNothing) {
+  MakeFixture();
+  // The version box is the moment after start-up to make the next large allocation fail.
+  win::test::OnModalDialog({4, ""}, [](const win::test::ModalInfo& d) {
+    win::test::FailNextAllocationOfAtLeast(40000);
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  std::vector<std::string> messages;
+  win::test::OnModalDialog({0, "", true}, [&messages](const win::test::ModalInfo& d) {
+    messages.push_back(win::ToUtf8(d.text));
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  win::test::ClearModalHistory();
+  Run({"command 103", "command 107", "quit"});
+  win::test::ResetAllocationFailures();
+  EXPECT_EQ(messages, std::vector<std::string>{"メモリが足りません"});
+  for (const win::test::ModalInfo& m : win::test::ModalHistory())
+    EXPECT_NE(m.templateId, 32514) << "no pattern is asked for";
 }
 
 }  // namespace
