@@ -152,3 +152,29 @@ TEST_F(TreeOutputTest, ScreenshotOfTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeOutputTest, BrowseReplacesTheName) {
+  MakeFixture();
+  std::string browseCaption, browseStart;
+  win::test::OnModalDialog({1536, ""}, [&](const win::test::ModalInfo& d) {
+    browseCaption = win::ToUtf8(d.caption);
+    browseStart = win::test::ItemText(d.dialog, 1152);
+    win::test::SetItemText(d.dialog, 1152, "C:\\PICKED.TXT");
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  std::string afterBrowse;
+  win::test::OnModalDialog({235, ""}, [&](const win::test::ModalInfo& d) {
+    win::test::PressButton(d.dialog, 233);
+    afterBrowse = win::test::ItemText(d.dialog, kNameEdit);
+    win::test::PressButton(d.dialog, IDOK);
+  });
+  Run({"command 163", "quit"});
+  EXPECT_EQ(browseCaption, "ツリー出力用ファイル名の参照");
+  EXPECT_EQ(browseStart, "*.*");
+  EXPECT_EQ(afterBrowse, "C:\\PICKED.TXT");
+  EXPECT_EQ(Read("PICKED.TXT").substr(0, 5), "C:\\\r\n");
+}
+
+}  // namespace
