@@ -102,10 +102,10 @@ SearchEnd Walk(HWND owner, const TreeEntry* records, int start, const char* patt
     // d.
     if (!lines.Room(1)) return SearchEnd::kFull;
     // e.
-    std::string spec = dir.size() == 3 ? dir + pattern : dir + '\\' + pattern;
+    std::string wanted = dir.size() == 3 ? dir + pattern : dir + '\\' + pattern;
     bool first = true;
     dos::find_t f;
-    for (unsigned err = dos::_dos_findfirst(spec.c_str(), kFileMask, &f); err == 0;
+    for (unsigned err = dos::_dos_findfirst(wanted.c_str(), kFileMask, &f); err == 0;
          err = dos::_dos_findnext(&f)) {
       std::string line = "    ";
       line += f.name;
