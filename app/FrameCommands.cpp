@@ -84,7 +84,6 @@ void TMainFrame::WMSysColorChange(TMessage&) {
   GiveColoursToViews();
 }
 
-void TMainFrame::WMTimer(TMessage&) {}        // one step of a copy run
 void TMainFrame::WMSelectDrive(TMessage&) {}  // the drive change without its dialog
 
 void TMainFrame::WMDirChanged(TMessage&) {

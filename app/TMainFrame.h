@@ -7,6 +7,7 @@
 
 #include "app/DriveTable.h"
 #include "common/FrameServices.h"
+#include "ops/CopyRun.h"
 #include "platform/owl/TWindow.h"
 #include "tree/DriveTree.h"
 
@@ -82,6 +83,11 @@ class TMainFrame : public TWindow, public FrameServices {
 
   // The directory the next tree build selects again (index hint, name of up to 19 characters).
   void RememberDirectory(WORD hint, const std::string& name) { m_remembered = {true, hint, name}; }
+
+  // The copy run; a command starts it with its own step, in the display font.
+  CopyRun& Run() { return m_copyRun; }
+  bool StartCopyRun(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine,
+                    std::unique_ptr<CopyStep> step);
 
  protected:
   // Message map responses.
@@ -194,6 +200,7 @@ class TMainFrame : public TWindow, public FrameServices {
   HBRUSH m_highlightBrush = nullptr;
   COLORREF m_windowText = 0;
   COLORREF m_highlightText = 0;
+  CopyRun m_copyRun{this, [this](WORD busy) { m_busy = busy; }};
 
   NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);
 };

@@ -155,6 +155,41 @@ unsigned _dos_rename(const char* oldPath, const char* newPath) {
   return 0;
 }
 
+unsigned _dos_replace(const char* newPath, const char* targetPath) {
+  Resolved from, to;
+  if (unsigned err = ResolveExisting(newPath, &from)) return Fail(err);
+  if (unsigned err = Resolve(targetPath, &to)) return Fail(err);
+  if (to.dir.drive != from.dir.drive) return Fail(DOSERR_NOT_SAME_DEVICE);
+  if (from.entry->kind != EntryKind::File || to.IsDirectoryItself())
+    return Fail(DOSERR_ACCESS_DENIED);
+  std::string newName;
+  std::string dest;
+  if (to.entry) {
+    if (to.entry->kind != EntryKind::File) return Fail(DOSERR_ACCESS_DENIED);
+    dest = to.HostPath();
+  } else {
+    if (unsigned err = NewHostName(to, &newName)) return Fail(err);
+    dest = Join(to.dir.hostDir, newName);
+  }
+  std::string source = from.HostPath();
+  unsigned result = 0;
+  if (rename(source.c_str(), dest.c_str()) != 0) result = DosErrorFromErrno(errno);
+  InvalidateDirTable(from.dir.hostDir);
+  InvalidateDirTable(to.dir.hostDir);
+  if (result) return Fail(result);
+  if (!to.entry) NoteMade(to.dir.hostDir, to.name, newName);
+  return 0;
+}
+
+bool _dos_samefile(const char* pathA, const char* pathB) {
+  Resolved a, b;
+  if (ResolveExisting(pathA, &a) || ResolveExisting(pathB, &b)) return false;
+  struct stat sa {
+  }, sb{};
+  if (stat(a.HostPath().c_str(), &sa) != 0 || stat(b.HostPath().c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 unsigned _dos_mkdir(const char* path) {
   Resolved r;
   if (unsigned err = Resolve(path, &r)) return Fail(err);

@@ -14,6 +14,14 @@ unsigned _dos_delete(const char* path);  // 41h: files only; read-only files are
 // new name exists). Where the host puts a mount point in between, the data is copied,
 // flushed, and only then is the old file removed. A directory is renamed only in place.
 unsigned _dos_rename(const char* oldPath, const char* newPath);
+// 56h as Windows's replacing move does it: `newPath` takes the place of an existing file
+// `targetPath` in one step (the target keeps its host name; it is never absent on the way),
+// or is renamed to it when there is none. A directory on either side is refused (5); where
+// the host puts a mount point in between nothing is copied: 17, as across drives.
+unsigned _dos_replace(const char* newPath, const char* targetPath);
+// Whether two paths name one host file (two drive letters, an alias, a hard link or a case
+// variant): false when either does not exist.
+bool _dos_samefile(const char* pathA, const char* pathB);
 unsigned _dos_mkdir(const char* path);  // 39h
 unsigned _dos_rmdir(const char* path);  // 3Ah: 16 for a current directory, 5 when not empty
 // 43h/00h with the run time's access(): mode 0 exists, 2 writable.

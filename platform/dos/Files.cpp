@@ -111,6 +111,11 @@ unsigned OpenRegular(const std::string& path, int extraFlags, unsigned access, i
   return 0;
 }
 
+// A file-size limit is a full disk to a DOS program: the write stops short.
+bool IsFullDisk(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 bool IsReadOnlyFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
@@ -248,12 +253,61 @@ unsigned _dos_write(int handle, const void* buffer, unsigned count, unsigned* wr
   while (done < count) {
     ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == ENOSPC || errno == EDQUOT)) break;  // the short count says it
+    if (n < 0 && IsFullDisk(errno)) break;  // the short count says it
     if (n < 0) return Fail(DosErrorFromErrno(errno));
     done += static_cast<size_t>(n);
   }
   if (written) *written = static_cast<unsigned>(done);
   return 0;
+}
+
+unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned long long* copied,
+                        bool* full) {
+  OpenFile* in = Find(from);
+  OpenFile* out = Find(to);
+  if (!in || !out || !buffer || size == 0) return Fail(DOSERR_INVALID_HANDLE);
+  if (!Reads(in->access) || !Writes(out->access)) return Fail(DOSERR_ACCESS_DENIED);
+  out->written = true;
+  *copied = 0;
+  *full = false;
+  // In-kernel first: no data passes through user space. Chunks of 1 GB keep each call short
+  // enough for a signal; a file system that cannot do it says so at the first call.
+  bool kernel = true;
+  while (kernel) {
+    ssize_t n = copy_file_range(in->fd, nullptr, out->fd, nullptr, 1u << 30, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && IsFullDisk(errno)) {
+      *full = true;
+      return 0;
+    }
+    if (n < 0 && *copied == 0 &&
+        (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+         errno == EBADF)) {
+      kernel = false;
+      break;
+    }
+    if (n < 0) return Fail(DosErrorFromErrno(errno));
+    if (n == 0) return 0;
+    *copied += static_cast<unsigned long long>(n);
+  }
+  while (true) {
+    ssize_t n = ::read(in->fd, buffer, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(DosErrorFromErrno(errno));
+    if (n == 0) return 0;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w =
+          ::write(out->fd, static_cast<const char*>(buffer) + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0 && IsFullDisk(errno)) {
+        *full = true;
+        return 0;
+      }
+      if (w < 0) return Fail(DosErrorFromErrno(errno));
+      done += w;
+      *copied += static_cast<unsigned long long>(w);
+    }
+  }
 }
 
 unsigned _dos_seek(int handle, long offset, int origin, long* position) {

@@ -28,6 +28,12 @@ unsigned _dos_read(int handle, void* buffer, unsigned count, unsigned* read);
 // A full disk gives a short count and no error, as DOS does; a count of 0 cuts the file at
 // the current position.
 unsigned _dos_write(int handle, const void* buffer, unsigned count, unsigned* written);
+// Copies the rest of `from` into `to` from their positions, through the host's in-kernel
+// copy where the file systems allow it, else through `buffer` (`size` bytes) in reads and
+// writes. *copied counts the bytes written. A full disk (or a file-size limit) ends it with
+// *full set and no error, as a short write does.
+unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned long long* copied,
+                        bool* full);
 unsigned _dos_seek(int handle, long offset, int origin, long* position);
 unsigned _dos_close(int handle);
 unsigned _dos_commit(int handle);

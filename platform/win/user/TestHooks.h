@@ -1,4 +1,4 @@
-// Hooks for tests of the program's out-of-memory paths.
+// Hooks for tests of the program's out-of-memory paths and of other refusals.
 #pragma once
 
 #include "platform/win/base/WinTypes.h"
@@ -13,6 +13,9 @@ void FailNextAllocationOfAtLeast(DWORD bytes);
 void ResetAllocationFailures();
 // Global blocks alive now.
 int LiveGlobalBlocks();
+
+// The next `n` SetTimer calls fail (return 0), as when the system has no free timer.
+void RefuseTimers(int n);
 
 // MessageBeep calls since start-up.
 int MessageBeeps();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win/user/ScreenState.h"
+#include "platform/win/user/TestHooks.h"
 
 namespace win {
 namespace {
@@ -26,6 +27,7 @@ struct SystemTimer {
 std::vector<Timer> g_timers;
 std::vector<SystemTimer> g_systemTimers;
 UINT g_nextFreeId = 1;
+int g_refusals = 0;  // SetTimer calls still to fail (tests)
 
 // Clock values wrap after 49 days; compare by difference.
 bool IsDue(uint32_t due, uint32_t now) {
@@ -73,6 +75,7 @@ void ResetTimers() {
   g_timers.clear();
   g_systemTimers.clear();
   g_nextFreeId = 1;
+  g_refusals = 0;
 }
 
 void SetSystemTimer(int id, uint32_t elapseMs, SystemTimerFn fn) {
@@ -100,8 +103,20 @@ bool RunDueSystemTimers() {
 
 }  // namespace win
 
+namespace win::test {
+void RefuseTimers(int n) {
+  win::g_refusals = n;
+}
+}  // namespace win::test
+
 UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc) {
   if (hwnd && !IsWindow(hwnd)) return 0;
+  if (win::g_refusals > 0) {
+    --win::g_refusals;
+    return 0;
+  }
+  // A window's timer asked for with id 0 is timer 1: the value returned must stop it.
+  if (hwnd && id == 0) id = 1;
   uint32_t elapse = std::max<uint32_t>(elapseMs, 1);
   uint32_t due = win::NowMs() + elapse;
   if (!hwnd) id = win::g_nextFreeId++;
@@ -110,11 +125,11 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc) {
       t.elapse = elapse;
       t.due = due;
       t.proc = proc;
-      return id ? id : 1;
+      return id;
     }
   }
   win::g_timers.push_back({hwnd, id, elapse, due, proc});
-  return id ? id : 1;
+  return id;
 }
 
 BOOL KillTimer(HWND hwnd, UINT id) {

@@ -1,0 +1,122 @@
+#include "ops/CopyRun.h"
+
+#include <chrono>
+
+#include "common/ErrorBox.h"
+#include "common/SoundEvents.h"
+#include "ops/TCopyProgressWindow.h"
+#include "ops/TransferFile.h"
+#include "platform/dos/Dos.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "platform/win/resource/WinResource.h"
+
+namespace {
+
+constexpr UINT kTickMs = 50;
+// A tick goes on with further steps while this much of it is left: the frame still paints
+// and the abort button still works between ticks, but small files do not wait for a tick
+// each.
+constexpr auto kTickBudget = std::chrono::milliseconds(30);
+
+// Keys and clicks waiting end a tick's steps early, so they are answered at once.
+bool InputWaiting() {
+  MSG msg;
+  return PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
+         PeekMessage(&msg, nullptr, WM_LBUTTONDOWN, WM_MOUSELAST, PM_NOREMOVE);
+}
+
+}  // namespace
+
+WORD& CopyAbortRequested() {
+  static WORD abort = 0;
+  return abort;
+}
+
+CopyRun::CopyRun(TWindow* frame, std::function<void(WORD)> setBusy)
+    : m_frame(frame), m_setBusy(std::move(setBusy)) {}
+
+// The progress window is the frame's child: the frame deletes it if it closes during a run.
+CopyRun::~CopyRun() = default;
+
+bool CopyRun::StartTimer() {
+  while (true) {
+    timerId = SetTimer(MainWindow(), 0, kTickMs, nullptr);
+    if (timerId != 0) return true;
+    char caption[10] = {};
+    LoadString(nullptr, 4, caption, sizeof caption);
+    if (MessageBox(MainWindow(), LoadText(59).c_str(), caption, MB_YESNO) != IDYES) return false;
+  }
+}
+
+bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR fileLine,
+                    HFONT font, std::unique_ptr<CopyStep> step) {
+  if (Active() || !step) return false;
+  // 1. The timer; without one the command is abandoned.
+  if (!StartTimer()) return false;
+  // 3. (Step 2, the remembered directory, is the command's.)
+  PlaySoundEvent(sound::kCopyStart);
+  // 4.
+  m_progress = new TCopyProgressWindow(m_frame, caption ? caption : "");
+  m_progress->Create();
+  m_progress->Show(SW_SHOWNORMAL);
+  m_progress->SetLineFonts(font);
+  m_progress->SetLines(sourceLine, targetLine, fileLine);
+  // 5.
+  m_step = std::move(step);
+  state = kRunning;
+  CopyAbortRequested() = 0;
+  if (m_setBusy) m_setBusy(1);
+  return true;
+}
+
+void CopyRun::Tick() {
+  if (!m_step) return;
+  auto begin = std::chrono::steady_clock::now();
+  do {
+    if (state == kIdle) return;
+    short result = 0;
+    if (!m_step->Step(*this, &result)) return;
+    lastResult = result;
+    if (CheckEnd(result)) return;
+  } while (std::chrono::steady_clock::now() - begin < kTickBudget && !InputWaiting());
+}
+
+bool CopyRun::CheckEnd(short result) {
+  // 1.
+  if (result == TF_FAILED) state = kFinishing;
+  if (result == TF_STOP) {
+    state = kFinishing;
+    CopyAbortRequested() = 1;
+  }
+  // 2.
+  if (state != kFinishing && CopyAbortRequested() != 1) return false;
+  End();
+  return true;
+}
+
+void CopyRun::End() {
+  // 1.
+  KillTimer(MainWindow(), timerId);
+  timerId = 0;
+  dos::_dos_diskreset();
+  state = kIdle;
+  // 2.
+  UINT text = 65;
+  int sound = sound::kCopyEnd;
+  if (CopyAbortRequested() == 1) {
+    text = 63;
+    sound = sound::kCopyAbort;
+  } else if (lastResult == TF_FAILED) {
+    text = 64;
+    sound = sound::kError;
+  }
+  PlaySoundEvent(sound);
+  MessageBox(MainWindow(), LoadText(text).c_str(), LoadText(62).c_str(), MB_OK);
+  // 3.
+  if (m_progress) m_progress->ShutDownWindow();
+  m_progress = nullptr;
+  // 4.
+  if (m_setBusy) m_setBusy(0);
+  std::unique_ptr<CopyStep> step = std::move(m_step);
+  step->Finished(*this);
+}

@@ -1,0 +1,75 @@
+// The copy run: the frame's state for a copy that proceeds in steps between timer ticks, so
+// that the frame keeps painting and the user can stop it. One run at most at any time. The
+// step itself (which file comes next, what the file line says) belongs to the command that
+// started the run; the run owns the timer, the progress window, the run state and the end.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/owl/TWindow.h"
+
+class CopyRun;
+class TCopyProgressWindow;
+
+// The kind of run: the tree walk of the directory copy or the marked files of the file copy.
+class CopyStep {
+ public:
+  virtual ~CopyStep() = default;
+  // One step. False when it returned at once (paused, re-entered): no result, no end check.
+  virtual bool Step(CopyRun& run, short* result) = 0;
+  // The kind's clean-up, after the closing message, the progress window and the busy flag.
+  virtual void Finished(CopyRun& run) { (void)run; }
+};
+
+// Set by the progress window's abort button; one for the whole program, cleared when a run
+// starts and looked at only by the end check.
+WORD& CopyAbortRequested();
+
+class CopyRun {
+ public:
+  // Run states.
+  static constexpr WORD kRunning = 0;
+  static constexpr WORD kFinishing = 1;  // the next end check ends the run
+  static constexpr WORD kIdle = 2;       // idle or paused: ticks return at once
+
+  // `frame` owns the timer, the progress window and the message boxes; `setBusy` sets the
+  // frame's busy flag.
+  CopyRun(TWindow* frame, std::function<void(WORD)> setBusy);
+  ~CopyRun();
+  CopyRun(const CopyRun&) = delete;
+  CopyRun& operator=(const CopyRun&) = delete;
+
+  // Starts a run with `step`: the timer, the start sound, the progress window with its
+  // caption and the three lines' values in `font`, then the reset. False when the user gave
+  // up for want of a timer; nothing has changed then.
+  bool Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR fileLine, HFONT font,
+             std::unique_ptr<CopyStep> step);
+  // The frame's WM_TIMER: steps until the run ends, about 30 ms have passed, or input waits.
+  void Tick();
+  // The end check after a step's result; ends the run when it is over. True when it ended.
+  bool CheckEnd(short result);
+
+  bool Active() const { return m_step != nullptr; }
+  HWND MainWindow() const { return m_frame ? m_frame->HWindow : nullptr; }
+  TCopyProgressWindow* Progress() const { return m_progress; }
+
+  UINT timerId = 0;
+  WORD state = kIdle;
+  short lastResult = 0;
+  WORD method = 0;  // the choice made in the command's dialog
+  std::string sourceRoot;
+  std::string currentSource;
+  std::string targetRoot;
+  std::string currentTarget;
+
+ private:
+  bool StartTimer();
+  void End();
+
+  TWindow* m_frame;
+  std::function<void(WORD)> m_setBusy;
+  TCopyProgressWindow* m_progress = nullptr;
+  std::unique_ptr<CopyStep> m_step;
+};

@@ -1,0 +1,49 @@
+#include "ops/TProgressLine.h"
+
+#include <string>
+
+#include "platform/win/base/Sjis.h"
+
+TProgressLine::TProgressLine(TWindow* parent, LPCSTR label, int x, int y, int w, int h)
+    : TWindow(parent, "") {
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+  Attr.X = x;
+  Attr.Y = y;
+  Attr.W = w;
+  Attr.H = h;
+  lstrcpyn(m_label, label ? label : "", sizeof m_label);
+  lstrcpyn(m_text, m_label, sizeof m_text);
+}
+
+void TProgressLine::GetWindowClass(WNDCLASS& wc) {
+  TWindow::GetWindowClass(wc);
+  wc.style |= CS_NOCLOSE;
+}
+
+void TProgressLine::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
+  Draw(dc);
+}
+
+void TProgressLine::SetValue(LPCSTR value) {
+  // A label of 19 bytes and a value of a 100-byte text buffer always fit.
+  std::string text = std::string(m_label) + (value ? value : "");
+  lstrcpyn(m_text, text.c_str(), sizeof m_text);
+  if (!HWindow) return;
+  InvalidateRect(HWindow, nullptr, FALSE);
+  HDC dc = GetDC(HWindow);
+  Draw(dc);
+  ReleaseDC(HWindow, dc);
+}
+
+void TProgressLine::Draw(HDC dc) {
+  RECT r;
+  GetClientRect(HWindow, &r);
+  HGDIOBJ oldFont = m_font ? SelectObject(dc, m_font) : nullptr;
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+  Rectangle(dc, 0, 0, r.right - 2, r.bottom - 2);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  TextOut(dc, 1, 2, m_text, lstrlen(m_text));
+  SelectObject(dc, oldBrush);
+  if (oldFont) SelectObject(dc, oldFont);
+}

@@ -1,0 +1,26 @@
+// One line of the copy progress window: a label and the current value, drawn at once when
+// the value changes, since the run works inside timer messages.
+#pragma once
+
+#include "platform/owl/TWindow.h"
+
+class TProgressLine : public TWindow {
+ public:
+  TProgressLine(TWindow* parent, LPCSTR label, int x, int y, int w, int h);
+
+  void GetWindowClass(WNDCLASS& wc) override;
+  LPCSTR GetClassName() override { return "NUV for Windows COPYLINE"; }
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+
+  void SetFont(HFONT font) { m_font = font; }
+  // Text = label followed by `value`; repainted without erasing and drawn at once.
+  void SetValue(LPCSTR value);
+  LPCSTR Text() const { return m_text; }
+
+ private:
+  void Draw(HDC dc);
+
+  char m_label[20] = {};
+  char m_text[200] = {};
+  HFONT m_font = nullptr;
+};

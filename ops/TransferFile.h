@@ -1,0 +1,26 @@
+// The copy engine: copies, copies if newer or moves one file, keeping its attributes and time
+// stamp, and holds the dialogue with the user when the target disk is full.
+#pragma once
+
+#include "platform/win/Windows.h"
+
+class CopyRun;
+
+// Modes.
+constexpr WORD TF_COPY = 0;        // an existing target is replaced whatever its attributes
+constexpr WORD TF_COPY_NEWER = 1;  // only when there is no target or the source is newer
+constexpr WORD TF_MOVE = 2;        // rename on the same drive letter, else copy and delete
+
+// Results (2 is never returned).
+constexpr short TF_DONE = 0;
+constexpr short TF_UPTODATE = 1;
+constexpr short TF_STOP = 3;  // the target disk was full and the copy is not to go on
+constexpr short TF_READONLY = 4;
+constexpr short TF_DIRECTORY = 5;
+constexpr short TF_HIDDEN = 6;
+constexpr short TF_SYSTEM = 7;
+constexpr short TF_FAILED = -1;
+
+// `run` gives the owner of the message boxes and takes the run state (paused while a box is
+// up, running again on return). Paths are full DOS paths of at most 80 bytes.
+short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode);
