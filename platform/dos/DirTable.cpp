@@ -28,6 +28,8 @@ struct Cached {
   ino_t ino = 0;
   int64_t mtimeNs = 0;
   bool racy = true;
+  // Patched after changes of ours: read once more from this time on (0: no need).
+  int64_t recheckAtNs = 0;
   // DOS name -> the host name it stood for when the system could last have seen or made
   // it, kept while that differs from what the name stands for now.
   std::unordered_map<std::string, std::string> moved;
@@ -180,6 +182,7 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntr
   table->hostDir = std::move(hostDir);
   table->entries.reserve(entries.size());
   for (size_t i : order) table->entries.push_back(std::move(entries[i]));
+  table->aliasCount = needAlias.size();
   table->byDos.reserve(table->entries.size());
   table->byHost.reserve(table->entries.size());
   for (size_t i = 0; i < table->entries.size(); ++i) {
@@ -276,6 +279,11 @@ void NoteShown(const DirTable& table, std::string_view dosName) {
 void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_view hostName) {
   Cached* c = CachedOf(hostDir);
   if (!c || dosName == hostName) return;
+  // A patched table that shows the name for that entry already knows it.
+  if (!c->racy && c->table) {
+    const DirEntry* e = c->table->FindDos(dosName);
+    if (e && e->host == hostName) return;
+  }
   c->moved[std::string(dosName)] = std::string(hostName);
   c->racy = true;  // read again, and keep the name only if it moved
   if (c->table) c->table->hasMovedNames = true;
@@ -291,7 +299,9 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   if (found != g_index.end()) {
     Cached& c = *found->second;
     MarkUsed(found->second);
-    if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime) return c.table;
+    if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime &&
+        (c.recheckAtNs == 0 || NowNs() < c.recheckAtNs))
+      return c.table;
   }
   int64_t readStart = NowNs();
   size_t expected = found != g_index.end() ? EntriesOf(*found->second) : 0;
@@ -320,12 +330,88 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   c.ino = st.st_ino;
   c.mtimeNs = mtime;
   c.racy = readStart - mtime < kRacyNs;
+  c.recheckAtNs = 0;
   EvictBeyondBounds();
   return table;
 }
 
 void InvalidateDirTable(const std::string& hostDir) {
   if (Cached* c = CachedOf(hostDir)) c->racy = true;
+}
+
+namespace {
+
+// The table of `hostDir` to patch in place, with the directory's status after our change,
+// or null when it must be read again instead.
+DirTable* PatchableTable(Cached* c, const std::string& hostDir, struct stat* st) {
+  if (!c || !c->table || c->table->aliasCount != 0 || c->table->hasMovedNames) return nullptr;
+  if (stat(hostDir.c_str(), st) != 0 || st->st_dev != c->dev || st->st_ino != c->ino)
+    return nullptr;
+  if (c->table.use_count() > 1) c->table = std::make_shared<DirTable>(*c->table);
+  // Every table is made non-const (BuildDirTable); the cache hands it out as const.
+  return const_cast<DirTable*>(c->table.get());
+}
+
+void Patched(Cached* c, const struct stat& st) {
+  c->mtimeNs = Ns(st.st_mtim);
+  c->racy = false;
+  c->recheckAtNs = c->mtimeNs + kRacyNs;
+}
+
+void ShiftIndexes(DirTable& t, size_t from, int by) {
+  for (auto& [name, index] : t.byDos)
+    if (index >= from) index = static_cast<size_t>(static_cast<ptrdiff_t>(index) + by);
+  for (auto& [name, index] : t.byHost)
+    if (index >= from) index = static_cast<size_t>(static_cast<ptrdiff_t>(index) + by);
+}
+
+}  // namespace
+
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind) {
+  Cached* c = CachedOf(hostDir);
+  if (!c) return;
+  std::optional<std::string> shown = ShownAsItself(hostName);
+  struct stat st {};
+  DirTable* t = shown ? PatchableTable(c, hostDir, &st) : nullptr;
+  if (!t || t->FindDos(*shown) || t->FindHost(hostName)) {
+    c->racy = true;
+    return;
+  }
+  DirEntry e;
+  e.host = hostName;
+  e.dos = *shown;
+  e.block = ToBlockForm(e.dos);
+  auto again = DefaultHostName(e.dos);
+  e.aliased = !again || *again != e.host;
+  e.kind = kind;
+  auto at = std::lower_bound(t->entries.begin(), t->entries.end(), e.dos,
+                             [](const DirEntry& x, const std::string& d) { return x.dos < d; });
+  size_t index = static_cast<size_t>(at - t->entries.begin());
+  ShiftIndexes(*t, index, 1);
+  t->byDos.emplace(e.dos, index);
+  t->byHost.emplace(e.host, index);
+  t->entries.insert(at, std::move(e));
+  ++g_cachedEntries;
+  Patched(c, st);
+}
+
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
+  Cached* c = CachedOf(hostDir);
+  if (!c) return;
+  struct stat st {};
+  DirTable* t = PatchableTable(c, hostDir, &st);
+  auto found = t ? t->byHost.find(hostName) : decltype(t->byHost.end()){};
+  if (!t || found == t->byHost.end()) {
+    c->racy = true;
+    return;
+  }
+  size_t index = found->second;
+  t->byDos.erase(t->entries[index].dos);
+  t->byHost.erase(found);
+  t->entries.erase(t->entries.begin() + static_cast<ptrdiff_t>(index));
+  ShiftIndexes(*t, index + 1, -1);
+  --g_cachedEntries;
+  Patched(c, st);
 }
 
 void InvalidateAllDirTables() {

@@ -38,6 +38,8 @@ struct DirTable {
   std::vector<DirEntry> entries;  // sorted byte-wise by DOS name
   std::unordered_map<std::string, size_t> byDos;
   std::unordered_map<std::string, size_t> byHost;
+  // Entries that show an alias rather than their own name.
+  size_t aliasCount = 0;
 
   // Some DOS names of this directory named other host entries when the system last saw
   // or made them (an alias moved on as long names came or went); see EntryMeant.
@@ -69,6 +71,14 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir,
 // after a disk reset); the old table stays to tell which names moved on.
 void InvalidateDirTable(const std::string& hostDir);
 void InvalidateAllDirTables();
+// A change of ours to one entry of `hostDir`, made just now. Where every name of the table
+// shows as itself and so does the new one, the table is patched instead of read again: a
+// copy run into a large directory must not read it once per file. Such a table is read
+// once more 50 ms after our last change, for what others changed within the same time
+// stamp. Otherwise the same as InvalidateDirTable. Callers drop their own references to
+// the table first, so that it is patched in place.
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind);
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName);
 // Forget everything, names seen included (a new drive map).
 void ForgetDirTables();
 

@@ -139,7 +139,10 @@ unsigned _dos_delete(const char* path) {
   if (IsReadOnlyRegular(host)) return Fail(DOSERR_ACCESS_DENIED);
   // unlink removes a link itself, never what it points to.
   if (unlink(host.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
-  InvalidateDirTable(r.dir.hostDir);
+  std::string hostName = r.entry->host;
+  r.entry = nullptr;
+  r.table.reset();
+  NoteEntryRemoved(r.dir.hostDir, hostName);
   return 0;
 }
 
@@ -172,12 +175,18 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
     dest = Join(to.dir.hostDir, newName);
   }
   std::string source = from.HostPath();
-  unsigned result = 0;
-  if (rename(source.c_str(), dest.c_str()) != 0) result = DosErrorFromErrno(errno);
-  InvalidateDirTable(from.dir.hostDir);
-  InvalidateDirTable(to.dir.hostDir);
-  if (result) return Fail(result);
-  if (!to.entry) NoteMade(to.dir.hostDir, to.name, newName);
+  if (rename(source.c_str(), dest.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
+  // The tables are patched in place once nothing here holds them any more.
+  bool replaced = to.entry != nullptr;
+  std::string fromHost = from.entry->host;
+  from.entry = to.entry = nullptr;
+  from.table.reset();
+  to.table.reset();
+  NoteEntryRemoved(from.dir.hostDir, fromHost);
+  if (!replaced) {
+    NoteEntryAdded(to.dir.hostDir, newName, EntryKind::File);
+    NoteMade(to.dir.hostDir, to.name, newName);
+  }
   return 0;
 }
 
@@ -197,7 +206,9 @@ unsigned _dos_mkdir(const char* path) {
   std::string name;
   if (unsigned err = NewHostName(r, &name)) return Fail(err);
   if (mkdir(Join(r.dir.hostDir, name).c_str(), 0777) != 0) return Fail(DosErrorFromErrno(errno));
-  InvalidateDirTable(r.dir.hostDir);
+  r.entry = nullptr;
+  r.table.reset();
+  NoteEntryAdded(r.dir.hostDir, name, EntryKind::Directory);
   NoteMade(r.dir.hostDir, r.name, name);
   return 0;
 }

@@ -152,7 +152,9 @@ unsigned Create(const char* path, unsigned attrib, unsigned mode, bool mustBeNew
     if (unsigned err = OpenRegular(hostPath, O_CREAT | O_EXCL, OPEN_READWRITE, &fd))
       return Fail(err);
     TakeShare(fd, access, share);
-    InvalidateDirTable(r.dir.hostDir);
+    r.entry = nullptr;
+    r.table.reset();
+    NoteEntryAdded(r.dir.hostDir, name, EntryKind::File);
     NoteMade(r.dir.hostDir, r.name, name);
   }
   if (unsigned err = Register(fd, hostPath, access == OPEN_READ ? OPEN_READWRITE : access, handle))

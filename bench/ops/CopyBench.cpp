@@ -1,0 +1,157 @@
+// The copy engine as a whole process, to be timed beside cp on the same disk:
+//   copy_bench file ROOT SRC DST   TransferFile of ROOT/SRC to ROOT/DST (names below ROOT)
+//   copy_bench run ROOT SRC DST    a copy run of every file of ROOT/SRC into ROOT/DST, on
+//                                  the headless backend following the wall clock, so the
+//                                  run's 50 ms ticks are real ones
+// ROOT is drive C:; SRC and DST are DOS names below it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/ErrorBox.h"
+#include "ops/CopyRun.h"
+#include "ops/TCopyProgressWindow.h"
+#include "ops/TProgressLine.h"
+#include "ops/TransferFile.h"
+#include "platform/dos/Dos.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/PlatformStart.h"
+#include "platform/owl/TWindow.h"
+#include "platform/win/base/Wsprintf.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+
+namespace {
+
+// A drive map of one drive, C: = root, in a private Windows directory.
+void MapDrive(const std::string& root) {
+  std::string winDir = root + "/.win";
+  std::system(("mkdir -p '" + winDir + "'").c_str());
+  std::ofstream(winDir + "/SYSTEM.INI") << "[boot]\r\n[Drives]\r\nC=" << root << "\r\n";
+  setenv("NUVW_WINDIR", winDir.c_str(), 1);
+  dos::ReloadDrives();
+}
+
+// The headless backend on the wall clock, as a real display's program runs: a tick that
+// took 30 ms of work is followed by the 20 ms the timer has left, not by a whole period.
+class WallClockBackend : public host::HeadlessBackend {
+ public:
+  WallClockBackend() : host::HeadlessBackend(WhenIdle::kFollowRealTime) {}
+  uint32_t Now() override {
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - m_start)
+                                     .count());
+  }
+  void WaitForEvents(std::optional<uint32_t> nextTimerDue) override {
+    uint32_t now = Now();
+    if (nextTimerDue && *nextTimerDue > now)
+      std::this_thread::sleep_for(std::chrono::milliseconds(*nextTimerDue - now));
+    else if (!nextTimerDue)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+class Frame : public TWindow {
+ public:
+  Frame() : TWindow(nullptr, "copy bench"), run(this, {}) {}
+  CopyRun run;
+
+ protected:
+  void WMTimer(TMessage&) { run.Tick(); }
+  NUVW_DECLARE_RESPONSE_TABLE(Frame);
+};
+
+NUVW_RESPONSE_TABLE(Frame, TWindow)
+ON_MESSAGE(WM_TIMER, WMTimer);
+NUVW_END_RESPONSE_TABLE;
+
+class FilesStep : public CopyStep {
+ public:
+  FilesStep(std::string source, std::string target, bool* ended)
+      : m_source(std::move(source)), m_target(std::move(target)), m_ended(ended) {}
+
+  bool Step(CopyRun& run, short* result) override {
+    if (run.state == CopyRun::kIdle) return false;
+    unsigned err = m_started ? dos::_dos_findnext(&m_find)
+                             : dos::_dos_findfirst((m_source + "\\*.*").c_str(), 0x27, &m_find);
+    m_started = true;
+    if (err != 0) {
+      run.state = CopyRun::kFinishing;
+      *result = TF_DONE;
+      return true;
+    }
+    std::string from = m_source + "\\" + m_find.name, to = m_target + "\\" + m_find.name;
+    // The file line before and after, as a command's step writes it.
+    char line[WSPRINTF_LIMIT];
+    wsprintf(line, LoadText(66).c_str(), m_find.name);
+    run.Progress()->Line(2)->SetValue(line);
+    *result = TransferFile(run, from.c_str(), to.c_str(), TF_COPY);
+    wsprintf(line, LoadText(67).c_str(), m_find.name);
+    run.Progress()->Line(2)->SetValue(line);
+    return true;
+  }
+  void Finished(CopyRun&) override {
+    *m_ended = true;
+    PostQuitMessage(0);
+  }
+
+ private:
+  std::string m_source, m_target;
+  bool* m_ended;
+  bool m_started = false;
+  dos::find_t m_find{};
+};
+
+int CopyFile(const std::string& source, const std::string& target) {
+  CopyRun run(nullptr, {});
+  short r = TransferFile(run, ("C:\\" + source).c_str(), ("C:\\" + target).c_str(), TF_COPY);
+  return r == TF_DONE ? 0 : 1;
+}
+
+int CopyRunOf(const std::string& source, const std::string& target) {
+  WallClockBackend backend;
+  host::StartPlatform(&backend);
+  int status = 1;
+  {
+    Frame frame;
+    frame.Create();
+    win::test::OnModalDialog({0, "", true}, [](const win::test::ModalInfo& d) {
+      win::test::PressButton(d.dialog, IDOK);
+    });
+    bool ended = false;
+    auto step = std::make_unique<FilesStep>("C:\\" + source, "C:\\" + target, &ended);
+    if (frame.run.Start("", source.c_str(), target.c_str(), "", nullptr, std::move(step))) {
+      MSG msg;
+      while (!ended && GetMessage(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+      }
+      status = frame.run.lastResult == TF_DONE ? 0 : 1;
+    }
+  }
+  host::StopPlatform();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: copy_bench file|run ROOT SRC DST\n");
+    return 2;
+  }
+  std::string mode = argv[1];
+  MapDrive(argv[2]);
+  if (mode == "file") return CopyFile(argv[3], argv[4]);
+  if (mode == "run") return CopyRunOf(argv[3], argv[4]);
+  return 2;
+}
