@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -335,6 +336,53 @@ TEST_F(TransferFileTest, AMoveOnOneDriveLetterAcrossHostFileSystemsCopiesAndDele
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmpDir)) ++files;
   EXPECT_EQ(files, 1u) << "no temporary file stays";
   fs::remove_all(tmpDir);
+}
+
+// A small file system mounted at C:\MNT: a full fixed disk, and a move on one drive letter
+// across two file systems.
+class MountedTransferTest : public TransferFileTest {
+ protected:
+  void SetUp() override {
+    TransferFileTest::SetUp();
+    fs::create_directories(DriveC() / "MNT");
+    m_mounted = mount("tmpfs", (DriveC() / "MNT").c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (!m_mounted) GTEST_SKIP() << "cannot mount a tmpfs here (needs privileges)";
+  }
+  void TearDown() override {
+    if (m_mounted) umount2((DriveC() / "MNT").c_str(), MNT_DETACH);
+    TransferFileTest::TearDown();
+  }
+  bool m_mounted = false;
+};
+
+TEST_F(MountedTransferTest, AFullSmallFileSystemStopsTheCopyAndKeepsTheOldTarget) {
+  Write("C:\\S\\BIG.DAT", Pattern(200000));
+  Write("C:\\MNT\\BIG.DAT", "old", A_ARCH, kOld);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i) {
+    win::test::OnModalDialog({0, "", true}, [&](const win::test::ModalInfo& d) {
+      texts.push_back(win::ToUtf8(d.text));
+      win::test::PressButton(d.dialog, IDOK);
+    });
+  }
+  EXPECT_EQ(TransferFile(run_, "C:\\S\\BIG.DAT", "C:\\MNT\\BIG.DAT", TF_COPY), TF_STOP);
+  EXPECT_EQ(Read("C:\\MNT\\BIG.DAT"), "old");
+  EXPECT_EQ(Entries("C:\\MNT"), "BIG.DAT");
+  // A move that does not fit leaves the source where it was.
+  EXPECT_EQ(TransferFile(run_, "C:\\S\\BIG.DAT", "C:\\MNT\\BIG.DAT", TF_MOVE), TF_STOP);
+  EXPECT_TRUE(fs::exists(Host("C:\\S\\BIG.DAT")));
+  EXPECT_EQ(Entries("C:\\MNT"), "BIG.DAT");
+  EXPECT_EQ(texts, (std::vector<std::string>{"コピーを中止します", "コピーを中止します"}));
+}
+
+TEST_F(MountedTransferTest, AMoveIntoTheMountedFileSystemCopiesAndDeletes) {
+  Write("C:\\S\\MV.TXT", "moved", A_ARCH | A_RDONLY, kOld);
+  Write("C:\\MNT\\MV.TXT", "old");
+  EXPECT_EQ(TransferFile(run_, "C:\\S\\MV.TXT", "C:\\MNT\\MV.TXT", TF_MOVE), TF_DONE);
+  EXPECT_FALSE(fs::exists(Host("C:\\S\\MV.TXT")));
+  EXPECT_EQ(Read("C:\\MNT\\MV.TXT"), "moved");
+  EXPECT_EQ(Attrib("C:\\MNT\\MV.TXT"), A_ARCH | A_RDONLY);
+  EXPECT_EQ(StampOf("C:\\MNT\\MV.TXT"), kOld);
 }
 
 }  // namespace

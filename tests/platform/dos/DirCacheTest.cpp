@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "DosFixture.h"
 #include "platform/dos/Attributes.h"
 #include "platform/dos/FileOps.h"
+#include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
 #include "platform/dos/PathResolve.h"
 
@@ -174,6 +176,36 @@ TEST_F(DirCacheTest, ADiskResetSeesChangesThatKeptTheDirectoryTime) {
   ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
   ASSERT_NE(r.entry, nullptr);
   EXPECT_EQ(r.entry->host, "Long Name Two.txt");
+}
+
+TEST_F(DirCacheTest, OurOwnChangesShowAtOnceAndOthersOnceTheirTimeHasPassed) {
+  for (const char* first : {"a.txt", "Long Name One.txt"}) {  // without and with an alias
+    fs::remove_all(m_c);
+    fs::create_directories(m_c);
+    MakeFile(first);
+    LetChangesAge();
+    Names start = Find("C:\\*.*", 0x10);
+    ASSERT_EQ(start.size(), 1u);
+    int h = -1;
+    ASSERT_EQ(dos::_dos_creatnew("C:\\B.TXT", 0, &h), 0u);
+    dos::_dos_close(h);
+    ASSERT_EQ(dos::_dos_mkdir("C:\\SUB"), 0u);
+    Names want{start[0], "B.TXT", "SUB"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Find("C:\\*.*", 0x10), want) << first;
+    ASSERT_EQ(dos::_dos_replace("C:\\B.TXT", "C:\\C.TXT"), 0u);
+    want = {start[0], "C.TXT", "SUB"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Find("C:\\*.*", 0x10), want) << first;
+    ASSERT_EQ(dos::_dos_replace("C:\\C.TXT", "C:\\SUB\\C.TXT"), 0u);
+    ASSERT_EQ(dos::_dos_delete(("C:\\" + start[0]).c_str()), 0u);
+    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"SUB"})) << first;
+    EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"C.TXT"})) << first;
+    // Another program's file made in the same moment shows once that moment has passed.
+    MakeFile("other.txt");
+    LetChangesAge();
+    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"OTHER.TXT", "SUB"})) << first;
+  }
 }
 
 }  // namespace

@@ -361,6 +361,43 @@ TEST_F(FilesTest, StartsInTheDriveAndDirectoryOfTheHostWorkingDirectory) {
   ASSERT_EQ(chdir(old), 0);
 }
 
+TEST_F(FilesTest, ReplaceTakesTheTargetsPlaceUnderItsHostName) {
+  MakeFile("Long Name.txt", "old");
+  dos::_dos_setfileattr("C:\\LONGNA~1.TXT", dos::A_RDONLY | dos::A_ARCH);
+  MakeFile("new.tmp", "new");
+  MakeDir("dir");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"LONGNA~1.TXT", "NEW.TMP"}));
+  ASSERT_EQ(dos::_dos_replace("C:\\NEW.TMP", "C:\\LONGNA~1.TXT"), 0u);
+  EXPECT_EQ(HostNames(m_c), (Names{"Long Name.txt", "dir"}));
+  EXPECT_EQ(Slurp(m_c / "Long Name.txt"), "new");
+  // No target: a plain rename; a directory on either side is refused.
+  ASSERT_EQ(dos::_dos_replace("C:\\LONGNA~1.TXT", "C:\\DIR\\MOVED.TXT"), 0u);
+  EXPECT_EQ(Slurp(m_c / "dir" / "moved.txt"), "new");
+  MakeFile("a.txt", "a");
+  EXPECT_EQ(dos::_dos_replace("C:\\A.TXT", "C:\\DIR"), dos::DOSERR_ACCESS_DENIED);
+  EXPECT_EQ(dos::_dos_replace("C:\\DIR", "C:\\B.TXT"), dos::DOSERR_ACCESS_DENIED);
+  EXPECT_EQ(dos::_dos_replace("C:\\NONE.TXT", "C:\\B.TXT"), dos::DOSERR_FILE_NOT_FOUND);
+  EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"A.TXT", "DIR"}));
+}
+
+TEST_F(FilesTest, SameFileKnowsEveryNameOfOneHostFile) {
+  MakeFile("one.txt", "1");
+  MakeFile("Long Name.txt", "2");
+  fs::create_hard_link(m_c / "one.txt", m_c / "link.txt");
+  UseDrives({"C=" + m_c.string(), "D=" + m_c.string()});
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"C:\\ONE.TXT", "D:\\ONE.TXT", true},       {"C:\\ONE.TXT", "c:\\one.txt", true},
+      {"C:\\ONE.TXT", "C:\\LINK.TXT", true},      {"C:\\LONGNA~1.TXT", "C:\\Long Name.txt", true},
+      {"C:\\ONE.TXT", "C:\\LONGNA~1.TXT", false}, {"C:\\ONE.TXT", "C:\\NONE.TXT", false},
+      {"C:\\NONE.TXT", "C:\\NONE.TXT", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::_dos_samefile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 // A file system mounted at C:\MNT: a small tmpfs (a full disk, a rename across a mount
 // point), or a ramfs, which keeps no user extended attributes.
 class MountTest : public FilesTest {
@@ -397,6 +434,37 @@ TEST_F(MountTest, AFullDiskGivesAShortWrite) {
   EXPECT_LT(n, block.size());
   EXPECT_LE(total, 64u * 1024);
   dos::_dos_close(h);
+}
+
+TEST_F(MountTest, CopyingHandleDataStopsShortOnAFullDisk) {
+  std::string data(200000, 'd');
+  MakeFile("big.dat", data);
+  MakeFile("small.dat", std::string(1000, 's'));
+  char buffer[10240];
+  for (const char* name : {"BIG.DAT", "SMALL.DAT"}) {
+    int in = -1, out = -1;
+    ASSERT_EQ(dos::_dos_open((std::string("C:\\") + name).c_str(), dos::OPEN_READ, &in), 0u);
+    ASSERT_EQ(dos::_dos_creat((std::string("C:\\MNT\\") + name).c_str(), 0, &out), 0u);
+    unsigned long long copied = 0;
+    bool full = false;
+    EXPECT_EQ(dos::CopyHandleData(in, out, buffer, sizeof buffer, &copied, &full), 0u);
+    bool big = name[0] == 'B';
+    EXPECT_EQ(full, big) << name;
+    if (big) {
+      EXPECT_LE(copied, 64u * 1024);
+    } else {
+      EXPECT_EQ(copied, 1000u);
+    }
+    dos::_dos_close(out);
+    dos::_dos_close(in);
+    dos::_dos_delete((std::string("C:\\MNT\\") + name).c_str());
+  }
+}
+
+TEST_F(MountTest, ReplaceAcrossTheMountIsRefusedAsAnotherDevice) {
+  MakeFile("a.txt", "a");
+  EXPECT_EQ(dos::_dos_replace("C:\\A.TXT", "C:\\MNT\\A.TXT"), dos::DOSERR_NOT_SAME_DEVICE);
+  EXPECT_EQ(Slurp(m_c / "a.txt"), "a");
 }
 
 TEST_F(MountTest, ARenameAcrossTheMountMovesTheData) {

@@ -1,5 +1,6 @@
 // The order the queue hands messages out in, timers on the virtual clock, nested loops.
 #include "UserTestSupport.h"
+#include "platform/win/user/TestHooks.h"
 
 namespace usertest {
 namespace {
@@ -46,6 +47,24 @@ TEST_F(QueueTest, LateTimerGivesOneMessage) {
   Pump();
   EXPECT_EQ(Probe::Of(WM_TIMER).size(), 2u);
   EXPECT_FALSE(KillTimer(w, 7));
+}
+
+TEST_F(QueueTest, AWindowTimerAskedWithIdZeroIsStoppedByTheIdReturnedAndTimersCanBeRefused) {
+  HWND w = Popup(0, 0, 100, 100);
+  Pump();
+  win::test::RefuseTimers(1);
+  EXPECT_EQ(SetTimer(w, 0, 10, nullptr), 0u);  // no free timer
+  UINT id = SetTimer(w, 0, 10, nullptr);
+  ASSERT_NE(id, 0u);
+  Probe::Log().clear();
+  backend.now += 10;
+  Pump();
+  ASSERT_EQ(Probe::Of(WM_TIMER).size(), 1u);
+  EXPECT_EQ(Probe::Of(WM_TIMER)[0].wParam, id);
+  EXPECT_TRUE(KillTimer(w, id));
+  backend.now += 100;
+  Pump();
+  EXPECT_EQ(Probe::Of(WM_TIMER).size(), 1u);
 }
 
 // The clock is 32 bits of milliseconds: it wraps after 49 days, and timers must not stop.
