@@ -359,6 +359,8 @@ void Patched(Cached* c, const struct stat& st) {
 }
 
 void ShiftIndexes(DirTable& t, size_t from, int by) {
+  // Names made in order (a copy run's files, its temporary file) go at the end: nothing moves.
+  if (from >= t.entries.size()) return;
   for (auto& [name, index] : t.byDos)
     if (index >= from) index = static_cast<size_t>(static_cast<ptrdiff_t>(index) + by);
   for (auto& [name, index] : t.byHost)
@@ -408,8 +410,8 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
   size_t index = found->second;
   t->byDos.erase(t->entries[index].dos);
   t->byHost.erase(found);
-  t->entries.erase(t->entries.begin() + static_cast<ptrdiff_t>(index));
   ShiftIndexes(*t, index + 1, -1);
+  t->entries.erase(t->entries.begin() + static_cast<ptrdiff_t>(index));
   --g_cachedEntries;
   Patched(c, st);
 }

@@ -183,28 +183,33 @@ TEST_F(DirCacheTest, OurOwnChangesShowAtOnceAndOthersOnceTheirTimeHasPassed) {
     fs::remove_all(m_c);
     fs::create_directories(m_c);
     MakeFile(first);
+    MakeFile("z.txt");  // so that new names go in between and removals move others
     LetChangesAge();
     Names start = Find("C:\\*.*", 0x10);
-    ASSERT_EQ(start.size(), 1u);
+    ASSERT_EQ(start.size(), 2u);
     int h = -1;
     ASSERT_EQ(dos::_dos_creatnew("C:\\B.TXT", 0, &h), 0u);
     dos::_dos_close(h);
     ASSERT_EQ(dos::_dos_mkdir("C:\\SUB"), 0u);
-    Names want{start[0], "B.TXT", "SUB"};
+    Names want{start[0], "B.TXT", "SUB", "Z.TXT"};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(Find("C:\\*.*", 0x10), want) << first;
     ASSERT_EQ(dos::_dos_replace("C:\\B.TXT", "C:\\C.TXT"), 0u);
-    want = {start[0], "C.TXT", "SUB"};
+    want = {start[0], "C.TXT", "SUB", "Z.TXT"};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(Find("C:\\*.*", 0x10), want) << first;
     ASSERT_EQ(dos::_dos_replace("C:\\C.TXT", "C:\\SUB\\C.TXT"), 0u);
     ASSERT_EQ(dos::_dos_delete(("C:\\" + start[0]).c_str()), 0u);
-    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"SUB"})) << first;
+    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"SUB", "Z.TXT"})) << first;
     EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"C.TXT"})) << first;
+    dos::Resolved r;
+    ASSERT_EQ(dos::Resolve("C:\\Z.TXT", &r), 0u);
+    ASSERT_NE(r.entry, nullptr);
+    EXPECT_EQ(r.entry->host, "z.txt") << "each name still reaches its own entry";
     // Another program's file made in the same moment shows once that moment has passed.
     MakeFile("other.txt");
     LetChangesAge();
-    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"OTHER.TXT", "SUB"})) << first;
+    EXPECT_EQ(Find("C:\\*.*", 0x10), (Names{"OTHER.TXT", "SUB", "Z.TXT"})) << first;
   }
 }
 
