@@ -10,6 +10,9 @@
 #include "tree/TreeEntry.h"
 
 class TScanProgressWindow;
+namespace dos {
+struct FoundDirectory;
+}
 
 class DriveTree {
  public:
@@ -32,6 +35,8 @@ class DriveTree {
 
   // 0 built, 1 too many directories (the part found so far stays), -1 out of memory.
   int Build();
+  // Directories of the last scan listed but not walked: their DOS path would not fit.
+  int LeftOut() const { return m_leftOut; }
 
   int Count() const { return m_count[m_drive]; }
   int Count(int drive) const { return m_count[drive]; }
@@ -70,7 +75,8 @@ class DriveTree {
   int Capacity() const;
   int Scan(TreeEntry* records);
   // 1 when a record was refused: the scan ends there.
-  int Walk(TreeEntry* records, const char* path, int depth);
+  // `dir` is where `path` was found (null for the root).
+  int Walk(TreeEntry* records, const char* path, const dos::FoundDirectory* dir, int depth);
   bool Append(TreeEntry* records, const char* name, int level);
   void LayoutColumns(TreeEntry* records, int count);
   void LayoutCentreParents(TreeEntry* records, int count);
@@ -83,5 +89,6 @@ class DriveTree {
   int m_level = 1;
   int m_drive = 2;
   int m_current = 0;
+  int m_leftOut = 0;
   TScanProgressWindow* m_progress = nullptr;
 };

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "common/ErrorBox.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "platform/dos/Dos.h"
+#include "platform/win/base/Wsprintf.h"
 #include "tree/DriveTree.h"
 #include "tree/TScanProgressWindow.h"
 #include "tree/TreeBuildState.h"
@@ -14,23 +16,39 @@
 namespace {
 
 constexpr unsigned kFindMask = 0x17;  // read-only, hidden, system and directories
-constexpr unsigned kDirectory = 0x10;
+constexpr UINT kLeftOutText = 80;     // "... %d directories could not be searched"
 
 void ShowProgress(TScanProgressWindow* w, int count, const char* name) {
   if (w) w->Update(count, name);
 }
 
 // One directory's subdirectories, read before any of them is walked, so that a deep walk
-// never holds more than one search open.
-std::vector<std::string> SubdirectoriesOf(const char* pattern) {
-  std::vector<std::string> names;
-  dos::find_t f;
-  for (unsigned err = dos::_dos_findfirst(pattern, kFindMask, &f); err == 0;
-       err = dos::_dos_findnext(&f)) {
-    if (f.name[0] == '.' || !(f.attrib & kDirectory)) continue;
-    names.emplace_back(f.name);
-  }
-  return names;
+// never holds more than one search open. Only names are needed: files are passed over unread.
+std::vector<dos::FoundDirectory> SubdirectoriesOf(const char* pattern,
+                                                  const dos::FoundDirectory* dir) {
+  std::vector<dos::FoundDirectory> found;
+  if (dir)
+    dos::FindSubdirectories(*dir, "*.*", kFindMask, &found);
+  else
+    dos::FindSubdirectories(pattern, kFindMask, &found);
+  return found;
+}
+
+// A directory left unwalked for its path's length counts only when something was left out.
+bool HasSubdirectories(const dos::FoundDirectory* dir) {
+  if (!dir) return false;
+  for (const dos::FoundDirectory& sub : SubdirectoriesOf(nullptr, dir))
+    if (sub.name[0] != '.') return true;
+  return false;
+}
+
+// Said once after the scan, in the style of "too many directories", to the progress
+// window's owner; a scan without one (a bench, a test of the store) has no one to tell.
+void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
+  if (leftOut <= 0 || !progress || !progress->Parent) return;
+  char text[WSPRINTF_LIMIT];
+  wsprintf(text, LoadText(kLeftOutText).c_str(), leftOut);
+  ShowErrorText(progress->Parent->HWindow, text);
 }
 
 }  // namespace
@@ -55,6 +73,7 @@ int DriveTree::Build() {
   HCURSOR oldCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   ShowCursor(TRUE);
   m_current = 0;
+  m_leftOut = 0;
   // 4.
   bool fromCache = false;
   bool keepCache = settings::Int("FileGetInfo", 0) == 1;
@@ -77,38 +96,48 @@ int DriveTree::Build() {
   SetCursor(oldCursor);
   if (m_progress) m_progress->Show(SW_HIDE);
   state.lastTreeForm = settings::Int("Treemode", 1);
+  ReportLeftOut(m_progress, m_leftOut);
   // 7.
   return result;
 }
 
 int DriveTree::Scan(TreeEntry* records) {
   m_count[m_drive] = 0;
+  m_leftOut = 0;
   char root[4] = {static_cast<char>('A' + m_drive), ':', '\\', 0};
   Append(records, root, 0);
   char path[kPathSize] = {static_cast<char>('A' + m_drive), ':', 0};
-  int result = Walk(records, path, 1);
+  int result = Walk(records, path, nullptr, 1);
   Append(records, kEndMarkerName, kEndLevel);
   return result;
 }
 
-int DriveTree::Walk(TreeEntry* records, const char* path, int depth) {
+int DriveTree::Walk(TreeEntry* records, const char* path, const dos::FoundDirectory* dir,
+                    int depth) {
   if (depth > m_level) return 0;
   size_t length = std::strlen(path);
   char pattern[kPathSize];
   // A path that leaves no room for its pattern in the 80-byte buffer cannot be enumerated:
-  // its directory simply has no children.
-  if (length + 4 >= sizeof pattern) return 0;
+  // its directory is listed without children, and the user is told how many were.
+  if (length + 4 >= sizeof pattern) {
+    if (HasSubdirectories(dir)) ++m_leftOut;
+    return 0;
+  }
   std::memcpy(pattern, path, length);
   std::memcpy(pattern + length, "\\*.*", 5);
-  for (const std::string& name : SubdirectoriesOf(pattern)) {
-    ShowProgress(m_progress, m_count[m_drive], name.c_str());
-    if (!Append(records, name.c_str(), depth)) return 1;
+  for (const dos::FoundDirectory& sub : SubdirectoriesOf(pattern, dir)) {
+    ShowProgress(m_progress, m_count[m_drive], sub.name);
+    if (!Append(records, sub.name, depth)) return 1;
     char child[kPathSize];
-    if (length + 1 + name.size() >= sizeof child) continue;
+    size_t nameLength = std::strlen(sub.name);
+    if (length + 1 + nameLength >= sizeof child) {
+      if (depth + 1 <= m_level && HasSubdirectories(&sub)) ++m_leftOut;
+      continue;
+    }
     std::memcpy(child, path, length);
     child[length] = '\\';
-    std::memcpy(child + length + 1, name.c_str(), name.size() + 1);
-    if (Walk(records, child, depth + 1)) return 1;
+    std::memcpy(child + length + 1, sub.name, nameLength + 1);
+    if (Walk(records, child, &sub, depth + 1)) return 1;
   }
   return 0;
 }

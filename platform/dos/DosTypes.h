@@ -38,8 +38,9 @@ struct find_t {
   uint8_t attrib;
   uint16_t wr_time;
   uint16_t wr_date;
-  uint32_t size;
+  uint32_t size;  // at most 4 GB - 1, as DOS's field holds
   char name[13];
+  uint64_t fullSize;  // the true size, for those that copy or total it
 };
 
 // Function 36h: free space as clusters, each of sectors of bytes.

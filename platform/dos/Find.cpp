@@ -31,8 +31,9 @@ struct Search {
   std::shared_ptr<const DirTable> table;  // the directory as it was when the search began
   BlockName pattern{};
   unsigned attrib = 0;
-  bool subdirectory = false;  // "." and ".." come first
-  size_t next = 0;            // 0 ".", 1 "..", then table entries from 2
+  bool subdirectory = false;     // "." and ".." come first
+  bool directoriesOnly = false;  // other entries are passed over unread
+  size_t next = 0;               // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
   // "." and ".." as they were checked when the search began.
   struct stat dotStatus {};
@@ -89,7 +90,8 @@ void FillRecord(find_t* f, const char* name, unsigned attrib, const struct stat&
   f->attrib = static_cast<uint8_t>(attrib);
   DosDateTime(st.st_mtime, &f->wr_date, &f->wr_time);
   bool dir = attrib & A_SUBDIR;
-  f->size = dir ? 0 : st.st_size > 0xFFFFFFFFLL ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+  f->fullSize = dir || st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
+  f->size = f->fullSize > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(f->fullSize);
   std::memset(f->name, 0, sizeof f->name);
   std::strncpy(f->name, name, sizeof f->name - 1);
 }
@@ -153,6 +155,7 @@ unsigned Advance(Search& s, find_t* f) {
     const DirEntry& e = s.table->entries[i - 2];
     if (!MatchBlock(s.pattern, e.block)) continue;
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
+    if (s.directoriesOnly && e.kind != EntryKind::Directory) continue;
     struct stat st {};
     auto dir = s.dir.lock();
     if (!StatusOf(dir.get(), s.table->hostDir, e.host, e.kind, &st)) continue;  // gone since
@@ -179,9 +182,7 @@ unsigned Step(uint32_t serial, find_t* f) {
   return result;
 }
 
-}  // namespace
-
-unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
+unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool directoriesOnly) {
   if (!found) return Fail(DOSERR_INVALID_FUNCTION);
   std::memset(found->reserved, 0, sizeof found->reserved);
   ResolvedDir dir;
@@ -199,6 +200,7 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
   s.pattern = *block;
   s.attrib = attrib;
   s.subdirectory = !dir.parts.empty();
+  s.directoriesOnly = directoriesOnly;
   s.dotStatus = status;
   s.dotDotStatus = dir.parentStatus;
   s.dir.reset();
@@ -209,6 +211,60 @@ unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
     s.dir = HandleOfDirectory(s.table->hostDir, status.st_dev, status.st_ino);
   StoreHandle(found, s.serial);
   return Step(s.serial, found);
+}
+
+unsigned ListSubdirectories(const std::string& hostDir, std::string_view pattern, unsigned attrib,
+                            std::vector<FoundDirectory>* out) {
+  out->clear();
+  auto table = GetDirTable(hostDir);
+  if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
+  auto block = PatternToBlockForm(pattern);
+  if (!block || !(attrib & A_SUBDIR)) return Fail(DOSERR_NO_MORE_FILES);
+  const bool needBits = (attrib & (A_HIDDEN | A_SYSTEM)) != (A_HIDDEN | A_SYSTEM);
+  for (const DirEntry& e : table->entries) {
+    if (e.kind != EntryKind::Directory || !MatchBlock(*block, e.block)) continue;
+    if (needBits) {
+      struct stat st {};
+      if (!StatusOf(nullptr, hostDir, e.host, e.kind, &st)) continue;  // gone since
+      if (!MaskAdmits(attrib, AttributesOfEntry(*table, e, st))) continue;
+    }
+    if (e.aliased) NoteLongName(e.dos, e.host);
+    NoteShown(*table, e.dos);
+    FoundDirectory& d = out->emplace_back();
+    std::memset(d.name, 0, sizeof d.name);
+    std::strncpy(d.name, e.dos.c_str(), sizeof d.name - 1);
+    d.hostDir = HostPathIn(hostDir, e.host);
+  }
+  return out->empty() ? Fail(DOSERR_NO_MORE_FILES) : 0;
+}
+
+}  // namespace
+
+unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found) {
+  return StartSearch(path, attrib, found, false);
+}
+
+unsigned FindFirstDirectory(const char* path, unsigned attrib, find_t* found) {
+  return StartSearch(path, attrib, found, true);
+}
+
+unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<FoundDirectory>* out) {
+  ResolvedDir dir;
+  std::string pattern;
+  if (unsigned err = ResolveParent(path, &dir, &pattern)) {
+    out->clear();
+    return Fail(err);
+  }
+  if (attrib == A_VOLID) {
+    out->clear();
+    return Fail(DOSERR_NO_MORE_FILES);
+  }
+  return ListSubdirectories(dir.hostDir, pattern, attrib, out);
+}
+
+unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
+                            std::vector<FoundDirectory>* out) {
+  return ListSubdirectories(dir.hostDir, pattern ? pattern : "", attrib, out);
 }
 
 unsigned _dos_findnext(find_t* found) {

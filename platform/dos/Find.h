@@ -4,6 +4,9 @@
 // volume label alone asks for the label, which these drives do not have.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/dos/DosTypes.h"
 
 namespace dos {
@@ -12,5 +15,26 @@ namespace dos {
 // drive, 21 not ready, 18 nothing (more) found.
 unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found);
 unsigned _dos_findnext(find_t* found);
+
+// Find-first that gives only the directories (".", ".." and subdirectories) the mask admits,
+// with the same records and order; find-next goes on with it. The other entries are passed
+// over without reading their status.
+unsigned FindFirstDirectory(const char* path, unsigned attrib, find_t* found);
+
+// A subdirectory found by FindSubdirectories: its DOS name, and where it is on the host, so
+// that its own subdirectories are listed without walking its DOS path from the root again.
+struct FoundDirectory {
+  char name[13];
+  std::string hostDir;
+};
+
+// The subdirectories matching the pattern of `path` ("C:\DIR\*.*") that find-first with
+// `attrib` would give, in its order, "." and ".." left out; the same errors (18 when none).
+// Only the names are read: an entry's status and attributes are taken only where the mask
+// leaves out hidden or system directories.
+unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<FoundDirectory>* out);
+// The same below a directory found before; `pattern` is a name pattern alone ("*.*").
+unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
+                            std::vector<FoundDirectory>* out);
 
 }  // namespace dos

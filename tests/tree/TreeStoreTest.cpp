@@ -1,6 +1,11 @@
 // The tree store on fixture trees: the scan, its capacity rule, the layout and the edits.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +44,20 @@ class TreeStoreTest : public treetest::TreeFixture {
 
 const Records kEmpty = {{"C:\\", 0}, {"End Of Dir", 255}};
 
+// The walk as plain find-first and find-next give it, for holding the scan against.
+void PlainWalk(const std::string& path, int depth, int level, Records* out) {
+  if (depth > level || path.size() + 4 >= 80) return;
+  std::vector<std::string> names;
+  dos::find_t f{};
+  for (unsigned rc = dos::_dos_findfirst((path + "\\*.*").c_str(), 0x17, &f); rc == 0;
+       rc = dos::_dos_findnext(&f))
+    if (f.name[0] != '.' && (f.attrib & 0x10)) names.emplace_back(f.name);
+  for (const std::string& name : names) {
+    out->emplace_back(name, depth);
+    if (path.size() + 1 + name.size() < 80) PlainWalk(path + "\\" + name, depth + 1, level, out);
+  }
+}
+
 TEST_F(TreeStoreTest, TheSearchLevelLimitsTheDepthAndTheOrderIsDepthFirst) {
   MakeDirs({"A/B/C", "A/B2", "D"});
   ASSERT_EQ(Build(1), 0);
@@ -65,6 +84,64 @@ TEST_F(TreeStoreTest, HiddenAndSystemDirectoriesAreListedFilesAndDotEntriesAreNo
       Contents(),
       (Records{
           {"C:\\", 0}, {"HID", 1}, {"PLAIN", 1}, {"SUB", 2}, {"SYS", 1}, {"End Of Dir", 255}}));
+}
+
+// Files beside every directory, long names seen through aliases, hidden and system
+// directories, links to directories and files, a dot directory, a FIFO, and a chain that
+// passes the 80-byte path limit: the scan gives what the plain walk gives.
+TEST_F(TreeStoreTest, TheScanGivesThePlainWalksTreeOnATreeWithFiles) {
+  MakeDirs({"SRC/LIB/DEEP", "SRC/Long directory name/inner", "SRC/Long directory other", "HID/SUB",
+            "SYS", ".git/objects", "mixed Case/x",
+            "CHAIN1234/CHAIN1234/CHAIN1234/CHAIN1234/CHAIN1234/CHAIN1234/CHAIN1234/CHAIN1234/"
+            "CHAIN1234/CHAIN1234"});
+  for (const char* dir : {"", "SRC/", "SRC/LIB/", "SRC/Long directory name/", "HID/", "SYS/"})
+    for (int i = 0; i < 10; ++i) {
+      std::string name = std::string(dir) + (i % 2 ? "file " : "F") + std::to_string(i) + ".txt";
+      std::ofstream(DriveC() / name) << "x";
+    }
+  std::filesystem::create_directory_symlink(DriveC() / "SRC", DriveC() / "LINKDIR");
+  std::filesystem::create_symlink(DriveC() / "F0.txt", DriveC() / "LINKFILE");
+  ASSERT_EQ(mkfifo((DriveC() / "PIPE").c_str(), 0600), 0);
+  tree.SetDrive(2);
+  ASSERT_EQ(dos::_dos_setfileattr("C:\\HID", 0x12), 0u);
+  ASSERT_EQ(dos::_dos_setfileattr("C:\\SYS", 0x14), 0u);
+  for (int level : {1, 2, 32}) {
+    Records want = {{"C:\\", 0}};
+    PlainWalk("C:", 1, level, &want);
+    want.emplace_back("End Of Dir", 255);
+    ASSERT_EQ(Build(level), 0);
+    EXPECT_EQ(Contents(), want) << level;
+  }
+  // Some of the chain is listed; none of the files or links is.
+  EXPECT_GT(Contents().size(), 14u);
+  for (const auto& [name, level] : Contents()) EXPECT_EQ(name.find('.'), std::string::npos) << name;
+}
+
+// "C:" and eight parts of nine bytes make 74 bytes, and the pattern still fits; the ninth part
+// is listed, but its path of 83 bytes is not walked. A path of 76 to 79 bytes is listed but
+// has no room for its pattern. Deeper than the search level nothing counts.
+TEST_F(TreeStoreTest, DirectoriesWhosePathWouldPassTheLimitAreListedAndCounted) {
+  const std::string part = "CHAIN123/";
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += part;
+  struct Case {
+    std::string chain;
+    int level;
+    int records;  // root and end marker included
+    int leftOut;
+  } cases[] = {
+      {nine + "TENTH", 32, 11, 1},               // the ninth is listed, not walked
+      {nine, 32, 11, 0},                         // the ninth has no subdirectories to leave out
+      {nine + "TENTH", 9, 11, 0},                // its subdirectories lie below the search level
+      {nine.substr(0, 72) + "AB/C", 32, 11, 1},  // a path of 77 bytes: no room for "\*.*"
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(DriveC() / "CHAIN123");
+    MakeDirs({c.chain});
+    ASSERT_EQ(Build(c.level), 0) << c.chain;
+    EXPECT_EQ(tree.Count(), c.records) << c.chain;
+    EXPECT_EQ(tree.LeftOut(), c.leftOut) << c.chain;
+  }
 }
 
 TEST_F(TreeStoreTest, ABufferTooSmallKeepsThePartialTreeAndRoomForTheEndMarker) {

@@ -107,6 +107,26 @@ TEST_F(TreeViewTest, TooManyDirectoriesAreReportedAndThePartialTreeIsShown) {
   EXPECT_EQ(FindRun(runs, "C"), nullptr);
 }
 
+// A chain 90 bytes deep: the ninth directory (83 bytes) is listed but not walked, and the
+// scan says so once, after its progress window has gone.
+TEST_F(TreeViewTest, ADirectoryLeftOutForItsPathLengthIsReportedOnce) {
+  std::string chain;
+  for (int i = 0; i < 10; ++i) chain += "CHAIN123/";
+  MakeDirs({chain, "OTHER"});
+  Setting("Level", "32");
+  Setting("Treemode", "0");
+  Run({DumpLine(1), ShotLine("left-out.png"), "key Enter", DumpLine(2), "quit"});
+  const std::string text = "1 個のディレクトリはパスが長すぎて検索できません";
+  std::string first = DumpText(1);
+  size_t at = first.find(text);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(first.find(text, at + 1), std::string::npos);
+  EXPECT_NE(first.find("caption=\"エラー\""), std::string::npos);
+  EXPECT_EQ(DumpText(2).find(text), std::string::npos);
+  std::vector<treetest::TextRun> runs = RunsOf(DumpText(2), kTree2);
+  EXPECT_NE(FindRun(runs, "OTHER"), nullptr);
+}
+
 TEST_F(TreeViewTest, AClickSelectsTheBoxUnderItAndTheRightButtonOpensTheMenu) {
   MakeDirs({"A", "B"});
   // The view's client area starts at 1, 90 on the screen. B's box: x 98..170, y 90..124.
