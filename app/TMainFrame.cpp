@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kFileRecordSize = 24;
+constexpr int kFileRecordSize = static_cast<int>(sizeof(FileEntry));
 
 int DriveFromLetter(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a';

@@ -1,4 +1,5 @@
-// One listed file or directory: the 24-byte record of the frame's file list block.
+// One listed file or directory: the record of the frame's file list block. The size is the
+// true one, beyond 4 GB too; nothing stores these records on disk.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ struct FileEntry {
   uint16_t Date;   // DOS packed date
   uint16_t Time;   // DOS packed time
   uint16_t State;  // FE_CURSOR, FE_MARKED
-  uint32_t Size;   // 0 for directories
+  uint64_t Size;   // 0 for directories
 
   bool IsDirectory() const { return (Attrib & FA_DIRECTORY) != 0; }
   bool IsParent() const { return Name[0] == '.' && Name[1] == '.' && Name[2] == 0; }
@@ -23,4 +24,4 @@ struct FileEntry {
   // Name, then "." and Ext when Ext is not empty.
   std::string FullName() const;
 };
-static_assert(sizeof(FileEntry) == 24, "the file list block holds 24-byte records");
+static_assert(sizeof(FileEntry) == 32, "the file list block is sized by the record");

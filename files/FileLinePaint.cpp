@@ -44,9 +44,7 @@ void DrawDateTime(HDC dc, const FileEntry& e, int y) {
 
 void DrawSize(HDC dc, const FileEntry& e, int y) {
   const int w = Metrics().CharW;
-  char formatted[16];
-  wsprintf(formatted, "%12lu", static_cast<unsigned long>(e.Size));
-  std::string text = GroupDigits(formatted, 12);
+  std::string text = GroupDigits(e.Size, 12);
   SIZE extent{};
   GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   TextOut(dc, 33 * w - extent.cx, y, text.c_str(), static_cast<int>(text.size()));

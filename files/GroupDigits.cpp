@@ -1,5 +1,6 @@
 #include "files/GroupDigits.h"
 
+#include <cstdio>
 #include <cstring>
 
 std::string GroupDigits(const char* formatted, int width) {
@@ -22,4 +23,10 @@ std::string GroupDigits(const char* formatted, int width) {
   if (static_cast<int>(out.size()) < width)
     out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
   return out;
+}
+
+std::string GroupDigits(uint64_t value, int width) {
+  char formatted[24];
+  std::snprintf(formatted, sizeof formatted, "%12llu", static_cast<unsigned long long>(value));
+  return GroupDigits(formatted, width);
 }

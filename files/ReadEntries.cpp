@@ -22,12 +22,22 @@ void AddParentEntry(FileEntry* records, ListingResult& r) {
   ++r.dirCount;
 }
 
+// A full listing stops at the first entry it has no room for: that one tells that the
+// listing was cut.
+bool Full(const ListingRequest& q, ListingResult& r) {
+  if (r.count < q.capacity) return false;
+  r.cut = true;
+  return true;
+}
+
+// Only the directories are read here: the files' status is taken once, by the next pass.
 void AddDirectories(const ListingRequest& q, FileEntry* records, ListingResult& r) {
   dos::find_t f;
   std::string pattern = JoinPath(q.path, "*.*");
-  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kDirectoryMask, &f);
-       rc == 0 && r.count < q.capacity; rc = dos::_dos_findnext(&f)) {
+  for (unsigned rc = dos::FindFirstDirectory(pattern.c_str(), kDirectoryMask, &f); rc == 0;
+       rc = dos::_dos_findnext(&f)) {
     if (!(f.attrib & FA_DIRECTORY) || IsDotEntry(f.name)) continue;
+    if (Full(q, r)) return;
     FillEntry(records[r.count++], f.name, f.attrib, f.wr_date, f.wr_time, 0);
     ++r.dirCount;
   }
@@ -36,11 +46,12 @@ void AddDirectories(const ListingRequest& q, FileEntry* records, ListingResult& 
 void AddFiles(const ListingRequest& q, FileEntry* records, ListingResult& r) {
   dos::find_t f;
   std::string pattern = JoinPath(q.path, q.mask);
-  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kFileMask, &f);
-       rc == 0 && r.count < q.capacity; rc = dos::_dos_findnext(&f)) {
+  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kFileMask, &f); rc == 0;
+       rc = dos::_dos_findnext(&f)) {
     if (!(f.attrib & q.filter) && f.attrib != 0) continue;
-    FillEntry(records[r.count++], f.name, f.attrib, f.wr_date, f.wr_time, f.size);
-    r.totalBytes += f.size;
+    if (Full(q, r)) return;
+    FillEntry(records[r.count++], f.name, f.attrib, f.wr_date, f.wr_time, f.fullSize);
+    r.totalBytes += f.fullSize;
   }
 }
 
@@ -51,7 +62,7 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
 }
 
 void FillEntry(FileEntry& entry, const char* foundName, uint8_t attrib, uint16_t date,
-               uint16_t time, uint32_t size) {
+               uint16_t time, uint64_t size) {
   std::memset(&entry, 0, sizeof entry);
   std::string_view name(foundName);
   size_t firstDot = win::FindByte(name, '.');
@@ -79,17 +90,13 @@ ListingResult ReadEntries(const ListingRequest& q, FileEntry* records) {
   // Below a root ".." comes first, also without subdirectories.
   if (q.path.size() != 3) AddParentEntry(records, r);
   if (q.subdirectories) AddDirectories(q, records, r);
-  AddFiles(q, records, r);
+  if (!r.cut) AddFiles(q, records, r);
   if (r.count > 0) records[0].State = FE_CURSOR;
   return r;
 }
 
-uint32_t DriveFreeBytes(const std::string& path) {
-  dos::diskfree_t df{};
+uint64_t DriveFreeBytes(const std::string& path) {
   unsigned drive = path.empty() ? 0 : static_cast<unsigned>((path[0] & 0xDF) - 0x40);
-  if (dos::_dos_getdiskfree(drive, &df) != 0) return 0;
-  double bytes =
-      static_cast<double>(df.avail_clusters) * df.sectors_per_cluster * df.bytes_per_sector;
-  // Converting a value beyond 32 bits would be undefined: such a disk shows the most there is.
-  return bytes >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes);
+  uint64_t bytes = 0;
+  return dos::GetDiskFreeBytes(drive, &bytes) == 0 ? bytes : 0;
 }

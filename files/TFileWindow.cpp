@@ -23,6 +23,7 @@
 namespace {
 
 constexpr UINT kPathTooLongText = 61;  // "ディレクトリ名が長すぎます"
+constexpr UINT kListingCutText = 46;  // "全てのファイルを表示できませんでした"
 
 }  // namespace
 
@@ -124,6 +125,7 @@ void TFileWindow::ReadList() {
   // 3.
   m_freeBytes = DriveFreeBytes(m_path);
   m_dirCount = 0;
+  bool cut = false;
   if (LockedBlock<FileEntry> records = Records()) {
     ListingRequest request{m_path, m_mask, settings::Int("Subdir", 1) == 1,
                            static_cast<unsigned>(settings::Int("FileAttribute", 39)),
@@ -133,6 +135,7 @@ void TFileWindow::ReadList() {
     m_count = r.count;
     m_dirCount = r.dirCount;
     m_totalBytes = r.totalBytes;
+    cut = r.cut;
   }
   // 4.
   SetRange();
@@ -142,6 +145,8 @@ void TFileWindow::ReadList() {
   wait.Restore();
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(0);
+  // A listing cut at the block's capacity says so once.
+  if (cut) ShowError(m_frame, kListingCutText);
 }
 
 void TFileWindow::ApplySavedSort() {
@@ -154,15 +159,13 @@ void TFileWindow::ApplySavedSort() {
 }
 
 std::string TFileWindow::StatusText() const {
-  char files[16], total[16], marked[16], free[16];
+  char files[16];
   wsprintf(files, "%d", m_count - m_dirCount);
-  wsprintf(total, "%12lu", static_cast<unsigned long>(m_totalBytes));
-  wsprintf(marked, "%12lu", static_cast<unsigned long>(m_markedBytes));
-  wsprintf(free, "%12lu", static_cast<unsigned long>(m_freeBytes));
   std::string format = LoadText(12);
   char text[WSPRINTF_LIMIT];
-  wsprintf(text, format.c_str(), GroupDigits(files, 5).c_str(), GroupDigits(total, 12).c_str(),
-           GroupDigits(marked, 12).c_str(), GroupDigits(free, 12).c_str());
+  wsprintf(text, format.c_str(), GroupDigits(files, 5).c_str(),
+           GroupDigits(m_totalBytes, 12).c_str(), GroupDigits(m_markedBytes, 12).c_str(),
+           GroupDigits(m_freeBytes, 12).c_str());
   return text;
 }
 

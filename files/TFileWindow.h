@@ -68,9 +68,9 @@ class TFileWindow : public TPane {
   int Count() const { return m_count; }
   int MarkCount() const { return m_markCount; }
   int DirCount() const { return m_dirCount; }
-  uint32_t MarkedBytes() const { return m_markedBytes; }
-  uint32_t TotalBytes() const { return m_totalBytes; }
-  uint32_t FreeBytes() const { return m_freeBytes; }
+  uint64_t MarkedBytes() const { return m_markedBytes; }
+  uint64_t TotalBytes() const { return m_totalBytes; }
+  uint64_t FreeBytes() const { return m_freeBytes; }
   int VisibleLines();
   int LineHeight() const;
   // The status line text as UpdateStatus builds it.
@@ -107,9 +107,9 @@ class TFileWindow : public TPane {
   int m_count = 0;
   int m_markCount = 0;
   std::string m_path;  // up to 80 characters
-  uint32_t m_markedBytes = 0;
-  uint32_t m_totalBytes = 0;
-  uint32_t m_freeBytes = 0;
+  uint64_t m_markedBytes = 0;
+  uint64_t m_totalBytes = 0;
+  uint64_t m_freeBytes = 0;
   int m_dirCount = 0;
   HGLOBAL m_block = nullptr;
   std::string m_savedTreePath;

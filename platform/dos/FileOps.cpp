@@ -328,6 +328,17 @@ unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
   return 0;
 }
 
+unsigned GetDiskFreeBytes(unsigned drive, uint64_t* bytes) {
+  int d = DriveIndex(drive);
+  const DriveInfo* info = GetDriveInfo(d);
+  if (!info) return Fail(DOSERR_INVALID_DRIVE);
+  if (!IsDriveReady(d)) return Fail(DOSERR_NOT_READY);
+  struct statvfs vfs {};
+  if (statvfs(info->root.c_str(), &vfs) != 0) return Fail(DOSERR_NOT_READY);
+  if (bytes) *bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  return 0;
+}
+
 void _dos_diskreset() {
   sync();
   InvalidateAllDirTables();

@@ -38,6 +38,8 @@ uint8_t _dos_fcbrename(const ExtendedFcb* fcb);
 // that keeps the total within 65,535 clusters, and at most 65,535 clusters, so a large disk
 // reports just under 2 GB free, as DOS does for big drives.
 unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free);
+// The same drive's free space in bytes, without DOS's scaling and cap.
+unsigned GetDiskFreeBytes(unsigned drive, uint64_t* bytes);
 // 0Dh: writes the host's buffers and forgets every cached directory (the disk may have been
 // changed).
 void _dos_diskreset();

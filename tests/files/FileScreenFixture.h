@@ -20,8 +20,8 @@ struct Snapshot {
   int count = 0;
   int dirCount = 0;
   int markCount = 0;
-  uint32_t markedBytes = 0;
-  uint32_t totalBytes = 0;
+  uint64_t markedBytes = 0;
+  uint64_t totalBytes = 0;
   std::vector<std::string> names;  // full names in listing order
   std::vector<bool> marked;
 

@@ -23,3 +23,16 @@ TEST(GroupDigits, GroupsByThreesFromTheRightAndRightAligns) {
   for (const Case& c : cases)
     EXPECT_EQ(GroupDigits(c.formatted, c.width), c.grouped) << '"' << c.formatted << '"';
 }
+
+TEST(GroupDigits, ByteCountsAreGroupedInFullOnSixtyFourBits) {
+  struct Case {
+    uint64_t value;
+    const char* grouped;
+  } cases[] = {
+      {0, "           0"},
+      {4294967295ull, "4,294,967,295"},
+      {4294967296ull, "4,294,967,296"},
+      {18446744073709551615ull, "18,446,744,073,709,551,615"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GroupDigits(c.value, 12), c.grouped) << c.value;
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "tests/files/FileScreenFixture.h"
@@ -79,10 +84,67 @@ TEST_F(FileScreenTest, TheListingHoldsTwiceTheBufferAndOneRecords) {
     MakeFile(std::string("SUB/") + c + ".TXT", 1);
   }
   Snapshot root, below;
-  Run({"key Enter", Probe(&root), "key Enter", Probe(&below), "quit"});
+  // Each listing is cut: Enter closes its message box.
+  Run({"key Enter", "key Enter", Probe(&root), "key Enter", "key Enter", Probe(&below), DumpLine(1),
+       "quit"});
+  EXPECT_FALSE(Has(DumpText(1), "caption=\"エラー\""));
   EXPECT_EQ(root.Listing(), "SUB A.TXT B.TXT C.TXT D.TXT E.TXT F.TXT");
   EXPECT_EQ(below.Listing(), ".. A.TXT B.TXT C.TXT D.TXT E.TXT F.TXT");
   EXPECT_EQ(below.count, 7);
+}
+
+// With Buffer 3 the block holds 7 records: the root's 7 fill it and say nothing, SUB's 8 (".."
+// and 7 files) are cut at 7 and say so once, in an error box.
+TEST_F(FileScreenTest, AListingCutAtTheCapacitySaysSoOnce) {
+  Setting("Buffer", "3");
+  MakeDir("SUB");
+  for (char c = 'A'; c <= 'G'; ++c) {
+    if (c <= 'F') MakeFile(std::string(1, c) + ".TXT", 1);
+    MakeFile(std::string("SUB/") + c + ".TXT", 1);
+  }
+  Snapshot root, below;
+  Run({"key Enter", Probe(&root), "key Enter", DumpLine(1), "key Enter", Probe(&below), "quit"});
+  EXPECT_EQ(root.count, 7);
+  EXPECT_EQ(below.Listing(), ".. A.TXT B.TXT C.TXT D.TXT E.TXT F.TXT");
+  const std::string text = win::ToCp932("全てのファイルを表示できませんでした");
+  int boxes = 0;
+  for (const auto& m : win::test::ModalHistory())
+    if (m.messageBox && m.text == text) {
+      ++boxes;
+      EXPECT_EQ(m.caption, win::ToCp932("エラー"));
+    }
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(Has(DumpText(1), "全てのファイルを表示できませんでした"));
+}
+
+// Sizes past 32 bits, as sparse files: each line shows its true size, and the total and the
+// marked total add them in full.
+TEST_F(FileScreenTest, SizesAndTotalsBeyondFourGigabytesAreShownInFull) {
+  struct Case {
+    const char* name;
+    uint64_t size;
+    const char* shown;
+  } cases[] = {
+      {"A0.DAT", 0, "           0"},
+      {"B4GLESS1.DAT", 4294967295ull, "4,294,967,295"},
+      {"C4G.DAT", 4294967296ull, "4,294,967,296"},
+      {"D5G.DAT", 5368709120ull, "5,368,709,120"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(DriveC() / c.name).close();
+    ASSERT_EQ(truncate((DriveC() / c.name).c_str(), static_cast<off_t>(c.size)), 0) << c.name;
+  }
+  Snapshot s;
+  Run({"key Enter", "key Down", "key Down", "key Enter", "key Enter", Probe(&s), DumpLine(1),
+       "quit"});
+  std::string dump = DumpText(1);
+  for (const Case& c : cases) EXPECT_TRUE(Has(dump, std::string("\"") + c.shown + "\"")) << c.name;
+  EXPECT_EQ(s.totalBytes, 4294967295ull + 4294967296ull + 5368709120ull);
+  EXPECT_EQ(s.markedBytes, 4294967296ull + 5368709120ull);
+  EXPECT_TRUE(Has(s.status,
+                  "ﾌｧｲﾙ全部で 13,958,643,711 ﾊﾞｲﾄ  選択されたﾌｧｲﾙ全部で "
+                  "9,663,676,416 ﾊﾞｲﾄ"))
+      << s.status;
 }
 
 TEST_F(FileScreenTest, TheStatusLineGroupsItsNumbers) {

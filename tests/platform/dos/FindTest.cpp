@@ -7,6 +7,7 @@
 
 #include "DosFixture.h"
 #include "platform/dos/Attributes.h"
+#include "platform/dos/FileOps.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/win/base/Cp932.h"
 
@@ -100,6 +101,78 @@ TEST_F(FindTest, RecordCarriesSizeAndTimeInTwoSecondUnits) {
   EXPECT_EQ(f.wr_date, ((2026 - 1980) << 9) | (12 << 5) | 20);
   EXPECT_EQ(f.wr_time, (9 << 11) | (41 << 5) | 18);  // 37 s is unit 18
   EXPECT_EQ(f.attrib & dos::A_ARCH, dos::A_ARCH);
+}
+
+// The size field stops at 4 GB - 1 as DOS's does; the full size is there beside it.
+TEST_F(FindTest, RecordsCarryTheFullSizeBesideTheDosField) {
+  struct Case {
+    uint64_t size;
+    uint32_t dosField;
+  } cases[] = {{0, 0},
+               {4294967295ull, 4294967295u},
+               {4294967296ull, 4294967295u},
+               {5368709120ull, 4294967295u}};
+  for (const Case& c : cases) {
+    auto p = MakeFile("sparse.bin");
+    ASSERT_EQ(truncate(p.c_str(), static_cast<off_t>(c.size)), 0);
+    dos::find_t f{};
+    ASSERT_EQ(dos::_dos_findfirst("C:\\SPARSE.BIN", 0x27, &f), 0u);
+    EXPECT_EQ(f.size, c.dosField) << c.size;
+    EXPECT_EQ(f.fullSize, c.size);
+  }
+  uint64_t bytes = 0;
+  dos::diskfree_t df{};
+  ASSERT_EQ(dos::GetDiskFreeBytes(3, &bytes), 0u);
+  ASSERT_EQ(dos::_dos_getdiskfree(3, &df), 0u);
+  EXPECT_GE(bytes, uint64_t{df.avail_clusters} * df.sectors_per_cluster * df.bytes_per_sector);
+  EXPECT_EQ(dos::GetDiskFreeBytes(27, &bytes), dos::DOSERR_INVALID_DRIVE);
+}
+
+// The directory-only finds give exactly the directories the plain find gives, for every mask:
+// FindFirstDirectory the same records, FindSubdirectories the same names without "." and "..".
+TEST_F(FindTest, DirectoryOnlyFindsGiveThePlainFindsDirectories) {
+  if (!m_xattrs) GTEST_SKIP() << "no user extended attributes on " << m_c;
+  MakeFile("sub/file.txt");
+  MakeDir("sub/Long inner name");
+  MakeDir("sub/plain");
+  SetDosAttrib(MakeDir("sub/hid"), "0x2");
+  SetDosAttrib(MakeDir("sub/sys"), "0x4");
+  MakeFile("sub/dir.txt");
+  symlink((m_c / "sub" / "plain").c_str(), (m_c / "sub" / "link").c_str());
+  for (unsigned mask : {0x00u, 0x10u, 0x12u, 0x14u, 0x16u, 0x17u, 0x37u}) {
+    for (const char* pattern : {"C:\\SUB\\*.*", "C:\\SUB\\?I*.*", "C:\\SUB\\PLAIN"}) {
+      // Name, attribute and date of each record.
+      auto describe = [](const dos::find_t& f) {
+        return std::string(f.name) + " " + std::to_string(f.attrib) + " " +
+               std::to_string(f.wr_date);
+      };
+      Names plain, records, names;
+      dos::find_t f{};
+      for (unsigned r = dos::_dos_findfirst(pattern, mask, &f); r == 0; r = dos::_dos_findnext(&f))
+        if (f.attrib & dos::A_SUBDIR) plain.push_back(describe(f));
+      for (unsigned r = dos::FindFirstDirectory(pattern, mask, &f); r == 0;
+           r = dos::_dos_findnext(&f))
+        records.push_back(describe(f));
+      std::vector<dos::FoundDirectory> found;
+      unsigned rc = dos::FindSubdirectories(pattern, mask, &found);
+      for (const auto& d : found) names.push_back(d.name);
+      EXPECT_EQ(records, plain) << pattern << " " << mask;
+      Names withoutDots;
+      for (const auto& n : plain)
+        if (n[0] != '.') withoutDots.push_back(n.substr(0, n.find(' ')));
+      EXPECT_EQ(names, withoutDots) << pattern << " " << mask;
+      EXPECT_EQ(rc, withoutDots.empty() ? dos::DOSERR_NO_MORE_FILES : 0u);
+    }
+  }
+  // Below a directory found before, as below its DOS path.
+  std::vector<dos::FoundDirectory> top, inner;
+  ASSERT_EQ(dos::FindSubdirectories("C:\\*.*", 0x16, &top), 0u);
+  ASSERT_EQ(top.size(), 1u);
+  ASSERT_EQ(dos::FindSubdirectories(top[0], "*.*", 0x16, &inner), 0u);
+  Names innerNames;
+  for (const auto& d : inner) innerNames.push_back(d.name);
+  EXPECT_EQ(innerNames, (Names{"HID", "LONGIN~1", "PLAIN", "SYS"}));
+  EXPECT_EQ(dos::FindSubdirectories("C:\\NOWHERE\\*.*", 0x16, &inner), dos::DOSERR_PATH_NOT_FOUND);
 }
 
 TEST_F(FindTest, AliasesResolveToTheirOwnEntryOnly) {
