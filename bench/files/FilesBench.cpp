@@ -15,6 +15,8 @@
 #include "files/FileLinePaint.h"
 #include "files/ReadEntries.h"
 #include "files/SortRecords.h"
+#include "platform/dos/DirHandles.h"
+#include "platform/dos/DirTable.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/user/Backend.h"
 #include "platform/win/user/WinUser.h"
@@ -84,6 +86,21 @@ void BM_ReadList1601AfterDiskReset(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadList1601AfterDiskReset)->Unit(benchmark::kMillisecond);
+
+// Cold for the DOS layer: the first listing of the directory in a run (names, aliases,
+// statuses and attributes all read afresh); the host's own caches stay warm, as they do for
+// the readdir and lstat below.
+void BM_ReadList1601Cold(benchmark::State& state) {
+  Drive();
+  std::vector<FileEntry> records(1601);
+  for (auto _ : state) {
+    dos::ForgetDirTables();
+    dos::CloseDirHandles();
+    benchmark::DoNotOptimize(DriveFreeBytes("C:\\BIG"));
+    ReadEntries(BigRequest(), records.data());
+  }
+}
+BENCHMARK(BM_ReadList1601Cold)->Unit(benchmark::kMillisecond);
 
 void BM_ReaddirLstat1601(benchmark::State& state) {
   std::string dir = (Drive().root / "c" / "big").string();

@@ -20,7 +20,7 @@ std::optional<std::string> DosPathResolver::HostPath(std::string_view path) {
 std::string DosPathResolver::MemberName(std::string_view path, const std::string& hostPath) {
   dos::Resolved r;
   std::string p(path);
-  if (dos::Resolve(p.c_str(), &r) == 0 && r.entry) return r.entry->dos;
+  if (dos::Resolve(p.c_str(), &r) == 0 && r.entry) return std::string(r.entry->dos());
   if (!r.name.empty()) return UpperAscii(r.name);
   return HostPathResolver().MemberName(path, hostPath);
 }
@@ -39,7 +39,7 @@ std::optional<std::string> DosPathResolver::HostName(const std::string& hostDir,
   if (IsDosName(sjisName)) {
     if (auto table = dos::GetDirTable(hostDir)) {
       const dos::DirEntry* e = table->FindDos(UpperAscii(sjisName));
-      if (e && e->kind == dos::EntryKind::File) return e->host;
+      if (e && e->kind == dos::EntryKind::File) return std::string(e->host());
     }
     // An alias the system saw recently gets its long name back, as files the DOS layer
     // creates do.

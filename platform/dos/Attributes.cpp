@@ -50,7 +50,7 @@ bool WriteXattrBits(const std::string& hostPath, unsigned bits) {
   return setxattr(hostPath.c_str(), kXattr, value, static_cast<size_t>(n), 0) == 0;
 }
 
-unsigned FallbackBits(const std::string& hostName, EntryKind kind) {
+unsigned FallbackBits(std::string_view hostName, EntryKind kind) {
   unsigned bits = 0;
   if (!hostName.empty() && hostName[0] == '.') bits |= A_HIDDEN;
   if (kind != EntryKind::Directory) bits |= A_ARCH;
@@ -110,9 +110,8 @@ time_t HostTime(uint16_t date, uint16_t time) {
 
 namespace {
 
-bool CachedBitsHold(const DirEntry* cache, const struct stat& st) {
-  return cache && cache->attrCtime == CtimeNs(st) &&
-         cache->attrIno == static_cast<uint64_t>(st.st_ino);
+bool CachedBitsHold(const AttrSlot* cache, const struct stat& st) {
+  return cache && cache->ctime == CtimeNs(st) && cache->ino == static_cast<uint64_t>(st.st_ino);
 }
 
 // `hostPath` gives the path when the extended attribute has to be read.
@@ -123,15 +122,15 @@ bool XattrsKnownUnsupported(const DirTable* table, const struct stat& st) {
 }
 
 template <typename PathOf>
-unsigned ComposeAttributes(const PathOf& hostPath, const std::string& hostName, EntryKind kind,
-                           const struct stat& st, const DirEntry* cache,
-                           const DirTable* table = nullptr) {
+unsigned ComposeAttributes(const PathOf& hostPath, std::string_view hostName, EntryKind kind,
+                           const struct stat& st, const DirTable* table, const DirEntry* entry) {
+  const AttrSlot* cache = table && entry ? table->KnownAttrSlotOf(*entry) : nullptr;
   unsigned attrib = 0;
   if (kind == EntryKind::Directory) attrib |= A_SUBDIR;
   if (kind != EntryKind::Directory && !(st.st_mode & S_IWUSR)) attrib |= A_RDONLY;
   int bits = -1;
   if (CachedBitsHold(cache, st)) {
-    bits = cache->attrCached;
+    bits = cache->bits;
   } else if (kind != EntryKind::LinkToDirectory && !XattrsKnownUnsupported(table, st)) {
     bool unsupported = false;
     bits = ReadXattrBits(hostPath(), &unsupported);
@@ -139,11 +138,12 @@ unsigned ComposeAttributes(const PathOf& hostPath, const std::string& hostName, 
       table->xattrsUnsupported = true;
       table->xattrsUnsupportedDev = st.st_dev;
     }
-    if (cache) {
+    if (table && entry) {
+      AttrSlot& slot = table->AttrSlotOf(*entry);
       int64_t ctime = CtimeNs(st);
-      cache->attrCtime = NowNs() - ctime < kRacyNs ? -1 : ctime;
-      cache->attrIno = static_cast<uint64_t>(st.st_ino);
-      cache->attrCached = bits;
+      slot.ctime = NowNs() - ctime < kRacyNs ? -1 : ctime;
+      slot.ino = static_cast<uint64_t>(st.st_ino);
+      slot.bits = bits;
     }
   }
   attrib |= bits >= 0 ? static_cast<unsigned>(bits) : FallbackBits(hostName, kind);
@@ -152,18 +152,21 @@ unsigned ComposeAttributes(const PathOf& hostPath, const std::string& hostName, 
 
 }  // namespace
 
-unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
-                      const struct stat& st, const DirEntry* cache) {
-  return ComposeAttributes([&] { return hostPath; }, hostName, kind, st, cache);
+unsigned AttributesOf(const std::string& hostPath, std::string_view hostName, EntryKind kind,
+                      const struct stat& st, const DirTable* table, const DirEntry* entry) {
+  return ComposeAttributes([&] { return hostPath; }, hostName, kind, st, table, entry);
 }
 
 unsigned AttributesOfEntry(const DirTable& table, const DirEntry& entry, const struct stat& st) {
   const std::string& dir = table.hostDir;
-  auto path = [&] { return dir == "/" ? "/" + entry.host : dir + "/" + entry.host; };
-  return ComposeAttributes(path, entry.host, entry.kind, st, &entry, &table);
+  auto path = [&] {
+    std::string p = dir == "/" ? std::string() : dir;
+    return p.append("/").append(entry.host());
+  };
+  return ComposeAttributes(path, entry.host(), entry.kind, st, &table, &entry);
 }
 
-unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,
+unsigned SetAttributes(const std::string& hostPath, std::string_view hostName, EntryKind kind,
                        unsigned attrib) {
   if (attrib & (A_VOLID | A_SUBDIR)) return DOSERR_ACCESS_DENIED;
   if (kind == EntryKind::File) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/DirTable.h"
 
@@ -24,13 +25,15 @@ void DosDateTime(time_t t, uint16_t* date, uint16_t* time);
 time_t HostTime(uint16_t date, uint16_t time);
 
 // The attribute byte of an entry; `st` is its (link-followed for links to files) status.
-unsigned AttributesOf(const std::string& hostPath, const std::string& hostName, EntryKind kind,
-                      const struct stat& st, const DirEntry* cache = nullptr);
+// With `table` and its `entry`, the bits read are kept with the table.
+unsigned AttributesOf(const std::string& hostPath, std::string_view hostName, EntryKind kind,
+                      const struct stat& st, const DirTable* table = nullptr,
+                      const DirEntry* entry = nullptr);
 // The same for an entry of `table`, joining the path only when it is needed.
 unsigned AttributesOfEntry(const DirTable& table, const DirEntry& entry, const struct stat& st);
 
 // Sets read-only, hidden, system and archive. Fails with a DOS error code (0 on success).
-unsigned SetAttributes(const std::string& hostPath, const std::string& hostName, EntryKind kind,
+unsigned SetAttributes(const std::string& hostPath, std::string_view hostName, EntryKind kind,
                        unsigned attrib);
 
 // After a write: the archive bit, where the entry keeps its bits in the extended attribute.

@@ -118,7 +118,7 @@ int _chdir(const char* path) {
       Fail(DOSERR_PATH_NOT_FOUND);
       return -1;
     }
-    parts.push_back(r.entry->dos);
+    parts.emplace_back(r.entry->dos());
   }
   SetCurrentParts(r.dir.drive, std::move(parts));
   return 0;

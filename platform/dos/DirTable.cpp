@@ -1,10 +1,13 @@
 #include "platform/dos/DirTable.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <unordered_set>
 
@@ -13,13 +16,17 @@
 namespace dos {
 namespace {
 
-// Enough for a whole drive's tree to stay read between two scans; the entry bound keeps a
-// drive of huge directories from holding them all.
+// Enough for a drive of tens of thousands of directories to stay read between two scans,
+// within a bound of memory that keeps a whole large drive from holding them all.
 constexpr size_t kCachedTables = 32768;
-constexpr size_t kCachedEntries = 500'000;
+constexpr size_t kCachedBytes = 8u << 20;
+// What a cached directory costs besides its table: its path twice, the list and index nodes.
+constexpr size_t kCachedOverhead = 160;
 // A directory changed within this long of our read may change again unseen (time stamps
 // are coarse): its table is trusted only once.
 constexpr int64_t kRacyNs = 50'000'000;
+
+using MovedNames = std::unordered_map<std::string, std::string>;
 
 struct Cached {
   std::string dir;
@@ -30,18 +37,26 @@ struct Cached {
   bool racy = true;
   // Patched after changes of ours: read once more from this time on (0: no need).
   int64_t recheckAtNs = 0;
+  size_t bytes = 0;  // counted in g_cachedBytes
   // DOS name -> the host name it stood for when the system could last have seen or made
-  // it, kept while that differs from what the name stands for now.
-  std::unordered_map<std::string, std::string> moved;
+  // it, kept while that differs from what the name stands for now; made when first needed.
+  std::unique_ptr<MovedNames> moved;
+
+  MovedNames& Moved() {
+    if (!moved) moved = std::make_unique<MovedNames>();
+    return *moved;
+  }
+  bool HasMoved() const { return moved && !moved->empty(); }
 };
 
 // Names that vanished are kept to this many, so a directory that churns stays small.
 constexpr size_t kMovedNames = 4096;
 
-// Most recently used first; the index finds a directory's place in it.
+// Most recently used first; the index (keyed by the node's own path) finds a directory's
+// place in it.
 std::list<Cached> g_lru;
-std::unordered_map<std::string, std::list<Cached>::iterator> g_index;
-size_t g_cachedEntries = 0;
+std::unordered_map<std::string_view, std::list<Cached>::iterator> g_index;
+size_t g_cachedBytes = 0;
 
 int64_t Ns(const timespec& t) {
   return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -59,24 +74,28 @@ bool HasLowerAscii(std::string_view s) {
   return false;
 }
 
-EntryKind KindOf(const std::string& hostDir, const char* name, unsigned char type) {
+EntryKind KindOf(int dirFd, const char* name, unsigned char type) {
   switch (type) {
     case DT_DIR:
       return EntryKind::Directory;
     case DT_REG:
       return EntryKind::File;
-    case DT_LNK:
+    case DT_LNK: {
+      // Known to be a link: only its target tells.
+      struct stat target {};
+      bool toDirectory = fstatat(dirFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode);
+      return toDirectory ? EntryKind::LinkToDirectory : EntryKind::File;
+    }
     case DT_UNKNOWN:
       break;
     default:
       return EntryKind::Special;
   }
-  std::string path = hostDir + "/" + name;
   struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return EntryKind::File;
+  if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::File;
   if (S_ISLNK(st.st_mode)) {
     struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
+    if (fstatat(dirFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode))
       return EntryKind::LinkToDirectory;
     return EntryKind::File;  // a link to a file, or a dangling or looping link
   }
@@ -85,26 +104,36 @@ EntryKind KindOf(const std::string& hostDir, const char* name, unsigned char typ
   return EntryKind::Special;
 }
 
-std::optional<std::vector<DirEntry>> ReadHostEntries(const std::string& hostDir, size_t expected) {
-  DIR* d = opendir(hostDir.c_str());
-  if (!d) return std::nullopt;
-  std::vector<DirEntry> entries;
+// The directory's entries in one pass of getdents: its status was taken by the caller, so
+// the directory stream's own check of it is not needed.
+std::optional<std::vector<HostEntry>> ReadHostEntries(const std::string& hostDir, size_t expected) {
+  int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<HostEntry> entries;
   entries.reserve(expected);
-  while (dirent* e = readdir(d)) {
-    if (e->d_name[0] == '.' && (e->d_name[1] == '\0' || (e->d_name[1] == '.' && !e->d_name[2])))
-      continue;
-    DirEntry entry;
-    entry.host = e->d_name;
-    entry.kind = KindOf(hostDir, e->d_name, e->d_type);
-    entries.push_back(std::move(entry));
+  alignas(dirent64) static char buffer[32768];
+  while (true) {
+    ssize_t n = getdents64(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      const char* name = e->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && !name[2]))) continue;
+      entries.push_back({name, KindOf(fd, name, e->d_type)});
+    }
   }
-  closedir(d);
+  close(fd);
   return entries;
 }
 
 // Names and aliases depend only on the host names, so the same entries of the same kinds
 // give the same table.
-bool SameEntries(const DirTable& old, const std::vector<DirEntry>& entries) {
+bool SameEntries(const DirTable& old, const std::vector<HostEntry>& entries) {
   if (old.entries.size() != entries.size()) return false;
   for (const auto& e : entries) {
     const DirEntry* was = old.FindHost(e.host);
@@ -116,79 +145,149 @@ bool SameEntries(const DirTable& old, const std::vector<DirEntry>& entries) {
 }  // namespace
 
 const DirEntry* DirTable::FindDos(std::string_view dosName) const {
-  auto it = byDos.find(std::string(dosName));
-  return it == byDos.end() ? nullptr : &entries[it->second];
+  auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
+                             [](const DirEntry& e, std::string_view n) { return e.dos() < n; });
+  return it != entries.end() && it->dos() == dosName ? &*it : nullptr;
 }
 
 const DirEntry* DirTable::FindHost(std::string_view hostName) const {
-  auto it = byHost.find(std::string(hostName));
-  return it == byHost.end() ? nullptr : &entries[it->second];
+  auto it =
+      std::lower_bound(byHost.begin(), byHost.end(), hostName,
+                       [this](uint32_t i, std::string_view n) { return entries[i].host() < n; });
+  return it != byHost.end() && entries[*it].host() == hostName ? &entries[*it] : nullptr;
 }
 
-std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntry> entries) {
+AttrSlot& DirTable::AttrSlotOf(const DirEntry& entry) const {
+  if (attrs.empty()) attrs.resize(entries.size());
+  return attrs[static_cast<size_t>(&entry - entries.data())];
+}
+
+const AttrSlot* DirTable::KnownAttrSlotOf(const DirEntry& entry) const {
+  return attrs.empty() ? nullptr : &attrs[static_cast<size_t>(&entry - entries.data())];
+}
+
+DirTable::DirTable(const DirTable& other)
+    : hostDir(other.hostDir),
+      entries(other.entries),
+      byHost(other.byHost),
+      aliasCount(other.aliasCount),
+      hasMovedNames(other.hasMovedNames),
+      xattrsUnsupported(other.xattrsUnsupported),
+      xattrsUnsupportedDev(other.xattrsUnsupportedDev),
+      attrs(other.attrs) {
+  for (const DirEntry& e : entries) namesSize += e.hostLength + e.dosLength + 2u;
+  names = std::make_unique<char[]>(namesSize);
+  char* at = names.get();
+  for (DirEntry& e : entries) {
+    size_t n = e.hostLength + e.dosLength + 2u;
+    std::memcpy(at, e.names, n);
+    e.names = at;
+    at += n;
+  }
+}
+
+size_t DirTable::Bytes() const {
+  size_t bytes = sizeof(DirTable) + hostDir.capacity() + entries.capacity() * sizeof(DirEntry) +
+                 namesSize + byHost.capacity() * sizeof(uint32_t);
+  bytes += attrs.capacity() * sizeof(AttrSlot);
+  for (const auto& e : addedNames) bytes += 32 + sizeof e;
+  return bytes;
+}
+
+std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries) {
   // 1. Names that are valid DOS names show as themselves, unless a case twin shares the
   //    name; of twins, only one already written in upper case keeps it.
   std::vector<std::optional<std::string>> shown(entries.size());
-  std::unordered_map<std::string, std::vector<size_t>> groups;
-  groups.reserve(entries.size());
+  std::vector<uint32_t> byShown;  // the entries that show as themselves, twins side by side
+  byShown.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     shown[i] = ShownAsItself(entries[i].host);
-    if (shown[i]) groups[*shown[i]].push_back(i);
+    if (shown[i]) byShown.push_back(static_cast<uint32_t>(i));
   }
+  std::sort(byShown.begin(), byShown.end(),
+            [&](uint32_t a, uint32_t b) { return *shown[a] < *shown[b]; });
+  std::vector<std::string> dos(entries.size());
+  std::vector<std::string_view> kept;  // sorted, as byShown is
+  kept.reserve(byShown.size());
+  std::vector<bool> alias(entries.size(), true);
+  for (size_t k = 0; k < byShown.size();) {
+    size_t end = k + 1;
+    while (end < byShown.size() && *shown[byShown[end]] == *shown[byShown[k]]) ++end;
+    for (size_t j = k; j < end; ++j) {
+      uint32_t i = byShown[j];
+      if (end - k == 1 || !HasLowerAscii(entries[i].host)) {
+        dos[i] = std::move(*shown[i]);
+        kept.push_back(dos[i]);
+        alias[i] = false;
+      }
+    }
+    k = end;
+  }
+  // The host names' byte order serves the aliases and the table's host index alike.
+  std::vector<uint32_t> byHostName(entries.size());
+  for (uint32_t i = 0; i < byHostName.size(); ++i) byHostName[i] = i;
+  std::sort(byHostName.begin(), byHostName.end(),
+            [&](uint32_t a, uint32_t b) { return entries[a].host < entries[b].host; });
+  std::vector<uint32_t> needAlias;
+  for (uint32_t i : byHostName)
+    if (alias[i]) needAlias.push_back(i);
+  // Names taken: the kept ones, and the aliases given so far.
   std::unordered_set<std::string> taken;
-  taken.reserve(entries.size());
-  std::vector<size_t> needAlias;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    bool keep = false;
-    if (shown[i]) {
-      const auto& group = groups[*shown[i]];
-      keep = group.size() == 1 || !HasLowerAscii(entries[i].host);
-    }
-    if (keep) {
-      entries[i].dos = *shown[i];
-      taken.insert(entries[i].dos);
-    } else {
-      needAlias.push_back(i);
-    }
-  }
+  taken.reserve(needAlias.size());
+  auto take = [&](const std::string& name) {
+    if (std::binary_search(kept.begin(), kept.end(), std::string_view(name))) return false;
+    return taken.insert(name).second;
+  };
   // 2. Aliases in the order of the long names, so that they do not depend on readdir.
-  std::sort(needAlias.begin(), needAlias.end(),
-            [&](size_t a, size_t b) { return entries[a].host < entries[b].host; });
   // Long names sharing their first candidate go on counting where the last one stopped
   // (the taken set still decides; this only saves trying every number again).
   std::unordered_map<std::string, unsigned> nextNumber;
-  for (size_t i : needAlias) {
+  for (uint32_t i : needAlias) {
     AliasParts parts = MakeAliasParts(entries[i].host);
     unsigned& n = nextNumber[AliasCandidate(parts, 1)];
     for (++n;; ++n) {
       std::string candidate = AliasCandidate(parts, n);
-      if (taken.insert(candidate).second) {
-        entries[i].dos = std::move(candidate);
+      if (take(candidate)) {
+        dos[i] = std::move(candidate);
         break;
       }
     }
   }
-  // 3. Sorted by DOS name, as the listing shows them.
-  for (auto& e : entries) {
-    e.block = ToBlockForm(e.dos);
-    auto again = DefaultHostName(e.dos);
-    e.aliased = !again || *again != e.host;
-  }
+  // 3. Sorted by DOS name, as the listing shows them, the names in one store.
   std::vector<size_t> order(entries.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](size_t a, size_t b) { return entries[a].dos < entries[b].dos; });
+  size_t namesSize = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+    namesSize += entries[i].host.size() + dos[i].size() + 2;
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dos[a] < dos[b]; });
   auto table = std::make_shared<DirTable>();
   table->hostDir = std::move(hostDir);
-  table->entries.reserve(entries.size());
-  for (size_t i : order) table->entries.push_back(std::move(entries[i]));
   table->aliasCount = needAlias.size();
-  table->byDos.reserve(table->entries.size());
-  table->byHost.reserve(table->entries.size());
-  for (size_t i = 0; i < table->entries.size(); ++i) {
-    table->byDos.emplace(table->entries[i].dos, i);
-    table->byHost.emplace(table->entries[i].host, i);
+  table->names = std::make_unique<char[]>(namesSize);
+  table->namesSize = namesSize;
+  table->entries.resize(entries.size());
+  char* at = table->names.get();
+  std::vector<uint32_t> place(entries.size());  // entry -> its index in the table
+  for (size_t k = 0; k < order.size(); ++k) {
+    place[order[k]] = static_cast<uint32_t>(k);
+    const HostEntry& h = entries[order[k]];
+    const std::string& d = dos[order[k]];
+    DirEntry& e = table->entries[k];
+    e.names = at;
+    e.hostLength = static_cast<uint16_t>(h.host.size());
+    e.dosLength = static_cast<uint8_t>(d.size());
+    e.kind = h.kind;
+    std::memcpy(at, h.host.c_str(), h.host.size() + 1);
+    at += h.host.size() + 1;
+    std::memcpy(at, d.c_str(), d.size() + 1);
+    at += d.size() + 1;
+    e.block = ToBlockForm(d);
+    auto again = DefaultHostName(d);
+    e.aliased = !again || *again != h.host;
   }
+  table->byHost.resize(entries.size());
+  for (size_t k = 0; k < byHostName.size(); ++k) table->byHost[k] = place[byHostName[k]];
   return table;
 }
 
@@ -199,23 +298,27 @@ namespace {
 void CarryMovedNames(Cached& c, const DirTable* old, const DirTable& fresh) {
   if (old && old != &fresh) {
     for (const auto& e : old->entries) {
-      if (e.host == e.dos) continue;
-      const DirEntry* now = fresh.FindDos(e.dos);
-      if (!now || now->host != e.host) c.moved.emplace(e.dos, e.host);
+      if (e.host() == e.dos()) continue;
+      const DirEntry* now = fresh.FindDos(e.dos());
+      if (!now || now->host() != e.host()) c.Moved().emplace(e.dos(), e.host());
     }
   }
-  for (auto it = c.moved.begin(); it != c.moved.end();) {
-    const DirEntry* now = fresh.FindDos(it->first);
-    if (now && now->host == it->second)
-      it = c.moved.erase(it);
-    else
-      ++it;
+  if (c.moved) {
+    MovedNames& moved = *c.moved;
+    for (auto it = moved.begin(); it != moved.end();) {
+      const DirEntry* now = fresh.FindDos(it->first);
+      if (now && now->host() == it->second)
+        it = moved.erase(it);
+      else
+        ++it;
+    }
+    if (moved.size() > kMovedNames) {
+      for (auto it = moved.begin(); it != moved.end();)
+        it = fresh.FindHost(it->second) ? std::next(it) : moved.erase(it);
+    }
+    if (moved.empty()) c.moved.reset();
   }
-  if (c.moved.size() > kMovedNames) {
-    for (auto it = c.moved.begin(); it != c.moved.end();)
-      it = fresh.FindHost(it->second) ? std::next(it) : c.moved.erase(it);
-  }
-  fresh.hasMovedNames = !c.moved.empty();
+  fresh.hasMovedNames = c.HasMoved();
 }
 
 Cached* CachedOf(const std::string& hostDir) {
@@ -227,14 +330,25 @@ size_t EntriesOf(const Cached& c) {
   return c.table ? c.table->entries.size() : 0;
 }
 
+size_t BytesOf(const Cached& c) {
+  return kCachedOverhead + 2 * c.dir.capacity() + (c.table ? c.table->Bytes() : 0);
+}
+
+// A table's attribute slots are made after it was counted: counted again when used.
+void RecountBytes(Cached& c) {
+  g_cachedBytes -= c.bytes;
+  c.bytes = BytesOf(c);
+  g_cachedBytes += c.bytes;
+}
+
 void MarkUsed(std::list<Cached>::iterator it) {
   if (it != g_lru.begin()) g_lru.splice(g_lru.begin(), g_lru, it);
 }
 
 // Drops the least recently used tables beyond the bounds, never the one in use.
 void EvictBeyondBounds() {
-  while (g_lru.size() > 1 && (g_lru.size() > kCachedTables || g_cachedEntries > kCachedEntries)) {
-    g_cachedEntries -= EntriesOf(g_lru.back());
+  while (g_lru.size() > 1 && (g_lru.size() > kCachedTables || g_cachedBytes > kCachedBytes)) {
+    g_cachedBytes -= g_lru.back().bytes;
     g_index.erase(g_lru.back().dir);
     g_lru.pop_back();
   }
@@ -244,12 +358,11 @@ void EvictBeyondBounds() {
 // (Attributes.cpp checks inode and change time before trusting them).
 void CarryAttributes(const DirTable* old, const DirTable& fresh) {
   if (!old) return;
+  if (old->attrs.empty()) return;
   for (const auto& e : fresh.entries) {
-    const DirEntry* was = old->FindHost(e.host);
-    if (!was || was->attrCtime < 0) continue;
-    e.attrCtime = was->attrCtime;
-    e.attrIno = was->attrIno;
-    e.attrCached = was->attrCached;
+    const DirEntry* was = old->FindHost(e.host());
+    if (!was || old->attrs[static_cast<size_t>(was - old->entries.data())].ctime < 0) continue;
+    fresh.AttrSlotOf(e) = old->attrs[static_cast<size_t>(was - old->entries.data())];
   }
 }
 
@@ -259,9 +372,9 @@ const DirEntry* EntryMeant(const DirTable& table, std::string_view dosName) {
   const DirEntry* now = table.FindDos(dosName);
   if (!table.hasMovedNames) return now;
   Cached* c = CachedOf(table.hostDir);
-  if (!c) return now;
-  auto it = c->moved.find(std::string(dosName));
-  if (it == c->moved.end()) return now;
+  if (!c || !c->moved) return now;
+  auto it = c->moved->find(std::string(dosName));
+  if (it == c->moved->end()) return now;
   return table.FindHost(it->second);
 }
 
@@ -269,8 +382,9 @@ void NoteShown(const DirTable& table, std::string_view dosName) {
   if (!table.hasMovedNames) return;
   Cached* c = CachedOf(table.hostDir);
   if (!c) return;
-  c->moved.erase(std::string(dosName));
-  if (c->moved.empty()) {
+  if (c->moved) c->moved->erase(std::string(dosName));
+  if (!c->HasMoved()) {
+    c->moved.reset();
     table.hasMovedNames = false;
     if (c->table) c->table->hasMovedNames = false;
   }
@@ -282,9 +396,9 @@ void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_
   // A patched table that shows the name for that entry already knows it.
   if (!c->racy && c->table) {
     const DirEntry* e = c->table->FindDos(dosName);
-    if (e && e->host == hostName) return;
+    if (e && e->host() == hostName) return;
   }
-  c->moved[std::string(dosName)] = std::string(hostName);
+  c->Moved()[std::string(dosName)] = std::string(hostName);
   c->racy = true;  // read again, and keep the name only if it moved
   if (c->table) c->table->hasMovedNames = true;
 }
@@ -300,8 +414,13 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     Cached& c = *found->second;
     MarkUsed(found->second);
     if (!c.racy && c.dev == st.st_dev && c.ino == st.st_ino && c.mtimeNs == mtime &&
-        (c.recheckAtNs == 0 || NowNs() < c.recheckAtNs))
+        (c.recheckAtNs == 0 || NowNs() < c.recheckAtNs)) {
+      if (!c.table->attrs.empty() && c.bytes < BytesOf(c)) {
+        RecountBytes(c);
+        EvictBeyondBounds();
+      }
       return c.table;
+    }
   }
   int64_t readStart = NowNs();
   size_t expected = found != g_index.end() ? EntriesOf(*found->second) : 0;
@@ -318,14 +437,13 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   if (found == g_index.end()) {
     g_lru.emplace_front();
     g_lru.front().dir = hostDir;
-    found = g_index.emplace(hostDir, g_lru.begin()).first;
+    found = g_index.emplace(g_lru.front().dir, g_lru.begin()).first;
   }
   Cached& c = *found->second;
   CarryMovedNames(c, c.table.get(), *table);
   if (c.table != table) CarryAttributes(c.table.get(), *table);
-  g_cachedEntries += table->entries.size();
-  g_cachedEntries -= EntriesOf(c);
   c.table = table;
+  RecountBytes(c);
   c.dev = st.st_dev;
   c.ino = st.st_ino;
   c.mtimeNs = mtime;
@@ -356,15 +474,13 @@ void Patched(Cached* c, const struct stat& st) {
   c->mtimeNs = Ns(st.st_mtim);
   c->racy = false;
   c->recheckAtNs = c->mtimeNs + kRacyNs;
+  RecountBytes(*c);
 }
 
-void ShiftIndexes(DirTable& t, size_t from, int by) {
-  // Names made in order (a copy run's files, its temporary file) go at the end: nothing moves.
-  if (from >= t.entries.size()) return;
-  for (auto& [name, index] : t.byDos)
-    if (index >= from) index = static_cast<size_t>(static_cast<ptrdiff_t>(index) + by);
-  for (auto& [name, index] : t.byHost)
-    if (index >= from) index = static_cast<size_t>(static_cast<ptrdiff_t>(index) + by);
+// The place of entry `index` in the host index.
+std::vector<uint32_t>::iterator HostIndexPlace(DirTable& t, std::string_view hostName) {
+  return std::lower_bound(t.byHost.begin(), t.byHost.end(), hostName,
+                          [&t](uint32_t i, std::string_view n) { return t.entries[i].host() < n; });
 }
 
 }  // namespace
@@ -375,25 +491,33 @@ void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, Ent
   std::optional<std::string> shown = ShownAsItself(hostName);
   struct stat st {};
   DirTable* t = shown ? PatchableTable(c, hostDir, &st) : nullptr;
-  if (!t || t->FindDos(*shown) || t->FindHost(hostName)) {
+  if (!t || t->FindDos(*shown) || t->FindHost(hostName) || hostName.size() > 0xFFFF) {
     c->racy = true;
     return;
   }
+  const std::string& dosName = *shown;
+  auto store = std::make_unique<char[]>(hostName.size() + dosName.size() + 2);
+  std::memcpy(store.get(), hostName.c_str(), hostName.size() + 1);
+  std::memcpy(store.get() + hostName.size() + 1, dosName.c_str(), dosName.size() + 1);
   DirEntry e;
-  e.host = hostName;
-  e.dos = *shown;
-  e.block = ToBlockForm(e.dos);
-  auto again = DefaultHostName(e.dos);
-  e.aliased = !again || *again != e.host;
+  e.names = store.get();
+  e.hostLength = static_cast<uint16_t>(hostName.size());
+  e.dosLength = static_cast<uint8_t>(dosName.size());
   e.kind = kind;
-  auto at = std::lower_bound(t->entries.begin(), t->entries.end(), e.dos,
-                             [](const DirEntry& x, const std::string& d) { return x.dos < d; });
-  size_t index = static_cast<size_t>(at - t->entries.begin());
-  ShiftIndexes(*t, index, 1);
-  t->byDos.emplace(e.dos, index);
-  t->byHost.emplace(e.host, index);
-  t->entries.insert(at, std::move(e));
-  ++g_cachedEntries;
+  e.block = ToBlockForm(dosName);
+  auto again = DefaultHostName(dosName);
+  e.aliased = !again || *again != hostName;
+  t->addedNames.push_back(std::move(store));
+  auto at = std::lower_bound(t->entries.begin(), t->entries.end(), std::string_view(dosName),
+                             [](const DirEntry& x, std::string_view d) { return x.dos() < d; });
+  const auto index = static_cast<uint32_t>(at - t->entries.begin());
+  // Names made in order (a copy run's files, its temporary file) go at the end: nothing moves.
+  if (index < t->entries.size())
+    for (uint32_t& i : t->byHost)
+      if (i >= index) ++i;
+  t->entries.insert(at, e);
+  t->byHost.insert(HostIndexPlace(*t, hostName), index);
+  if (!t->attrs.empty()) t->attrs.insert(t->attrs.begin() + index, AttrSlot{});
   Patched(c, st);
 }
 
@@ -402,17 +526,17 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
   if (!c) return;
   struct stat st {};
   DirTable* t = PatchableTable(c, hostDir, &st);
-  auto found = t ? t->byHost.find(hostName) : decltype(t->byHost.end()){};
-  if (!t || found == t->byHost.end()) {
+  const DirEntry* e = t ? t->FindHost(hostName) : nullptr;
+  if (!e) {
     c->racy = true;
     return;
   }
-  size_t index = found->second;
-  t->byDos.erase(t->entries[index].dos);
-  t->byHost.erase(found);
-  ShiftIndexes(*t, index + 1, -1);
-  t->entries.erase(t->entries.begin() + static_cast<ptrdiff_t>(index));
-  --g_cachedEntries;
+  const auto index = static_cast<uint32_t>(e - t->entries.data());
+  t->byHost.erase(HostIndexPlace(*t, hostName));
+  for (uint32_t& i : t->byHost)
+    if (i > index) --i;
+  t->entries.erase(t->entries.begin() + index);
+  if (!t->attrs.empty()) t->attrs.erase(t->attrs.begin() + index);
   Patched(c, st);
 }
 
@@ -423,7 +547,7 @@ void InvalidateAllDirTables() {
 void ForgetDirTables() {
   g_index.clear();
   g_lru.clear();
-  g_cachedEntries = 0;
+  g_cachedBytes = 0;
 }
 
 }  // namespace dos

@@ -1,6 +1,7 @@
 // The DOS view of one host directory: every entry with its DOS name (itself or an alias),
 // sorted as find-first returns them. Tables are cached per directory and read again when the
 // directory's modification time changes, so repeated scans cost no more than the stat calls.
+// The cache is bounded by the memory its tables take.
 #pragma once
 
 #include <sys/stat.h>
@@ -20,24 +21,44 @@ namespace dos {
 // recursive operation ever walks through it; a delete removes the link itself.
 enum class EntryKind : uint8_t { File, Directory, LinkToDirectory, Special };
 
+// A host entry as the directory read gave it, before it has a DOS name.
+struct HostEntry {
+  std::string host;
+  EntryKind kind = EntryKind::File;
+};
+
+// One entry of a table, kept small: a whole drive's tables stay in memory. Its names lie in
+// the table's name store: the host name, a zero, the DOS name (Shift-JIS, upper case, at most
+// 12 bytes), a zero.
 struct DirEntry {
-  std::string host;  // the host name, as readdir gave it
-  std::string dos;   // Shift-JIS, upper case, at most 12 bytes
-  BlockName block;
+  const char* names = nullptr;
+  uint16_t hostLength = 0;
+  uint8_t dosLength = 0;
   EntryKind kind = EntryKind::File;
   bool aliased = false;  // the DOS name is not the host name upper-cased
-  // Attribute bits kept in the extended attribute, valid while the entry is still inode
-  // `attrIno` with change time `attrCtime` (see Attributes.h); carried into a new table.
-  mutable int64_t attrCtime = -1;
-  mutable uint64_t attrIno = 0;
-  mutable int attrCached = -1;
+  BlockName block{};
+
+  std::string_view host() const { return {names, hostLength}; }
+  std::string_view dos() const { return {names + hostLength + 1, dosLength}; }
+  const char* dosText() const { return names + hostLength + 1; }  // zero-terminated
+};
+
+// Attribute bits kept in the extended attribute, valid while the entry is still inode `ino`
+// with change time `ctime` (see Attributes.h); carried into a new table.
+struct AttrSlot {
+  int64_t ctime = -1;
+  uint64_t ino = 0;
+  int bits = -1;
 };
 
 struct DirTable {
   std::string hostDir;
   std::vector<DirEntry> entries;  // sorted byte-wise by DOS name
-  std::unordered_map<std::string, size_t> byDos;
-  std::unordered_map<std::string, size_t> byHost;
+  std::unique_ptr<char[]> names;  // the entries' names
+  size_t namesSize = 0;
+  std::vector<uint32_t> byHost;  // entry indices in the byte order of the host names
+  // Names of entries patched in after the table was read, each in a store of its own.
+  std::vector<std::unique_ptr<char[]>> addedNames;
   // Entries that show an alias rather than their own name.
   size_t aliasCount = 0;
 
@@ -48,9 +69,21 @@ struct DirTable {
   // attributes (known since the directory was last read).
   mutable bool xattrsUnsupported = false;
   mutable dev_t xattrsUnsupportedDev = 0;
+  // One slot per entry, made when the first entry's attributes are read: a scan that reads
+  // only names pays nothing for them.
+  mutable std::vector<AttrSlot> attrs;
+
+  DirTable() = default;
+  // A copy has its own name store.
+  DirTable(const DirTable& other);
+  DirTable& operator=(const DirTable&) = delete;
 
   const DirEntry* FindDos(std::string_view dosName) const;
   const DirEntry* FindHost(std::string_view hostName) const;
+  AttrSlot& AttrSlotOf(const DirEntry& entry) const;
+  const AttrSlot* KnownAttrSlotOf(const DirEntry& entry) const;
+  // What the table holds in memory, about.
+  size_t Bytes() const;
 };
 
 // The entry the system means by `dosName`: while the name stood for another host entry when
@@ -83,6 +116,6 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName);
 void ForgetDirTables();
 
 // Builds a table from a list of host names (used by the reader and by tests).
-std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<DirEntry> entries);
+std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries);
 
 }  // namespace dos

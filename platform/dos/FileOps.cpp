@@ -139,7 +139,7 @@ unsigned _dos_delete(const char* path) {
   if (IsReadOnlyRegular(host)) return Fail(DOSERR_ACCESS_DENIED);
   // unlink removes a link itself, never what it points to.
   if (unlink(host.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
-  std::string hostName = r.entry->host;
+  std::string hostName(r.entry->host());
   r.entry = nullptr;
   r.table.reset();
   NoteEntryRemoved(r.dir.hostDir, hostName);
@@ -178,7 +178,7 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
   if (rename(source.c_str(), dest.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
   // The tables are patched in place once nothing here holds them any more.
   bool replaced = to.entry != nullptr;
-  std::string fromHost = from.entry->host;
+  std::string fromHost(from.entry->host());
   from.entry = to.entry = nullptr;
   from.table.reset();
   to.table.reset();
@@ -219,7 +219,7 @@ unsigned _dos_rmdir(const char* path) {
   if (r.IsDirectoryItself()) return Fail(DOSERR_CURRENT_DIRECTORY);
   if (!r.entry || r.entry->kind != EntryKind::Directory) return Fail(DOSERR_PATH_NOT_FOUND);
   std::vector<std::string> parts = r.dir.parts;
-  parts.push_back(r.entry->dos);
+  parts.emplace_back(r.entry->dos());
   if (IsCurrentDirectory(r.dir.drive, parts)) return Fail(DOSERR_CURRENT_DIRECTORY);
   std::string host = r.HostPath();
   if (rmdir(host.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
@@ -243,7 +243,8 @@ unsigned _dos_getfileattr(const char* path, unsigned* attrib) {
   struct stat st {};
   if (lstat(host.c_str(), &st) != 0) return Fail(DOSERR_FILE_NOT_FOUND);
   if (S_ISLNK(st.st_mode) && r.entry->kind == EntryKind::File) stat(host.c_str(), &st);
-  if (attrib) *attrib = AttributesOf(host, r.entry->host, r.entry->kind, st, r.entry);
+  if (attrib)
+    *attrib = AttributesOf(host, r.entry->host(), r.entry->kind, st, r.table.get(), r.entry);
   return 0;
 }
 
@@ -251,7 +252,7 @@ unsigned _dos_setfileattr(const char* path, unsigned attrib) {
   Resolved r;
   if (unsigned err = ResolveExisting(path, &r)) return Fail(err);
   if (r.entry->kind == EntryKind::Directory) attrib &= ~A_SUBDIR;  // DOS lets it stand
-  if (unsigned err = SetAttributes(r.HostPath(), r.entry->host, r.entry->kind, attrib))
+  if (unsigned err = SetAttributes(r.HostPath(), r.entry->host(), r.entry->kind, attrib))
     return Fail(err);
   return 0;
 }
@@ -293,7 +294,7 @@ uint8_t _dos_fcbrename(const ExtendedFcb* fcb) {
     Resolved from;
     from.dir = dir.dir;
     from.entry = e;
-    from.name = e->dos;
+    from.name = e->dos();
     Resolved to;
     if (Resolve((dirText + BlockNameText(target.data())).c_str(), &to) != 0)
       return FailFcb(DOSERR_PATH_NOT_FOUND);

@@ -96,18 +96,20 @@ void FillRecord(find_t* f, const char* name, unsigned attrib, const struct stat&
   std::strncpy(f->name, name, sizeof f->name - 1);
 }
 
-std::string HostPathIn(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
+std::string HostPathIn(const std::string& dir, std::string_view name) {
+  std::string path = dir == "/" ? std::string() : dir;
+  return path.append("/").append(name);
 }
 
 // The status DOS reports: a link to a file shows the file; any other link shows itself.
 // Taken relative to the directory's handle when there is one.
-bool StatusOf(const DirHandle* dir, const std::string& hostDir, const std::string& name,
+// `name` is zero-terminated.
+bool StatusOf(const DirHandle* dir, const std::string& hostDir, std::string_view name,
               EntryKind kind, struct stat* st) {
   int at = dir ? dir->fd : AT_FDCWD;
   std::string path;
   if (!dir) path = HostPathIn(hostDir, name);
-  const char* rel = dir ? name.c_str() : path.c_str();
+  const char* rel = dir ? name.data() : path.c_str();
   if (fstatat(at, rel, st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   if (S_ISLNK(st->st_mode) && kind == EntryKind::File) {
     struct stat target {};
@@ -135,12 +137,12 @@ void SkipToExactName(Search& s) {
     s.end = 2;
     return;
   }
-  auto it = s.table->byDos.find(name);
-  if (it == s.table->byDos.end()) {
+  const DirEntry* e = s.table->FindDos(name);
+  if (!e) {
     s.next = s.end;
     return;
   }
-  s.next = it->second + 2;
+  s.next = static_cast<size_t>(e - s.table->entries.data()) + 2;
   s.end = s.next + 1;
 }
 
@@ -158,12 +160,12 @@ unsigned Advance(Search& s, find_t* f) {
     if (s.directoriesOnly && e.kind != EntryKind::Directory) continue;
     struct stat st {};
     auto dir = s.dir.lock();
-    if (!StatusOf(dir.get(), s.table->hostDir, e.host, e.kind, &st)) continue;  // gone since
+    if (!StatusOf(dir.get(), s.table->hostDir, e.host(), e.kind, &st)) continue;  // gone since
     unsigned attrib = AttributesOfEntry(*s.table, e, st);
     if (!MaskAdmits(s.attrib, attrib)) continue;
-    if (e.aliased) NoteLongName(e.dos, e.host);
-    NoteShown(*s.table, e.dos);
-    FillRecord(f, e.dos.c_str(), attrib, st);
+    if (e.aliased) NoteLongName(e.dos(), e.host());
+    NoteShown(*s.table, e.dos());
+    FillRecord(f, e.dosText(), attrib, st);
     return 0;
   }
   return Fail(DOSERR_NO_MORE_FILES);
@@ -225,15 +227,15 @@ unsigned ListSubdirectories(const std::string& hostDir, std::string_view pattern
     if (e.kind != EntryKind::Directory || !MatchBlock(*block, e.block)) continue;
     if (needBits) {
       struct stat st {};
-      if (!StatusOf(nullptr, hostDir, e.host, e.kind, &st)) continue;  // gone since
+      if (!StatusOf(nullptr, hostDir, e.host(), e.kind, &st)) continue;  // gone since
       if (!MaskAdmits(attrib, AttributesOfEntry(*table, e, st))) continue;
     }
-    if (e.aliased) NoteLongName(e.dos, e.host);
-    NoteShown(*table, e.dos);
+    if (e.aliased) NoteLongName(e.dos(), e.host());
+    NoteShown(*table, e.dos());
     FoundDirectory& d = out->emplace_back();
     std::memset(d.name, 0, sizeof d.name);
-    std::strncpy(d.name, e.dos.c_str(), sizeof d.name - 1);
-    d.hostDir = HostPathIn(hostDir, e.host);
+    std::strncpy(d.name, e.dosText(), sizeof d.name - 1);
+    d.hostDir = HostPathIn(hostDir, e.host());
   }
   return out->empty() ? Fail(DOSERR_NO_MORE_FILES) : 0;
 }

@@ -49,8 +49,9 @@ std::string CanonicalPart(const std::string& part) {
   return s;
 }
 
-std::string JoinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
+std::string JoinHost(const std::string& dir, std::string_view name) {
+  std::string path = dir == "/" ? std::string() : dir;
+  return path.append("/").append(name);
 }
 
 // The entry a part names: by DOS name, else by its whole long host name.
@@ -65,7 +66,7 @@ const DirEntry* LookUp(const DirTable& table, const std::string& part) {
 }
 
 void NoteIfAliased(const DirEntry& e) {
-  if (e.aliased) NoteLongName(e.dos, e.host);
+  if (e.aliased) NoteLongName(e.dos(), e.host());
 }
 
 bool IsCreatableLongName(const std::string& name) {
@@ -91,7 +92,7 @@ std::optional<std::string> ResolveProfilePath(std::string_view dosPath) {
 
 std::string Resolved::HostPath() const {
   if (!entry) return dir.hostDir;
-  return JoinHost(dir.hostDir, entry->host);
+  return JoinHost(dir.hostDir, entry->host());
 }
 
 std::string DosPathText(int drive, const std::vector<std::string>& parts) {
@@ -143,8 +144,8 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
     const DirEntry* e = table ? LookUp(*table, part) : nullptr;
     if (!e || e->kind != EntryKind::Directory) return DOSERR_PATH_NOT_FOUND;
     NoteIfAliased(*e);
-    dir->parts.push_back(e->dos);
-    dir->hostDir = JoinHost(dir->hostDir, e->host);
+    dir->parts.emplace_back(e->dos());
+    dir->hostDir = JoinHost(dir->hostDir, e->host());
   }
   *last = std::move(lastPart);
   return 0;
@@ -217,9 +218,9 @@ std::vector<std::string> DosPartsOfHost(int drive, const std::string& hostPath, 
     bool isLast = start >= rest.size();
     if (!e || (e->kind != EntryKind::Directory && !(isLast && lastAnyKind))) return parts;
     NoteIfAliased(*e);
-    NoteShown(*table, e->dos);
-    parts.push_back(e->dos);
-    dir = JoinHost(dir, e->host);
+    NoteShown(*table, e->dos());
+    parts.emplace_back(e->dos());
+    dir = JoinHost(dir, e->host());
   }
   *complete = true;
   return parts;

@@ -175,7 +175,7 @@ TEST_F(DirCacheTest, ADiskResetSeesChangesThatKeptTheDirectoryTime) {
   EXPECT_EQ(Find("C:\\LONGNA~1.TXT", 0), (Names{"LONGNA~1.TXT"}));
   ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
   ASSERT_NE(r.entry, nullptr);
-  EXPECT_EQ(r.entry->host, "Long Name Two.txt");
+  EXPECT_EQ(r.entry->host(), "Long Name Two.txt");
 }
 
 TEST_F(DirCacheTest, OurOwnChangesShowAtOnceAndOthersOnceTheirTimeHasPassed) {
@@ -205,7 +205,7 @@ TEST_F(DirCacheTest, OurOwnChangesShowAtOnceAndOthersOnceTheirTimeHasPassed) {
     dos::Resolved r;
     ASSERT_EQ(dos::Resolve("C:\\Z.TXT", &r), 0u);
     ASSERT_NE(r.entry, nullptr);
-    EXPECT_EQ(r.entry->host, "z.txt") << "each name still reaches its own entry";
+    EXPECT_EQ(r.entry->host(), "z.txt") << "each name still reaches its own entry";
     // Another program's file made in the same moment shows once that moment has passed.
     MakeFile("other.txt");
     LetChangesAge();

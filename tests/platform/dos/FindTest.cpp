@@ -194,7 +194,7 @@ TEST_F(FindTest, AliasesResolveToTheirOwnEntryOnly) {
     dos::Resolved r;
     ASSERT_EQ(dos::Resolve(c.dos.c_str(), &r), 0u);
     ASSERT_NE(r.entry, nullptr) << c.dos;
-    EXPECT_EQ(r.entry->host, c.host);
+    EXPECT_EQ(r.entry->host(), c.host);
   }
   dos::Resolved r;
   ASSERT_EQ(dos::Resolve("C:\\LONGNA~3.TXT", &r), 0u);

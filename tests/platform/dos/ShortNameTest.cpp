@@ -10,11 +10,11 @@
 namespace {
 
 std::map<std::string, std::string> DosNames(const std::vector<std::string>& hostNames) {
-  std::vector<dos::DirEntry> entries;
-  for (const auto& n : hostNames) entries.push_back(dos::DirEntry{n, "", {}});
+  std::vector<dos::HostEntry> entries;
+  for (const auto& n : hostNames) entries.push_back(dos::HostEntry{n});
   auto table = dos::BuildDirTable("/x", std::move(entries));
   std::map<std::string, std::string> out;
-  for (const auto& e : table->entries) out[e.host] = win::ToUtf8(e.dos);
+  for (const auto& e : table->entries) out[std::string(e.host())] = win::ToUtf8(e.dos());
   return out;
 }
 
