@@ -4,16 +4,17 @@
 #include <array>
 
 #include "platform/win/Windows.h"
+#include "tree/DriveKinds.h"
 
-class DriveTable {
+class DriveTable : public DriveKinds {
  public:
   enum Kind : WORD { kRemovable = 0, kFixed = 1, kNetwork = 2 };
 
   // Asks the platform for the type of every drive: removable, fixed and remote drives are
   // present; any other answer marks the drive absent.
-  void Fill();
+  void Fill() override;
   // -1 when the drive is not present, else its kind.
-  int KindOf(int drive) const;
+  int KindOf(int drive) const override;
   // A present removable drive whose root cannot be reached.
   bool IsRemovableNotReady(int drive) const;
 

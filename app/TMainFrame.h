@@ -149,6 +149,8 @@ class TMainFrame : public TWindow, public FrameServices {
 
  private:
   int ChooseStartDrive(LPCSTR cmdLine);
+  // The drive change: `barDrive` from the drive bar, or -1 to ask with the drive dialog.
+  void ChangeDrive(int barDrive);
   void StoreWindowState(UINT sizeType);
   // Setup: the stored window rectangle when it fits the screen.
   void MoveToStoredRect();
