@@ -19,6 +19,8 @@
 #include "tree/DriveTree.h"
 #include "tree/TreeCache.h"
 
+#include "bench/tree-cache/BenchDrive.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,13 +31,7 @@ class BenchWorld {
     m_root = fs::temp_directory_path() / ("nuvw-cache-build-bench-" + std::to_string(getpid()));
     fs::remove_all(m_root);
     fs::create_directories(m_root / "win");
-    char name[16];
-    for (int a = 0; a < 20; ++a)
-      for (int b = 0; b < 20; ++b)
-        for (int c = 0; c < 49; ++c) {
-          std::snprintf(name, sizeof name, "A%02d/B%02d/C%02d", a, b, c);
-          fs::create_directories(m_root / "c" / name);
-        }
+    MakeTwentyThousandDirectories(m_root / "c");
     setenv("NUVW_WINDIR", (m_root / "win").c_str(), 1);
     std::ofstream(m_root / "win" / "SYSTEM.INI")
         << "[boot]\r\n[Drives]\r\nC=" << (m_root / "c").string() << "\r\n";

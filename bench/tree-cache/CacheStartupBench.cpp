@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/tree-cache/BenchDrive.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -23,14 +25,7 @@ class World {
   World() {
     m_root = fs::temp_directory_path() / ("nuvw-cache-bench-" + std::to_string(getpid()));
     fs::remove_all(m_root);
-    char name[16];
-    // 20 x 20 parents of 49 leaves each: 20,020 directories on three levels.
-    for (int a = 0; a < 20; ++a)
-      for (int b = 0; b < 20; ++b)
-        for (int c = 0; c < 49; ++c) {
-          std::snprintf(name, sizeof name, "A%02d/B%02d/C%02d", a, b, c);
-          fs::create_directories(m_root / "c" / name);
-        }
+    MakeTwentyThousandDirectories(m_root / "c");
     std::ofstream(m_root / "quit.txt") << "quit\n";
     MakeWindowsDirectory("cache", "1");
     MakeWindowsDirectory("scan", "0");
