@@ -30,6 +30,10 @@ void RepaintVisibleTree(TMainFrame& frame) {
 
 }  // namespace
 
+int TMainFrame::CheckDrive(char letter, int refuseNetwork) {
+  return ::CheckDrive(HWindow, m_drives, letter, refuseNetwork);
+}
+
 void TMainFrame::ChangeDrive(int barDrive) {
   if (m_busy || m_fileMode) return;
   // 1.-2. A refused choice from the dialog asks again.
@@ -38,11 +42,10 @@ void TMainFrame::ChangeDrive(int barDrive) {
     char letter = static_cast<char>('A' + barDrive);
     if (barDrive < 0) {
       int chosen = m_currentDrive;
-      DriveTable own;
-      if (TDriveSelectDialog(this, own, &chosen).Execute() != IDOK) return;
+      if (TDriveSelectDialog(this, &chosen).Execute() != IDOK) return;
       letter = chosen >= 0 ? static_cast<char>('A' + chosen) : 0;
     }
-    d = CheckDrive(HWindow, m_drives, letter, 0);
+    d = CheckDrive(letter, 0);
     if (d < 0 && barDrive >= 0) return;
   }
   // 3.

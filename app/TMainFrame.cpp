@@ -57,9 +57,8 @@ int TMainFrame::ChooseStartDrive(LPCSTR cmdLine) {
   if (drive < 0) drive = static_cast<int>(dos::_getdrive()) - 1;
   if (settings::Int("DriveSelect", 0) == 1) {
     int chosen = drive;
-    DriveTable own;
     // Confirmed without a drive chosen keeps the drive found above.
-    if (TDriveSelectDialog(this, own, &chosen).Execute() == IDOK && chosen >= 0) drive = chosen;
+    if (TDriveSelectDialog(this, &chosen).Execute() == IDOK && chosen >= 0) drive = chosen;
   }
   return drive;
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kNetwork = 2;
-
 // A drive whose root cannot be reached: no medium, or a mapped directory that is missing or
 // not mounted.
 bool IsNotReady(int drive) {
@@ -23,7 +21,7 @@ int DriveFromLetter(char letter) {
   return -1;
 }
 
-int CheckDrive(HWND owner, const DriveKinds& drives, char letter, int refuseNetwork) {
+int CheckDrive(HWND owner, const DriveTable& drives, char letter, int refuseNetwork) {
   // 1.
   int drive = DriveFromLetter(letter);
   if (drive < 0) {
@@ -37,7 +35,7 @@ int CheckDrive(HWND owner, const DriveKinds& drives, char letter, int refuseNetw
     return -1;
   }
   // 3.
-  if (refuseNetwork == 1 && kind == kNetwork) {
+  if (refuseNetwork == 1 && kind == DriveTable::kNetwork) {
     ShowError(owner, 29);
     return -1;
   }

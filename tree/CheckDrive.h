@@ -2,11 +2,11 @@
 // connected, not a network drive where one is refused, and a root that can be reached.
 #pragma once
 
+#include "common/DriveTable.h"
 #include "platform/win/Windows.h"
-#include "tree/DriveKinds.h"
 
 // "A".."Z" and "a".."z" give 0..25; anything else -1.
 int DriveFromLetter(char letter);
 
 // The drive number, or -1 after the error sound and the message saying why.
-int CheckDrive(HWND owner, const DriveKinds& drives, char letter, int refuseNetwork);
+int CheckDrive(HWND owner, const DriveTable& drives, char letter, int refuseNetwork);

@@ -9,8 +9,8 @@ constexpr int kDriveList = 25;
 
 }  // namespace
 
-TDriveSelectDialog::TDriveSelectDialog(TWindow* parent, DriveKinds& table, int* drive)
-    : TDialog(parent, IDD_DRIVESELECT), m_table(table), m_drive(drive) {}
+TDriveSelectDialog::TDriveSelectDialog(TWindow* parent, int* drive)
+    : TDialog(parent, IDD_DRIVESELECT), m_drive(drive) {}
 
 void TDriveSelectDialog::SetupWindow() {
   TDialog::SetupWindow();

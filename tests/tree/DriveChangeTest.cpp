@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/DriveTable.h"
+#include "common/DriveTable.h"
 #include "platform/dos/Drives.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"

@@ -4,17 +4,16 @@
 #include <array>
 
 #include "platform/win/Windows.h"
-#include "tree/DriveKinds.h"
 
-class DriveTable : public DriveKinds {
+class DriveTable {
  public:
   enum Kind : WORD { kRemovable = 0, kFixed = 1, kNetwork = 2 };
 
   // Asks the platform for the type of every drive: removable, fixed and remote drives are
   // present; any other answer marks the drive absent.
-  void Fill() override;
+  void Fill();
   // -1 when the drive is not present, else its kind.
-  int KindOf(int drive) const override;
+  int KindOf(int drive) const;
   // A present removable drive whose root cannot be reached.
   bool IsRemovableNotReady(int drive) const;
 
