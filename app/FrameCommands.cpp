@@ -73,18 +73,12 @@ NUVW_END_RESPONSE_TABLE;
 
 // ---- Messages
 
-void TMainFrame::WMActivate(TMessage& msg) {
-  DefWndProc(msg);
-}  // the cache check comes later
-
 void TMainFrame::WMSysColorChange(TMessage&) {
   DeleteBrushes();
   CreateBrushes();
   InvalidateRect(HWindow, nullptr, TRUE);
   GiveColoursToViews();
 }
-
-void TMainFrame::WMSelectDrive(TMessage&) {}  // the drive change without its dialog
 
 void TMainFrame::WMDirChanged(TMessage&) {
   char path[100];
@@ -104,9 +98,6 @@ void TMainFrame::WMDropDone(TMessage&) {}
 
 // ---- Commands
 
-void TMainFrame::CmSearchLevel(TMessage&) {}
-void TMainFrame::CmDriveChange(TMessage&) {}
-
 void TMainFrame::CmAbout(TMessage&) {
   if (m_busy) return;
   TAboutDialog(this).Execute();
@@ -115,14 +106,6 @@ void TMainFrame::CmAbout(TMessage&) {
 void TMainFrame::CmRename(TMessage&) {}
 void TMainFrame::CmDisplaySettings(TMessage&) {}
 void TMainFrame::CmCopy(TMessage&) {}
-void TMainFrame::CmRescan(TMessage&) {
-  if (m_busy) return;
-  if (m_fileMode) {  // the file screen reads its listing again
-    m_fileWindow->ReadList();
-    m_fileWindow->ApplySavedSort();
-  }
-}
-void TMainFrame::CmDirInfoSource(TMessage&) {}
 void TMainFrame::CmMakeDirectory(TMessage&) {}
 void TMainFrame::CmDelete(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}

@@ -21,6 +21,8 @@
 #include "platform/win/menu/WinMenu.h"
 #include "platform/win/shell/Help.h"
 #include "platform/win/shell/Module.h"
+#include "tree/CheckDrive.h"
+#include "tree/TDriveSelectDialog.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TScanProgressWindow.h"
 #include "tree/TVertTreeView.h"
@@ -28,12 +30,6 @@
 namespace {
 
 constexpr int kFileRecordSize = static_cast<int>(sizeof(FileEntry));
-
-int DriveFromLetter(char c) {
-  if (c >= 'a' && c <= 'z') return c - 'a';
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  return -1;
-}
 
 }  // namespace
 
@@ -59,8 +55,11 @@ int TMainFrame::ChooseStartDrive(LPCSTR cmdLine) {
     }
   }
   if (drive < 0) drive = static_cast<int>(dos::_getdrive()) - 1;
-  // With "DriveSelect" 1 the drive dialog of the drive change command is asked here; it
-  // comes with that command.
+  if (settings::Int("DriveSelect", 0) == 1) {
+    int chosen = drive;
+    // Confirmed without a drive chosen keeps the drive found above.
+    if (TDriveSelectDialog(this, &chosen).Execute() == IDOK && chosen >= 0) drive = chosen;
+  }
   return drive;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/DriveTable.h"
+#include "common/DriveTable.h"
 #include "common/FrameServices.h"
 #include "ops/CopyRun.h"
 #include "platform/owl/TWindow.h"
@@ -77,6 +77,7 @@ class TMainFrame : public TWindow, public FrameServices {
   void ShowPath(const std::string& path) override;
   void ShowEntry(int index) override;
   void SetShiftDown(bool down) override { m_shiftDown = down ? 1 : 0; }
+  int CheckDrive(char letter, int refuseNetwork) override;
 
   // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
   void InstallNetworkItem();
@@ -149,6 +150,8 @@ class TMainFrame : public TWindow, public FrameServices {
 
  private:
   int ChooseStartDrive(LPCSTR cmdLine);
+  // The drive change: `barDrive` from the drive bar, or -1 to ask with the drive dialog.
+  void ChangeDrive(int barDrive);
   void StoreWindowState(UINT sizeType);
   // Setup: the stored window rectangle when it fits the screen.
   void MoveToStoredRect();

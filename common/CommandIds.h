@@ -55,6 +55,7 @@ constexpr int IDCUR_DRAG[3] = {209, 210, 212};  // cursors while dragging
 // Dialog templates
 constexpr int IDD_ABOUT = 4;
 constexpr int IDD_SEARCHRESULT = 13;
+constexpr int IDD_DRIVESELECT = 24;
 constexpr int IDD_SORT = 28;
 constexpr int IDD_TEXTVIEWER = 44;
 constexpr int IDD_ASSOCIATIONS = 102;
@@ -63,6 +64,8 @@ constexpr int IDD_EDITOR = 200;
 constexpr int IDD_VIEWER = 220;
 constexpr int IDD_RUN = 304;
 constexpr int IDD_ATTRIBUTEFILTER = 90;
+constexpr int IDD_DIRINFOSOURCE = 96;
 constexpr int IDD_KEYASSIGN = 118;
+constexpr int IDD_SEARCHLEVEL = 208;
 constexpr int IDD_SOUNDS = 221;
 constexpr int IDD_TREEOUTPUT = 235;

@@ -25,6 +25,9 @@ class FrameServices {
   virtual void ShowEntry(int index) = 0;
   // The Shift key went down (true) or up.
   virtual void SetShiftDown(bool down) = 0;
+  // The drive of `letter` checked against the frame's drive table (the network refused when
+  // `refuseNetwork` is 1): its number, or -1 after the message saying why.
+  virtual int CheckDrive(char letter, int refuseNetwork) = 0;
 
  protected:
   virtual ~FrameServices() = default;

@@ -8,9 +8,11 @@
 #include "common/ProgramValues.h"
 #include "platform/dos/Dos.h"
 #include "tree/TreeBuildState.h"
+#include "tree/TreeCache.h"
 
 DriveTree::DriveTree() {
   BuildState() = TreeBuildState{};
+  Cache() = CacheState{};
 }
 
 DriveTree::~DriveTree() {

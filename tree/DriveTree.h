@@ -70,6 +70,9 @@ class DriveTree {
   TreeEntry EntryAt(int index);
 
  private:
+  // The cache reader fills the array and its count as a scan does.
+  friend int ReadCache(DriveTree& tree, TreeEntry* records);
+
   bool Allocate(int drive);
   // The most records the current drive's array may hold besides the end marker.
   int Capacity() const;

@@ -1,4 +1,4 @@
-#include "app/DriveTable.h"
+#include "common/DriveTable.h"
 
 #include "platform/dos/Dos.h"
 
