@@ -103,16 +103,9 @@ void TMainFrame::CmAbout(TMessage&) {
   TAboutDialog(this).Execute();
 }
 
-void TMainFrame::CmRename(TMessage&) {}
 void TMainFrame::CmDisplaySettings(TMessage&) {}
 void TMainFrame::CmCopy(TMessage&) {}
-void TMainFrame::CmMakeDirectory(TMessage&) {}
-void TMainFrame::CmDelete(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}
-void TMainFrame::CmAttributes(TMessage&) {}
-void TMainFrame::CmMark(TMessage&) {}
-void TMainFrame::CmDisplayMask(TMessage&) {}
-void TMainFrame::CmMarkAll(TMessage&) {}
 void TMainFrame::CmArchive(TMessage&) {}
 void TMainFrame::CmNewArchive(TMessage&) {}
 void TMainFrame::CmMove(TMessage&) {}

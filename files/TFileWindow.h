@@ -53,6 +53,9 @@ class TFileWindow : public TPane {
   // After the records were reordered: the cursor index follows FE_CURSOR; the cursor line
   // becomes the first visible one and the window is repainted with erasing.
   void CursorFollowsRecords();
+  // A record's mark with MarkCount and MarkedBytes; lines repainted (of a locked block).
+  void SetMark(FileEntry& e, bool marked);
+  void RepaintLines(int first, int lines, BOOL erase);
 
   // ---- State other parts read
   // True once after ApplySavedSort asked for an automatic sort; the request is then gone.
@@ -88,11 +91,9 @@ class TFileWindow : public TPane {
   int BlockCapacity();
   void SetRange();
   void MoveCursorTo(int index);
-  void RepaintLines(int first, int lines, BOOL erase);
   int LineTop(int index) const;  // client y of a line
   void ScrollToLine(long line);
   void ScrollIntoViewAsEnd();
-  void SetMark(FileEntry& e, bool marked);
   void PaintLine(HDC dc, const FileEntry& e, int y, int right);
 
   WORD m_active = 0;

@@ -1,0 +1,100 @@
+#include "files/MarkFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/CommandIds.h"
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "common/Paths.h"
+#include "common/WaitCursor.h"
+#include "files/TFileWindow.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/win/base/Sjis.h"
+
+namespace {
+
+// The program-wide mark-all request: set by command 128, consumed by command 41.
+bool g_markAllRequest = false;
+
+constexpr int kPatternSize = 13;  // 12 characters and the zero
+
+bool AskPattern(TWindow* owner, UINT captionId, UINT promptId, char* text) {
+  const std::string caption = LoadText(captionId);
+  const std::string prompt = LoadText(promptId);
+  return TInputDialog(owner, caption.c_str(), prompt.c_str(), text, kPatternSize).Execute() == IDOK;
+}
+
+}  // namespace
+
+int MarkMatching(TFileWindow& files, const char* pattern) {
+  // 4.
+  std::string spec = files.Path();
+  if (spec.size() != 3) spec += '\\';
+  spec += pattern;
+  // 5.
+  WaitCursor wait;
+  auto records = files.Records();
+  if (!records) return 0;
+  int marked = 0;
+  dos::find_t found{};
+  for (unsigned r = dos::_dos_findfirst(spec.c_str(), 0x27, &found); r == 0;
+       r = dos::_dos_findnext(&found)) {
+    AnsiUpper(found.name);
+    for (int i = 0; i < files.Count(); ++i) {
+      FileEntry& e = records[i];
+      if (e.IsMarked() || e.IsDirectory()) continue;
+      if (lstrcmp(found.name, e.FullName().c_str()) != 0) continue;
+      files.SetMark(e, true);
+      ++marked;
+    }
+  }
+  // 6.
+  records.Release();
+  return marked;
+}
+
+void MarkByPattern(FrameServices& frame, TFileWindow* files) {
+  const bool request = std::exchange(g_markAllRequest, false);
+  if (!files || frame.Busy() || !frame.FileMode() || files->Count() == 0) return;
+  // 1.
+  char pattern[kPatternSize] = {};
+  const std::string& mask = files->Mask();
+  std::memcpy(pattern, mask.data(), std::min<size_t>(mask.size(), kPatternSize - 1));
+  // 2.
+  if (!request) {
+    if (!AskPattern(frame.FrameObject(), 35, 36, pattern)) return;
+    if (!IsValidShortName(pattern)) {
+      ShowError(frame.FrameObject()->HWindow, 3);
+      return;
+    }
+  }
+  // 3.-6.
+  if (MarkMatching(*files, pattern) > 0) {
+    InvalidateRect(files->HWindow, nullptr, TRUE);
+    files->UpdateStatus();
+  }
+}
+
+void MarkAll(FrameServices& frame) {
+  g_markAllRequest = true;
+  SendMessage(frame.FrameObject()->HWindow, WM_COMMAND, CM_MARK, 0);
+}
+
+void SetDisplayMask(FrameServices& frame, TFileWindow* files) {
+  if (!files || frame.Busy() || !frame.FileMode()) return;
+  // 1.
+  char mask[kPatternSize] = "*.*";
+  if (!AskPattern(frame.FrameObject(), 1, 2, mask)) return;
+  // 2.
+  if (!IsValidShortName(mask)) {
+    ShowError(frame.FrameObject()->HWindow, 3);
+    return;
+  }
+  // 3.
+  files->SetMask(mask);
+  files->ReadList();
+  files->ApplySavedSort();
+}

@@ -1,0 +1,14 @@
+// Command 113 on the file screen: the marked files, each confirmed in dialog 42.
+#pragma once
+
+#include <string>
+
+class FrameServices;
+class TFileWindow;
+
+void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files);
+
+// Deletes one file whatever its attributes: a read-only file is made archive-only first.
+// The attributes are changed only when the delete was refused, so a symbolic link is
+// removed as a link and what it points to keeps its attributes. 0 or the DOS error.
+unsigned RemoveFile(const std::string& path);

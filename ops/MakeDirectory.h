@@ -1,0 +1,7 @@
+// Command 112 on the tree screen: a new directory below the current one, put into the tree
+// as its first child without a rescan.
+#pragma once
+
+#include "ops/TreeScreen.h"
+
+void MakeDirectory(const TreeScreen& screen);

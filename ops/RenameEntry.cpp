@@ -1,0 +1,174 @@
+#include "ops/RenameEntry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "common/Paths.h"
+#include "common/ProgramValues.h"
+#include "common/SoundEvents.h"
+#include "files/TFileWindow.h"
+#include "ops/NewName.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/Wsprintf.h"
+#include "tree/DriveTree.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TVertTreeView.h"
+
+namespace {
+
+constexpr int kNameSize = 13;  // 12 characters and the zero
+constexpr unsigned kArchiveOnly = 0x20;
+
+void ShowCodeError(HWND owner, UINT stringId, int code) {
+  char text[100];
+  wsprintf(text, LoadText(stringId).c_str(), code);
+  ShowErrorText(owner, text);
+}
+
+// The 11 bytes of a name in block form: the base and the extension, blank-padded.
+void ToBlock(const std::string& name, char* block) {
+  std::memset(block, ' ', 11);
+  std::string base, ext;
+  SplitAtDot(name, &base, &ext);
+  std::memcpy(block, base.data(), std::min<size_t>(base.size(), 8));
+  std::memcpy(block + 8, ext.data(), std::min<size_t>(ext.size(), 3));
+}
+
+// Renames `oldName` in the parent of `path` to `newName`; AL of the FCB call.
+uint8_t RenameInParent(const std::string& path, const std::string& oldName,
+                       const std::string& newName) {
+  const unsigned drive = static_cast<unsigned char>(path[0]) - 0x40;
+  // 1.
+  char saved[kMaxPath] = {};
+  if (!dos::_getdcwd(static_cast<int>(drive), saved, sizeof saved)) return 0xFF;
+  // 2.
+  char parent[100];
+  wsprintf(parent, "%s\\..", path.c_str());
+  if (dos::_chdir(parent) != 0) return 0xFF;
+  // 3.
+  dos::ExtendedFcb fcb{};
+  fcb.flag = 0xFF;
+  fcb.attrib = 0x10;
+  fcb.drive = static_cast<uint8_t>(drive);
+  ToBlock(oldName, fcb.oldName);
+  fcb.attrib2 = 0x10;
+  ToBlock(newName, fcb.newName);
+  // 4.
+  uint8_t al = dos::_dos_fcbrename(&fcb);
+  // 5.
+  dos::_chdir(saved);
+  return al;
+}
+
+bool AskName(TWindow* owner, UINT captionId, const std::string& prompt, char* name) {
+  const std::string caption = LoadText(captionId);
+  PlaySoundEvent(sound::kRename);
+  return TInputDialog(owner, caption.c_str(), prompt.c_str(), name, kNameSize).Execute() == IDOK;
+}
+
+}  // namespace
+
+void RenameDirectory(const TreeScreen& screen) {
+  TWindow* owner = screen.frame.FrameObject();
+  DriveTree& tree = screen.tree;
+  const int index = tree.CurrentIndex();
+  // 1.
+  if (index == 0) {
+    ShowError(owner->HWindow, 50);
+    return;
+  }
+  // 2.
+  const std::string path = screen.CurrentPath();
+  if (path.empty()) return;
+  const TreeEntry entry = tree.EntryAt(index);
+  char prompt[100];
+  wsprintf(prompt, LoadText(52).c_str(), entry.Name);
+  char name[kNameSize] = {};
+  std::memcpy(name, entry.Name, strnlen(entry.Name, kNameSize - 1));
+  if (!AskName(owner, 51, prompt, name)) return;
+  // 3. A name the FCB would cut or read as a pattern is refused as well.
+  if (!IsValidShortName(name) || !IsCreatableName(name)) {
+    ShowError(owner->HWindow, 53);
+    return;
+  }
+  // 4.-5.
+  if (uint8_t al = RenameInParent(path, entry.Name, name)) {
+    ShowCodeError(owner->HWindow, 54, al);
+    return;
+  }
+  // 6.
+  AnsiUpper(name);
+  if (auto records = tree.Records()) {
+    std::memset(records[index].Name, 0, sizeof records[index].Name);
+    std::memcpy(records[index].Name, name, std::strlen(name));
+  }
+  screen.SaveCacheIfKept();
+  screen.PostDirChanged();
+  if (screen.horz) screen.horz->Repaint();
+  if (screen.vert) screen.vert->Repaint();
+}
+
+void RenameFile(FrameServices& frame, TFileWindow* files) {
+  // 1.
+  if (!files || files->Count() == 0) return;
+  const int cursor = files->Cursor();
+  FileEntry e = files->EntryAt(cursor);
+  if (e.IsDirectory()) return;
+  TWindow* owner = frame.FrameObject();
+  // 2.
+  const std::string oldName = e.FullName();
+  char prompt[100];
+  wsprintf(prompt, LoadText(47).c_str(), oldName.c_str());
+  char name[kNameSize] = {};
+  std::memcpy(name, oldName.data(), std::min<size_t>(oldName.size(), kNameSize - 1));
+  if (!AskName(owner, 48, prompt, name)) return;
+  // 3. Also a name the DOS layer cannot create as typed (a path, a pattern).
+  if (!IsValidShortName(name) || !IsCreatableName(name)) {
+    ShowError(owner->HWindow, 3);
+    return;
+  }
+  // 4.
+  auto oldPath = JoinPath(files->Path(), oldName);
+  auto newPath = JoinPath(files->Path(), name);
+  if (!oldPath || !newPath) {  // past 80 bytes: DOS's "path not found"
+    ShowCodeError(owner->HWindow, 49, static_cast<int>(dos::DOSERR_PATH_NOT_FOUND));
+    return;
+  }
+  // 5.
+  unsigned attrib = 0;
+  dos::_dos_getfileattr(oldPath->c_str(), &attrib);
+  attrib &= 0x27;
+  dos::_dos_setfileattr(oldPath->c_str(), kArchiveOnly);
+  if (dos::_dos_rename(oldPath->c_str(), newPath->c_str()) != 0) {
+    // 7.
+    const unsigned code = dos::LastError();
+    dos::_dos_setfileattr(oldPath->c_str(), attrib);
+    ShowCodeError(owner->HWindow, 49, static_cast<int>(code));
+    return;
+  }
+  // 6.
+  dos::_dos_setfileattr(newPath->c_str(), attrib);
+  std::string upper = name;
+  for (size_t i = 0; i < upper.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(upper[i]);
+    if (IsDBCSLeadByte(c) && i + 1 < upper.size()) {
+      ++i;
+      continue;
+    }
+    if (c >= 'a' && c <= 'z') upper[i] = static_cast<char>(c - 32);
+  }
+  std::string base, ext;
+  SplitAtDot(upper, &base, &ext);
+  if (auto records = files->Records()) {
+    FileEntry& r = records[cursor];
+    std::memset(r.Name, 0, sizeof r.Name);
+    std::memset(r.Ext, 0, sizeof r.Ext);
+    std::memcpy(r.Name, base.data(), std::min(base.size(), sizeof r.Name - 1));
+    std::memcpy(r.Ext, ext.data(), std::min(ext.size(), sizeof r.Ext - 1));
+  }
+  files->RepaintLines(cursor, 1, TRUE);
+}

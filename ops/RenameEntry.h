@@ -1,0 +1,10 @@
+// Command 106: the current directory on the tree screen (renamed in its parent through the
+// FCB service), the cursor file on the file screen (its attributes kept).
+#pragma once
+
+#include "ops/TreeScreen.h"
+
+class TFileWindow;
+
+void RenameDirectory(const TreeScreen& screen);
+void RenameFile(FrameServices& frame, TFileWindow* files);

@@ -1,0 +1,42 @@
+#include "ops/TDeleteConfirmDialog.h"
+
+#include "common/ErrorBox.h"
+
+namespace {
+constexpr int kTemplate = 42;
+}
+
+NUVW_RESPONSE_TABLE(TDeleteConfirmDialog, TDialog)
+ON_CHILD_NOTIFY(TDeleteConfirmDialog::kAll, BN_CLICKED, All);
+ON_CHILD_NOTIFY(TDeleteConfirmDialog::kNo, BN_CLICKED, No);
+NUVW_END_RESPONSE_TABLE;
+
+TDeleteConfirmDialog::TDeleteConfirmDialog(TWindow* parent, const std::string& name,
+                                           unsigned attrib, int* answer)
+    : TDialog(parent, kTemplate), m_name(name), m_attrib(attrib), m_answer(answer) {}
+
+std::string TDeleteConfirmDialog::Question(const std::string& name, unsigned attrib) {
+  return LoadText((attrib & 0x01) ? 38 : 40) + name + LoadText(39);
+}
+
+void TDeleteConfirmDialog::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
+  const std::string text = Question(m_name, m_attrib);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  TextOut(dc, 5, 20, text.c_str(), static_cast<int>(text.size()));
+}
+
+void TDeleteConfirmDialog::Ok(TMessage& msg) {
+  *m_answer = kYes;
+  TDialog::Ok(msg);
+}
+
+void TDeleteConfirmDialog::All(TMessage&) {
+  *m_answer = kAll;
+  CloseWindow(IDOK);
+}
+
+void TDeleteConfirmDialog::No(TMessage&) {
+  *m_answer = kNo;
+  CloseWindow(IDOK);
+}

@@ -1,0 +1,33 @@
+// Dialog 42: the question for one marked file, painted on the dialog's face, and its four
+// answers: Yes, All and No close with OK and set the answer; Cancel leaves it as it was.
+#pragma once
+
+#include <string>
+
+#include "platform/owl/TDialog.h"
+
+class TDeleteConfirmDialog : public TDialog {
+ public:
+  static constexpr int kYes = 6;
+  static constexpr int kAll = 43;
+  static constexpr int kNo = 7;
+
+  TDeleteConfirmDialog(TWindow* parent, const std::string& name, unsigned attrib, int* answer);
+
+  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
+  void Ok(TMessage& msg) override;
+
+  // The question: string 38 for a read-only file, else 40, the name, string 39.
+  static std::string Question(const std::string& name, unsigned attrib);
+
+ protected:
+  void All(TMessage& msg);
+  void No(TMessage& msg);
+
+ private:
+  std::string m_name;
+  unsigned m_attrib;
+  int* m_answer;
+
+  NUVW_DECLARE_RESPONSE_TABLE(TDeleteConfirmDialog);
+};

@@ -1,0 +1,41 @@
+#include "ops/TreeScreen.h"
+
+#include "common/FrameMessages.h"
+#include "common/FrameServices.h"
+#include "common/Paths.h"
+#include "common/Settings.h"
+#include "platform/owl/TWindow.h"
+#include "tree/DriveTree.h"
+#include "tree/THorzTreeView.h"
+#include "tree/TVertTreeView.h"
+#include "tree/TreeCache.h"
+
+std::string TreeScreen::CurrentPath() const {
+  return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(tree.CurrentIndex()))
+      .value_or(std::string());
+}
+
+void TreeScreen::SendDirChanged() const {
+  SendMessage(frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
+}
+
+void TreeScreen::PostDirChanged() const {
+  PostMessage(frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
+}
+
+void TreeScreen::SaveCacheIfKept() const {
+  if (settings::Int("FileGetInfo", 0) != 1) return;
+  if (auto records = tree.Records()) WriteCache(tree, records.get());
+}
+
+void TreeScreen::RelayoutViews() const {
+  tree.Layout();
+  if (horz) {
+    horz->SetTreeRange(tree.MaxX(), tree.MaxY());
+    horz->Repaint();
+  }
+  if (vert) {
+    vert->SetRanges();
+    vert->Repaint();
+  }
+}

@@ -1,0 +1,26 @@
+// What the tree screen's file operations act on: the frame, the tree store and both views.
+#pragma once
+
+#include <string>
+
+class DriveTree;
+class FrameServices;
+class THorzTreeView;
+class TVertTreeView;
+
+struct TreeScreen {
+  FrameServices& frame;
+  DriveTree& tree;
+  THorzTreeView* horz;
+  TVertTreeView* vert;
+
+  // "%c:\%s" of the current record.
+  std::string CurrentPath() const;
+  // The frame's current-directory update, at once (WM_DIRCHANGED sent) or queued (posted).
+  void SendDirChanged() const;
+  void PostDirChanged() const;
+  // The cache file is saved when "FileGetInfo" is 1.
+  void SaveCacheIfKept() const;
+  // After records came or went: layout, extents and both views' ranges, repainted.
+  void RelayoutViews() const;
+};
