@@ -8,7 +8,6 @@
 #include "platform/dos/Dos.h"
 #include "platform/owl/TDialog.h"
 #include "platform/win/base/Wsprintf.h"
-#include "platform/win/resource/WinResource.h"
 #include "tree/DriveTree.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"
@@ -108,9 +107,10 @@ void DeleteDirectory(const TreeScreen& screen) {
     if (TDialog(owner, kDeleteTreeDialog).Execute() != IDOK) return;
     recursive = 1;
   } else {
-    char caption[10] = {};
-    LoadString(nullptr, 19, caption, sizeof caption);
-    if (MessageBox(owner->HWindow, LoadText(18).c_str(), caption, MB_YESNO) != IDYES) return;
+    // The caption whole: a 10-byte buffer would cut it to its first four characters.
+    const std::string caption = LoadText(19);
+    if (MessageBox(owner->HWindow, LoadText(18).c_str(), caption.c_str(), MB_YESNO) != IDYES)
+      return;
   }
   // 5.
   WaitCursor wait;
