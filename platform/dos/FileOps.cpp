@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,15 +99,31 @@ unsigned ResolveExisting(const char* path, Resolved* r) {
   return 0;
 }
 
+// A rename never replaces what is there, as DOS never did: an entry that appeared since the
+// name was checked makes it fail (EEXIST) instead of being lost.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: the check as close to the call as it gets.
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return rename(from.c_str(), to.c_str());
+}
+
 unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   std::string name;
   if (unsigned err = NewHostName(to, &name)) return err;
   std::string oldPath = from.HostPath();
   std::string newPath = Join(to.dir.hostDir, name);
   unsigned result = 0;
-  if (rename(oldPath.c_str(), newPath.c_str()) != 0) {
+  if (RenameNoReplace(oldPath, newPath) != 0) {
     if (errno == EXDEV && from.entry->kind == EntryKind::File)
       result = MoveAcrossDevices(oldPath, newPath);
+    else if (errno == EEXIST)
+      result = DOSERR_ACCESS_DENIED;  // what 56h says of a name taken
     else
       result = DosErrorFromErrno(errno);
   }
