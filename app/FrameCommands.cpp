@@ -104,11 +104,9 @@ void TMainFrame::CmAbout(TMessage&) {
 }
 
 void TMainFrame::CmDisplaySettings(TMessage&) {}
-void TMainFrame::CmCopy(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}
 void TMainFrame::CmArchive(TMessage&) {}
 void TMainFrame::CmNewArchive(TMessage&) {}
-void TMainFrame::CmMove(TMessage&) {}
 void TMainFrame::CmNetwork(TMessage&) {}
 void TMainFrame::CmDisplayFont(TMessage&) {}
 

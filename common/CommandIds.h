@@ -69,3 +69,5 @@ constexpr int IDD_KEYASSIGN = 118;
 constexpr int IDD_SEARCHLEVEL = 208;
 constexpr int IDD_SOUNDS = 221;
 constexpr int IDD_TREEOUTPUT = 235;
+constexpr int IDD_DIRCOPY = 17;   // the directory copy's target
+constexpr int IDD_FILECOPY = 47;  // the file copy's target

@@ -1,0 +1,37 @@
+// The copy commands: command 109 on the tree screen (the directory copy), 109 and 131 on the
+// file screen (the file copy and move). The frame hands them what they act on.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/win/Windows.h"
+
+class CopyRun;
+class DriveTree;
+class FrameServices;
+class TFileWindow;
+class THorzTreeView;
+class TWindow;
+
+struct CopyCommandFrame {
+  TWindow* frame = nullptr;
+  FrameServices* services = nullptr;
+  DriveTree* tree = nullptr;
+  int currentDrive = 0;
+  WORD* copyTargetDrive = nullptr;
+  std::string currentPath;  // the source root
+  CopyRun* run = nullptr;
+  HFONT font = nullptr;  // of the progress lines
+  // The frame's remembered directory: set with the source's index hint and name when the
+  // end of the run is to rescan, else cleared.
+  std::function<void(bool rescan, WORD hint, const std::string& name)> remember;
+  // The file copy's listing, and the view whose scroll range follows directories made.
+  TFileWindow* files = nullptr;
+  THorzTreeView* horzTree = nullptr;
+};
+
+// The directory copy (method bits chosen in dialog 17).
+void CopyDirectory(CopyCommandFrame& f);
+// The file copy or move of the marked files; `method` 1 copy or 2 move preselects dialog 47.
+void CopyMarkedFiles(CopyCommandFrame& f, WORD method);

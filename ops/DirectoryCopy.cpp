@@ -1,0 +1,72 @@
+// Command 109 on the tree screen: the directory copy.
+#include <memory>
+#include <vector>
+
+#include "common/ErrorBox.h"
+#include "ops/CopyCommands.h"
+#include "ops/CopyRun.h"
+#include "ops/DirectoryCopyStep.h"
+#include "ops/PickTargetDirectory.h"
+#include "ops/TDirCopyDialog.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TWindow.h"
+#include "platform/win/base/Cp932.h"
+#include "tree/DriveTree.h"
+
+namespace {
+
+constexpr UINT kSameDirectory = 58;
+constexpr UINT kCopyingCaption = 60;  // "ファイルコピー中"
+
+// The source entry and its subtree, as the walk will see them.
+std::vector<TreeEntry> SubtreeOf(DriveTree& tree, int index) {
+  std::vector<TreeEntry> out;
+  LockedBlock<TreeEntry> r = tree.Records();
+  int count = tree.Count();
+  if (!r || index < 0 || index >= count) return out;
+  out.push_back(r[index]);
+  for (int i = index + 1; i < count && r[i].Level > r[index].Level && r[i].Level != kEndLevel; ++i)
+    out.push_back(r[i]);
+  return out;
+}
+
+}  // namespace
+
+void CopyDirectory(CopyCommandFrame& f) {
+  HWND owner = f.frame->HWindow;
+  // 1.
+  WORD method = 0;
+  TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive);
+  TDirCopyDialog dialog(f.frame, &method);
+  int chosen = PickTargetDirectory(pick, dialog);
+  if (chosen == kPickNoDrive) return;
+  if (chosen < 0) {
+    InvalidateRect(owner, nullptr, TRUE);
+    return;
+  }
+  // 2.
+  std::string source = f.currentPath;
+  const std::string& target = pick.targetRoot;
+  // 3.
+  if (dos::_dos_access(target.c_str(), 0) != 0) {
+    ShowErrorText(owner, win::ToCp932("ディレクトリは存在しません"));
+    return;
+  }
+  // 4.
+  if (source == target) {
+    ShowError(owner, kSameDirectory);
+    return;
+  }
+  // 5.
+  bool rescan = target[0] == source[0] && (method & TDirCopyDialog::kWithSubdirectories);
+  auto step = std::make_unique<DirectoryCopyStep>(owner, SubtreeOf(*f.tree, pick.walkIndex), rescan,
+                                                  f.currentDrive);
+  f.run->method = method;
+  f.run->sourceRoot = f.run->currentSource = source;
+  f.run->targetRoot = f.run->currentTarget = target;
+  std::string caption = LoadText(kCopyingCaption);
+  if (!f.run->Start(caption.c_str(), source.c_str(), target.c_str(), "", f.font, std::move(step)))
+    return;
+  f.remember(rescan, static_cast<WORD>(pick.rememberedIndex), pick.rememberedName);
+  InvalidateRect(owner, nullptr, TRUE);
+}

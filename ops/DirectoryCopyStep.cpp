@@ -1,0 +1,132 @@
+#include "ops/DirectoryCopyStep.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "common/ErrorBox.h"
+#include "common/FrameMessages.h"
+#include "common/Paths.h"
+#include "ops/CopyFileLine.h"
+#include "ops/MakePath.h"
+#include "ops/TCopyProgressWindow.h"
+#include "ops/TransferFile.h"
+#include "platform/win/shell/Module.h"
+#include "tree/TreeCache.h"
+
+namespace {
+
+constexpr unsigned kFileSearch = dos::A_RDONLY | dos::A_HIDDEN | dos::A_SYSTEM | dos::A_ARCH;
+constexpr size_t kLongestTarget = 67;  // target root and relative path with its backslash
+constexpr UINT kPathTooLong = 61;
+
+std::string NameOf(const TreeEntry& e) {
+  return std::string(e.Name, strnlen(e.Name, sizeof e.Name));
+}
+
+}  // namespace
+
+DirectoryCopyStep::DirectoryCopyStep(HWND frame, std::vector<TreeEntry> subtree, bool rescan,
+                                     int drive)
+    : m_frame(frame), m_subtree(std::move(subtree)), m_rescan(rescan), m_drive(drive) {}
+
+bool DirectoryCopyStep::Step(CopyRun& run, short* result) {
+  // 1.
+  if (run.state == CopyRun::kIdle) return false;
+  // 2, 3.
+  *result = m_phase == 0 ? NextDirectory(run) : NextFile(run);
+  return true;
+}
+
+void DirectoryCopyStep::TooLong(CopyRun& run) {
+  run.state = CopyRun::kIdle;
+  ShowError(run.MainWindow(), kPathTooLong);
+  run.state = CopyRun::kRunning;
+}
+
+short DirectoryCopyStep::NextDirectory(CopyRun& run) {
+  // 2.1
+  if (!(run.method & 1)) {
+    run.state = CopyRun::kFinishing;
+    return TF_DONE;
+  }
+  // 2.2
+  ++m_current;
+  int startLevel = m_subtree.empty() ? 0 : m_subtree[0].Level;
+  if (m_current >= m_subtree.size() || m_subtree[m_current].Level <= startLevel ||
+      m_subtree[m_current].Level == kEndLevel) {
+    run.state = CopyRun::kFinishing;
+    return TF_DONE;
+  }
+  // 2.3 The names of the ancestors below the source, nearest last.
+  std::string relative;
+  int wanted = m_subtree[m_current].Level;
+  for (size_t i = m_current; i > 0 && wanted > startLevel; --i) {
+    if (m_subtree[i].Level != wanted) continue;
+    relative = NameOf(m_subtree[i]) + "\\" + relative;
+    --wanted;
+  }
+  if (run.targetRoot.size() + relative.size() > kLongestTarget) {
+    TooLong(run);
+    return TF_DONE;
+  }
+  // 2.4 A source that lies deeper than the target may not fit where the target does.
+  relative.pop_back();
+  std::optional<std::string> source = JoinPath(run.sourceRoot, relative);
+  std::optional<std::string> target = JoinPath(run.targetRoot, relative);
+  if (!source || !target || !JoinPath(*source, "*.*")) {
+    TooLong(run);
+    return TF_DONE;
+  }
+  run.currentSource = *source;
+  run.currentTarget = *target;
+  MakePath(target->c_str());
+  if (run.Progress())
+    run.Progress()->SetLines(run.currentSource.c_str(), run.currentTarget.c_str(), "");
+  m_phase = 1;
+  return TF_DONE;
+}
+
+short DirectoryCopyStep::NextFile(CopyRun& run) {
+  // 3.1, 3.2
+  unsigned found = 1;
+  if (m_phase == 1) {
+    std::optional<std::string> pattern = JoinPath(run.currentSource, "*.*");
+    if (!pattern) {
+      m_phase = 0;
+      TooLong(run);
+      return TF_DONE;
+    }
+    found = dos::_dos_findfirst(pattern->c_str(), kFileSearch, &m_search);
+  } else {
+    found = dos::_dos_findnext(&m_search);
+  }
+  if (found != 0) {
+    m_phase = 0;
+    return TF_DONE;
+  }
+  m_phase = 2;
+  // 3.3
+  const char* name = m_search.name;
+  std::optional<std::string> source = JoinPath(run.currentSource, name);
+  std::optional<std::string> target = JoinPath(run.currentTarget, name);
+  SetFileLine(run, kLineCopying, name);
+  short result = TF_FAILED;
+  if (source && target)
+    result = TransferFile(run, source->c_str(), target->c_str(),
+                          (run.method & 2) ? TF_COPY_NEWER : TF_COPY);
+  if (result != TF_STOP) SetFileLine(run, FileLineOfResult(result, false), name);
+  // 3.4 (the run keeps the last result and checks for the end)
+  return result;
+}
+
+void DirectoryCopyStep::Finished(CopyRun&) {
+  // 1. (The run has cleared the busy flag.)
+  InvalidateRect(m_frame, nullptr, TRUE);
+  // 2.
+  if (!m_rescan) return;
+  UINT mode = SetErrorMode(1);
+  DropCache(m_drive);
+  SetErrorMode(mode);
+  PostMessage(m_frame, WM_BUILDTREE, 0, 0);
+}

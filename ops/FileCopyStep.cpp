@@ -1,0 +1,116 @@
+#include "ops/FileCopyStep.h"
+
+#include <optional>
+
+#include "common/ErrorBox.h"
+#include "common/Paths.h"
+#include "files/TFileWindow.h"
+#include "ops/CopyFileLine.h"
+#include "ops/PlainName.h"
+#include "ops/TCopyProgressWindow.h"
+#include "ops/TFileCopyDialog.h"
+#include "ops/TransferFile.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/Wsprintf.h"
+
+namespace {
+
+constexpr UINT kBadName = 3;
+constexpr UINT kNewNamePrompt = 47;  // "ファイル [%s] を変更します"
+constexpr UINT kNewNameCaption = 48;
+constexpr UINT kSameNameSameDirectory = 78;
+constexpr int kNameSize = 13;
+
+void SetCaption(CopyRun& run, const char* format, int n, int of) {
+  if (!run.Progress()) return;
+  char caption[WSPRINTF_LIMIT];
+  wsprintf(caption, win::ToCp932(format).c_str(), n, of);
+  SetWindowText(run.Progress()->HWindow, caption);
+}
+
+}  // namespace
+
+FileCopyStep::FileCopyStep(TFileWindow* files, WORD method)
+    : m_files(files),
+      m_records(files->Records()),
+      m_method(method),
+      m_count(files->Count()),
+      m_markCount(files->MarkCount()) {}
+
+bool FileCopyStep::Step(CopyRun& run, short* result) {
+  // 1.
+  if (run.state == CopyRun::kIdle || m_inStep) return false;
+  m_inStep = true;
+  // 2.
+  while (m_index < m_count && m_records && !(m_records[m_index].State & FE_MARKED)) ++m_index;
+  if (m_index >= m_count || !m_records) {
+    run.state = CopyRun::kFinishing;
+    *result = TF_DONE;
+    m_inStep = false;
+    return true;
+  }
+  // 3. Paths that do not fit fail as the file's copy, never as a cut name.
+  std::string name = m_records[m_index].FullName();
+  std::optional<std::string> source = JoinPath(run.sourceRoot, name);
+  std::optional<std::string> target = JoinPath(run.targetRoot, name);
+  SetFileLine(run, kLineCopying, name.c_str());
+  // 4, 5.
+  *result = source && target ? Transfer(run, name, *source, *target) : TF_FAILED;
+  if (*result != TF_STOP)
+    SetFileLine(run, FileLineOfResult(*result, m_method == TFileCopyDialog::kMove), name.c_str());
+  ++m_index;
+  ++m_processed;
+  // 7.
+  m_inStep = false;
+  return true;
+}
+
+short FileCopyStep::Transfer(CopyRun& run, const std::string& name, const std::string& source,
+                             const std::string& target) {
+  if (m_method == TFileCopyDialog::kMove) {
+    SetCaption(run, "ファイル移動中 (%d/%d)", m_processed + 1, m_markCount);
+    return TransferFile(run, source.c_str(), target.c_str(), TF_MOVE);
+  }
+  SetCaption(run, "ファイルコピー中 (%d/%d)", m_processed + 1, m_markCount);
+  if (m_method != TFileCopyDialog::kCopyRenamed)
+    return TransferFile(run, source.c_str(), target.c_str(), TF_COPY);
+  std::string renamed = NewTarget(run, name);
+  if (renamed.empty()) return TF_FAILED;
+  return TransferFile(run, source.c_str(), renamed.c_str(), TF_COPY);
+}
+
+std::string FileCopyStep::NewTarget(CopyRun& run, const std::string& name) {
+  // 1.
+  char entered[kNameSize] = {};
+  lstrcpyn(entered, name.c_str(), kNameSize);
+  char prompt[WSPRINTF_LIMIT];
+  wsprintf(prompt, LoadText(kNewNamePrompt).c_str(), name.c_str());
+  std::string caption = LoadText(kNewNameCaption);
+  TWindow* owner = TWindow::FromHandle(run.MainWindow());
+  // 2.
+  if (TInputDialog(owner, caption.c_str(), prompt, entered, kNameSize).Execute() != IDOK) return "";
+  // 3. Nor may the name lead out of the target directory.
+  if (!IsValidShortName(entered) || !IsPlainName(entered)) {
+    ShowError(run.MainWindow(), kBadName);
+    return "";
+  }
+  // 4.
+  if (lstrcmpi(run.sourceRoot.c_str(), run.targetRoot.c_str()) != 0 ||
+      lstrcmpi(entered, name.c_str()) != 0) {
+    std::optional<std::string> target = JoinPath(run.targetRoot, entered);
+    return target ? *target : "";
+  }
+  // 5, 6.
+  ShowError(run.MainWindow(), kSameNameSameDirectory);
+  return "";
+}
+
+void FileCopyStep::Finished(CopyRun&) {
+  // The run has cleared the busy flag; the records are let go before a move lists afresh.
+  m_records.Release();
+  if (m_method != TFileCopyDialog::kMove) return;
+  m_files->ReadList();
+  m_files->ApplySavedSort();
+}

@@ -1,0 +1,83 @@
+#include "ops/PickTargetDirectory.h"
+
+#include <cstring>
+
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "ops/TTargetDialog.h"
+#include "tree/DriveTree.h"
+#if __has_include("tree/TDriveSelectDialog.h")
+#include "tree/TDriveSelectDialog.h"
+#define NUVW_HAS_DRIVE_DIALOG 1
+#endif
+
+namespace {
+
+constexpr UINT kTooManyDirectories = 31;
+constexpr UINT kNoMemory = 11;
+
+}  // namespace
+
+int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
+  DriveTree& tree = *pick.tree;
+  // 1.
+  int drive = *pick.copyTargetDrive;
+#ifdef NUVW_HAS_DRIVE_DIALOG
+  if (TDriveSelectDialog(pick.frame, &drive).Execute() != IDOK) return kPickNoDrive;
+  // 2.
+  drive = pick.services->CheckDrive(static_cast<char>('A' + drive), 1);
+  if (drive < 0) return kPickNoDrive;
+#endif
+  // 3.
+  *pick.copyTargetDrive = static_cast<WORD>(drive);
+  // 4.
+  int saved = tree.CurrentIndex();
+  TreeEntry source = tree.EntryAt(saved);
+  pick.rememberedIndex = saved;
+  pick.rememberedName.assign(source.Name, strnlen(source.Name, sizeof source.Name));
+  pick.walkIndex = saved;
+  pick.walkLevel = source.Level;
+  // 5.
+  bool otherDrive = drive != pick.currentDrive;
+  int initialRow = saved;
+  HWND owner = pick.frame ? pick.frame->HWindow : nullptr;
+  if (otherDrive) {
+    tree.SetDrive(drive);
+    int built = tree.Build();
+    // A cut tree is still a tree to choose from; without memory there is nothing to show.
+    if (built == 1) ShowError(owner, kTooManyDirectories);
+    if (built == -1) {
+      ShowError(owner, kNoMemory);
+      tree.Free(drive);
+      tree.SetDrive(pick.currentDrive);
+      return kPickNoDrive;
+    }
+    initialRow = 0;
+  }
+  // 6. The source's index follows the directories made before it.
+  int tracked = otherDrive ? -1 : saved;
+  dialog.ShowTree(&tree, initialRow, &pick.targetRoot, otherDrive ? nullptr : &tracked);
+  dialog.Execute();
+  int result = dialog.ResultIndex();
+  // 7.
+  tree.Select(saved);
+  // 8.
+  if (otherDrive) {
+    tree.Free(drive);
+    tree.SetDrive(pick.currentDrive);
+  } else {
+    // Found again by where it went, so that a directory of the same name elsewhere is never
+    // taken for it; by name from the old index when that record is not it.
+    int found = tracked;
+    TreeEntry e = tree.EntryAt(found);
+    if (pick.rememberedName != std::string(e.Name, strnlen(e.Name, sizeof e.Name)))
+      found = tree.FindName(saved, pick.rememberedName);
+    if (found >= 0) {
+      tree.Select(found);
+      pick.walkIndex = found;
+      pick.walkLevel = tree.EntryAt(found).Level;
+    }
+  }
+  // 9.
+  return result;
+}

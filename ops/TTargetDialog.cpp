@@ -1,0 +1,151 @@
+#include "ops/TTargetDialog.h"
+
+#include <cstring>
+
+#include "common/ErrorBox.h"
+#include "common/Paths.h"
+#include "common/ProgramValues.h"
+#include "common/Settings.h"
+#include "common/SoundEvents.h"
+#include "ops/PlainName.h"
+#include "ops/TTargetTreeList.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TInputDialog.h"
+#include "platform/owl/TStatic.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/Wsprintf.h"
+#include "tree/DriveTree.h"
+#include "tree/TreeCache.h"
+
+namespace {
+
+constexpr int kNameSize = 13;  // 12 characters and the zero
+constexpr int kPathBytes = 80;
+
+constexpr UINT kMakeDirectoryCaption = 5;  // "ディレクトリ作成"
+constexpr UINT kMakeDirectoryPrompt = 6;   // "ディレクトリ名:"
+constexpr UINT kNameExists = 7;
+constexpr UINT kBadName = 8;
+constexpr UINT kCannotMake = 9;
+constexpr UINT kTooManyDirectories = 31;
+constexpr UINT kPathTooLong = 61;
+
+}  // namespace
+
+NUVW_RESPONSE_TABLE(TTargetDialog, TDialog)
+ON_CHILD_NOTIFY(kMakeDirectoryId, BN_CLICKED, MakeDirectory);
+ON_COMMAND(kMakeDirectoryId, MakeDirectory);
+ON_CHILD_NOTIFY(kListId, LBN_DBLCLK, ListNotify);
+NUVW_END_RESPONSE_TABLE;
+
+TTargetDialog::TTargetDialog(TWindow* parent, int templateId)
+    : TDialog(parent, templateId),
+      m_list(new TTargetTreeList(this, kListId)),
+      m_path(new TStatic(this, kPathId, kPathBytes)) {
+  // The template names the list's own class, which must exist before the dialog is made.
+  m_list->Register();
+}
+
+void TTargetDialog::ShowTree(DriveTree* tree, int initialRow, std::string* target, int* tracked) {
+  m_tree = tree;
+  m_initialRow = initialRow;
+  m_target = target;
+  m_tracked = tracked;
+}
+
+void TTargetDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  m_list->SetTree(m_tree);
+  m_list->SetTarget(m_target);
+  m_list->SetIndent(Metrics().CharW);
+  int rows = m_tree ? m_tree->Count() - 1 : 0;
+  for (int i = 0; i < rows; ++i) {
+    char number[8];
+    wsprintf(number, "%d", i);
+    m_list->AddString(number);
+  }
+  TreeEntry root = m_tree ? m_tree->EntryAt(0) : TreeEntry{};
+  m_path->SetText(rows > 0 ? root.Name : "");
+  m_list->SetPathStatic(m_path);
+  if (rows > 0) m_list->SetSelIndex(m_initialRow);
+  SetupOptions();
+}
+
+void TTargetDialog::Ok(TMessage& msg) {
+  if (int row = m_list->GetSelIndex(); m_tree && row >= 0) {
+    m_tree->Select(row);
+    if (m_target) *m_target = m_list->PathOfRow(row);
+  }
+  // A path longer than the buffers of the run cannot be a target: say so, never cut it.
+  if (m_target && m_target->size() + 1 > static_cast<size_t>(kMaxPath)) {
+    ShowError(HWindow, kPathTooLong);
+    return;
+  }
+  m_result = m_tree ? m_tree->CurrentIndex() : -1;
+  StoreOptions();
+  TDialog::Ok(msg);
+}
+
+void TTargetDialog::Cancel(TMessage& msg) {
+  m_result = -1;
+  TDialog::Cancel(msg);
+}
+
+void TTargetDialog::ListNotify(TMessage&) {
+  PostMessage(HWindow, WM_COMMAND, IDOK, 0);
+}
+
+void TTargetDialog::MakeDirectory(TMessage&) {
+  if (!m_tree) return;
+  // 1.
+  PlaySoundEvent(sound::kMakeDirectory);
+  // 2.
+  char name[kNameSize] = "";
+  std::string caption = LoadText(kMakeDirectoryCaption);
+  std::string prompt = LoadText(kMakeDirectoryPrompt);
+  if (TInputDialog(this, caption.c_str(), prompt.c_str(), name, kNameSize).Execute() != IDOK)
+    return;
+  // 3.
+  std::optional<std::string> path = JoinPath(m_path->GetText(), name);
+  if (!path) {
+    ShowError(HWindow, kPathTooLong);
+    return;
+  }
+  // 4.
+  if (dos::_dos_access(path->c_str(), 0) == 0) {
+    ShowError(HWindow, kNameExists);
+    return;
+  }
+  // 5. Characters that separate paths or stand for patterns would make another directory.
+  if (!IsValidShortName(name) || !IsPlainName(name)) {
+    ShowError(HWindow, kBadName);
+    return;
+  }
+  // 6.
+  if (unsigned err = dos::_dos_mkdir(path->c_str()); err != 0) {
+    char number[12], text[WSPRINTF_LIMIT];
+    wsprintf(number, "%u", err);
+    wsprintf(text, LoadText(kCannotMake).c_str(), number);
+    ShowErrorText(HWindow, text);
+    return;
+  }
+  // 7. A full store keeps the list as it is: the directory exists, but the tree cannot show it.
+  AnsiUpper(name);
+  int at = m_tree->CurrentIndex() + 1;
+  if (m_tree->InsertChild(name) != 0) {
+    ShowError(HWindow, kTooManyDirectories);
+    return;
+  }
+  if (m_tracked && *m_tracked >= at) ++*m_tracked;
+  m_tree->Layout();
+  if (settings::Int("FileGetInfo", 0) == 1) {
+    LockedBlock<TreeEntry> records = m_tree->Records();
+    if (records) WriteCache(*m_tree, records.get());
+  }
+  m_path->SetText(m_tree->EntryAt(0).Name);
+  char number[8];
+  wsprintf(number, "%d", m_list->GetCount());
+  m_list->InsertString(number, at - 1);
+  // The selection moved down with the parent's row onto the new one; bring it into view.
+  m_list->SetSelIndex(m_list->GetSelIndex());
+}
