@@ -18,18 +18,6 @@ namespace {
 constexpr UINT kSameDirectory = 58;
 constexpr UINT kCopyingCaption = 60;  // "ファイルコピー中"
 
-// The source entry and its subtree, as the walk will see them.
-std::vector<TreeEntry> SubtreeOf(DriveTree& tree, int index) {
-  std::vector<TreeEntry> out;
-  LockedBlock<TreeEntry> r = tree.Records();
-  int count = tree.Count();
-  if (!r || index < 0 || index >= count) return out;
-  out.push_back(r[index]);
-  for (int i = index + 1; i < count && r[i].Level > r[index].Level && r[i].Level != kEndLevel; ++i)
-    out.push_back(r[i]);
-  return out;
-}
-
 }  // namespace
 
 void CopyDirectory(CopyCommandFrame& f) {

@@ -12,6 +12,7 @@
 #include "ops/TCopyProgressWindow.h"
 #include "ops/TransferFile.h"
 #include "platform/win/shell/Module.h"
+#include "tree/DriveTree.h"
 #include "tree/TreeCache.h"
 
 namespace {
@@ -25,6 +26,17 @@ std::string NameOf(const TreeEntry& e) {
 }
 
 }  // namespace
+
+std::vector<TreeEntry> SubtreeOf(DriveTree& tree, int index) {
+  std::vector<TreeEntry> out;
+  LockedBlock<TreeEntry> r = tree.Records();
+  int count = tree.Count();
+  if (!r || index < 0 || index >= count) return out;
+  out.push_back(r[index]);
+  for (int i = index + 1; i < count && r[i].Level > r[index].Level && r[i].Level != kEndLevel; ++i)
+    out.push_back(r[i]);
+  return out;
+}
 
 DirectoryCopyStep::DirectoryCopyStep(HWND frame, std::vector<TreeEntry> subtree, bool rescan,
                                      int drive)

@@ -9,6 +9,11 @@
 #include "platform/dos/Dos.h"
 #include "tree/TreeEntry.h"
 
+class DriveTree;
+
+// Record `index` of the store's current drive and the records of its subtree.
+std::vector<TreeEntry> SubtreeOf(DriveTree& tree, int index);
+
 class DirectoryCopyStep : public CopyStep {
  public:
   // `subtree`: the source entry and the records of its subtree as the store held them when
