@@ -36,6 +36,7 @@ NUVW_RESPONSE_TABLE(TTargetDialog, TDialog)
 ON_CHILD_NOTIFY(kMakeDirectoryId, BN_CLICKED, MakeDirectory);
 ON_COMMAND(kMakeDirectoryId, MakeDirectory);
 ON_CHILD_NOTIFY(kListId, LBN_DBLCLK, ListNotify);
+ON_CHILD_NOTIFY(kListId, LBN_SELCHANGE, SelectionChanged);
 NUVW_END_RESPONSE_TABLE;
 
 TTargetDialog::TTargetDialog(TWindow* parent, int templateId)
@@ -68,14 +69,12 @@ void TTargetDialog::SetupWindow() {
   m_path->SetText(rows > 0 ? root.Name : "");
   m_list->SetPathStatic(m_path);
   if (rows > 0) m_list->SetSelIndex(m_initialRow);
+  m_list->ShowSelection();
   SetupOptions();
 }
 
 void TTargetDialog::Ok(TMessage& msg) {
-  if (int row = m_list->GetSelIndex(); m_tree && row >= 0) {
-    m_tree->Select(row);
-    if (m_target) *m_target = m_list->PathOfRow(row);
-  }
+  m_list->ShowSelection();
   // A path longer than the buffers of the run cannot be a target: say so, never cut it.
   if (m_target && m_target->size() + 1 > static_cast<size_t>(kMaxPath)) {
     ShowError(HWindow, kPathTooLong);
@@ -89,6 +88,10 @@ void TTargetDialog::Ok(TMessage& msg) {
 void TTargetDialog::Cancel(TMessage& msg) {
   m_result = -1;
   TDialog::Cancel(msg);
+}
+
+void TTargetDialog::SelectionChanged(TMessage&) {
+  m_list->ShowSelection();
 }
 
 void TTargetDialog::ListNotify(TMessage&) {
@@ -148,4 +151,5 @@ void TTargetDialog::MakeDirectory(TMessage&) {
   m_list->InsertString(number, at - 1);
   // The selection moved down with the parent's row onto the new one; bring it into view.
   m_list->SetSelIndex(m_list->GetSelIndex());
+  m_list->ShowSelection();
 }

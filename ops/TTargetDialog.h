@@ -36,6 +36,7 @@ class TTargetDialog : public TDialog {
 
   void MakeDirectory(TMessage& msg);
   void ListNotify(TMessage& msg);
+  void SelectionChanged(TMessage& msg);
 
  private:
   TTargetTreeList* m_list;

@@ -24,6 +24,15 @@ std::string TTargetTreeList::PathOfRow(int index) const {
   return std::string(r[0].Name, strnlen(r[0].Name, sizeof r[0].Name)) + below;
 }
 
+void TTargetTreeList::ShowSelection() {
+  int row = GetSelIndex();
+  if (!m_tree || row < 0 || row >= m_tree->Count() - 1) return;
+  m_tree->Select(row);
+  std::string path = PathOfRow(row);
+  if (m_path) m_path->SetText(path.c_str());
+  if (m_target) *m_target = path;
+}
+
 void TTargetTreeList::DrawRowText(const DRAWITEMSTRUCT& item) {
   int row = static_cast<int>(item.itemID);
   if (!m_tree || row < 0 || row >= m_tree->Count() - 1) return;

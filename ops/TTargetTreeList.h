@@ -25,6 +25,9 @@ class TTargetTreeList : public TListBox {
   void SetTarget(std::string* target) { m_target = target; }
   void SetIndent(int charW) { m_w = charW; }
 
+  // The selected row as its drawing shows it: the store's current entry, the path in the
+  // static and the target; also when the row has not been drawn yet.
+  void ShowSelection();
   // Full path of record `index`: the root's name, then the names from level 1 down.
   std::string PathOfRow(int index) const;
 

@@ -112,7 +112,7 @@ std::string CopyCommandTest::Act(std::function<void(TMainFrame&)> act) {
 
 std::vector<std::string> CopyCommandTest::Sounds() const {
   std::vector<std::string> out;
-  for (const auto& s : win::RecordedSounds()) out.push_back(s.dosPath.substr(7));
+  for (const auto& s : win::RecordedSounds()) out.push_back(s.dosPath.substr(5));
   return out;
 }
 
@@ -134,4 +134,11 @@ void CopyCommandTest::OnInput(const std::string& text, std::vector<Asked>* asked
   });
 }
 
+}  // namespace opstest
+namespace opstest {
+void DumpHistory() {
+  for (const auto& m : win::test::ModalHistory())
+    fprintf(stderr, "modal %d '%s' '%s'\n", m.templateId, win::ToUtf8(m.caption).c_str(),
+            win::ToUtf8(m.text).c_str());
+}
 }  // namespace opstest

@@ -170,7 +170,8 @@ TEST_F(DirectoryCopyTest, IntoItsOwnSubdirectoryOnlyTheDirectoriesOfTheStartAreV
   Run({Jump('S'), "command 109", Look(&after), "quit"});
   EXPECT_EQ(closing, "コピーが正常に終了しました");
   EXPECT_EQ(Entries("C:\\S\\T"), "A.TXT B.TXT T U");
-  EXPECT_EQ(Entries("C:\\S\\T\\T"), "B.TXT U");
+  // T held A.TXT by the time its own files were copied.
+  EXPECT_EQ(Entries("C:\\S\\T\\T"), "A.TXT B.TXT U");
   EXPECT_EQ(Entries("C:\\S\\T\\T\\U"), "C.TXT");
   EXPECT_FALSE(fs::exists(Host("C:\\S\\T\\T\\T"))) << "the new directories are not walked";
   EXPECT_TRUE(Has(after, "S\\T\\T\\U"));

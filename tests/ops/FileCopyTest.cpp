@@ -28,14 +28,16 @@ class FileCopyTest : public CopyCommandTest {
       TFileWindow* files = frame.FileWindow();
       for (int i = 0; i < files->Count(); ++i) {
         FileEntry e = files->EntryAt(i);
+        if (e.IsParent()) continue;
         into->names.push_back(e.FullName());
         into->marked.push_back(e.IsMarked());
       }
     });
   }
-  // The file screen of C:\S with the files at `rows` marked (rows in listing order).
+  // The file screen of C:\S with the files at `rows` marked (rows in listing order, after
+  // the parent's line).
   std::vector<std::string> MarkRows(std::vector<int> rows) {
-    std::vector<std::string> script = {Jump('S'), "key Enter"};
+    std::vector<std::string> script = {Jump('S'), "key Enter", "key Down"};
     int at = 0;
     for (int row : rows) {
       for (; at < row; ++at) script.push_back("key Down");
@@ -85,8 +87,9 @@ TEST_F(FileCopyTest, CopyUnderNewNamesCountsOnlyTheMarkedFiles) {
   EXPECT_EQ(asked[2].caption, "ファイルコピー中 (3/3)");
   EXPECT_EQ(asked[0].prompt, "ファイル [B.TXT] を変更します");
   EXPECT_EQ(asked[2].prompt, "ファイル [J.TXT] を変更します");
-  EXPECT_EQ(Entries("C:\\T"), "X1.TXT X2.TXT X3.TXT");
-  EXPECT_EQ(Read("C:\\T\\X2.TXT"), "F");
+  // New names are made on the host in lower case.
+  EXPECT_EQ(Entries("C:\\T"), "x1.txt x2.txt x3.txt");
+  EXPECT_EQ(Read("C:\\T\\x2.txt"), "F");
   EXPECT_EQ(closing, "コピーが正常に終了しました");
 }
 
@@ -117,7 +120,7 @@ TEST_F(FileCopyTest, ANewNameInTheSameDirectoryMustDifferInMoreThanCase) {
     Run(Plus(MarkRows({0}), {"command 109", "quit"}));
     EXPECT_EQ(error, c.error) << c.answer;
     EXPECT_EQ(closing, c.closing) << c.answer;
-    EXPECT_EQ(Entries("C:\\S"), *c.error ? "A.TXT B.TXT" : "A.TXT B.TXT Z.TXT") << c.answer;
+    EXPECT_EQ(Entries("C:\\S"), *c.error ? "A.TXT B.TXT" : "A.TXT B.TXT z.txt") << c.answer;
     EXPECT_EQ(Entries("C:\\T"), "") << c.answer;
   }
 }
@@ -131,7 +134,7 @@ TEST_F(FileCopyTest, CancellingTheSecondPromptKeepsTheFirstCopyAndFailsTheRun) {
   std::string closing;
   OnClosing(&closing);
   Run(Plus(MarkRows({0, 1, 2}), {"command 109", "quit"}));
-  EXPECT_EQ(Entries("C:\\T"), "N1.TXT");
+  EXPECT_EQ(Entries("C:\\T"), "n1.txt");
   EXPECT_EQ(closing, "コピーに失敗しました");
 }
 

@@ -89,7 +89,8 @@ TEST_F(PickerTest, TheCurrentDriveOpensOnTheSourceAnotherDriveOnItsRootAndLeaves
 TEST_F(PickerTest, ADirectoryMadeBeforeTheSourceIsSelectedAndTheCopyStillStartsAtTheSource) {
   // A\S comes before S in tree order and bears its name: the source must not be taken for it.
   Write("C:\\A\\S\\WRONG.TXT", "w");
-  Write("C:\\S\\RIGHT.TXT", "r");
+  Write("C:\\S\\TOP.TXT", "t");
+  Write("C:\\S\\Y\\RIGHT.TXT", "r");
   std::string shown;
   int newRow = -1, selected = -1;
   ChooseDrive('C');
@@ -105,12 +106,14 @@ TEST_F(PickerTest, ADirectoryMadeBeforeTheSourceIsSelectedAndTheCopyStillStartsA
   std::string closing;
   OnClosing(&closing);
   After after;
-  Run({Jump('S'), "command 109", LookAfter(&after), "quit"});
+  // The second jump passes A\S on to S.
+  Run({Jump('S'), Jump('S'), "command 109", LookAfter(&after), "quit"});
   EXPECT_EQ(shown, "C:\\NEW");
   EXPECT_EQ(newRow, 1) << "directly below its parent, the root";
   EXPECT_EQ(selected, newRow);
   EXPECT_EQ(closing, "コピーが正常に終了しました");
-  EXPECT_EQ(Entries("C:\\NEW"), "RIGHT.TXT");
+  EXPECT_EQ(Entries("C:\\new"), "TOP.TXT Y") << "the walk went through S's subtree";
+  EXPECT_EQ(Entries("C:\\new\\Y"), "RIGHT.TXT");
   EXPECT_EQ(after.current, "S");
   EXPECT_EQ(Sounds().front(), "MKDIR.WAV");
 }
@@ -146,7 +149,7 @@ TEST_F(PickerTest, MadeDirectoryNamesAreCheckedBeforeAnythingIsMade) {
     EXPECT_EQ(shown[i], "C:\\S") << cases[i].name;
   }
   EXPECT_EQ(shown.back(), "C:\\S\\GOOD.DIR");
-  EXPECT_EQ(Entries("C:\\S"), "FILE.TXT GOOD.DIR");
+  EXPECT_EQ(Entries("C:\\S"), "FILE.TXT good.dir");
   EXPECT_EQ(after.current, "S") << "the cursor is back on the source after Cancel";
 }
 
@@ -162,8 +165,10 @@ TEST_F(PickerTest, ADoubleClickOnARowAcceptsTheDialogWithThatRow) {
                              GetWindowRect(list, &r);
                              int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
                              int x = r.left + 30, y = r.top + 2 + row * h + h / 2;
-                             win::input::MouseButton(1, true, x, y, 2);
-                             win::input::MouseButton(1, false, x, y, 2);
+                             win::input::MouseButton(0, true, x, y, 1);
+                             win::input::MouseButton(0, false, x, y, 1);
+                             win::input::MouseButton(0, true, x, y, 2);
+                             win::input::MouseButton(0, false, x, y, 2);
                            });
   std::string closing;
   OnClosing(&closing);

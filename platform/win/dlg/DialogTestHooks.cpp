@@ -33,11 +33,17 @@ bool Matches(const DialogMatch& m, const ModalInfo& info) {
   return true;
 }
 
+// A program's own class made from a standard one ends in the standard name.
 char ClassKind(HWND control) {
-  char name[32] = {};
+  char name[64] = {};
   GetClassName(control, name, sizeof name);
-  if (lstrcmpi(name, "COMBOBOX") == 0) return 'C';
-  if (lstrcmpi(name, "LISTBOX") == 0) return 'L';
+  std::string_view n(name);
+  auto endsWith = [&n](std::string_view base) {
+    return n.size() >= base.size() &&
+           lstrcmpi(n.substr(n.size() - base.size()).data(), base.data()) == 0;
+  };
+  if (endsWith("COMBOBOX")) return 'C';
+  if (endsWith("LISTBOX")) return 'L';
   return 0;
 }
 
