@@ -205,5 +205,32 @@ TEST_F(DirectoryCopyTest, TheSameDirectoryAndAMissingTargetAreRefused) {
   }
 }
 
+TEST_F(DirectoryCopyTest, ToAnotherDriveTheCurrentTreeIsNotScannedAgain) {
+  SourceTree();
+  fs::create_directories(Host("D:\\T"));
+  ChooseDrive('D');
+  ChooseTarget("T");
+  std::string closing;
+  OnClosing(&closing);
+  TreeLook before, after;
+  Run({Jump('S'), Look(&before), "command 109", Look(&after), "quit"});
+  EXPECT_EQ(closing, "コピーが正常に終了しました");
+  EXPECT_EQ(Entries("D:\\T"), "A.TXT E H.SYS X");
+  EXPECT_EQ(after.paths, before.paths);
+  EXPECT_EQ(after.current, "S");
+  EXPECT_EQ(after.drive, 2);
+}
+
+TEST_F(DirectoryCopyTest, TheSourceUnderAnotherDriveLetterFailsAtItsFirstFileAndLosesNothing) {
+  Write("C:\\S\\A.TXT", "keep me");
+  ChooseDrive('E');
+  ChooseTarget("S", [](HWND d) { win::test::SetItemChecked(d, 19, false); });
+  std::string closing;
+  OnClosing(&closing);
+  Run({Jump('S'), "command 109", "quit"});
+  EXPECT_EQ(closing, "コピーに失敗しました");
+  EXPECT_EQ(Read("C:\\S\\A.TXT"), "keep me");
+}
+
 }  // namespace
 }  // namespace opstest

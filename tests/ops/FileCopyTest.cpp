@@ -171,5 +171,39 @@ TEST_F(FileCopyTest, CopyOrMoveIntoTheSameDirectoryIsRefused) {
   }
 }
 
+TEST_F(FileCopyTest, AMoveToAnotherDriveCopiesThenDeletesEachSource) {
+  TenFiles();
+  fs::create_directories(Host("D:\\T"));
+  ChooseDrive('D');
+  ChooseTarget("T");
+  std::string closing;
+  OnClosing(&closing);
+  Listing after;
+  Run(Plus(MarkRows({0, 9}), {"command 131", LookAtFiles(&after), "quit"}));
+  EXPECT_EQ(closing, "コピーが正常に終了しました");
+  EXPECT_EQ(Entries("D:\\T"), "A.TXT J.TXT");
+  EXPECT_EQ(Read("D:\\T\\J.TXT"), "J");
+  EXPECT_EQ(after.names.size(), 8u);
+  EXPECT_FALSE(fs::exists(Host("C:\\S\\A.TXT")));
+}
+
+// E: is another letter for C:'s directory: the path strings differ, the files are the same.
+TEST_F(FileCopyTest, TheSameDirectoryUnderAnotherDriveLetterFailsEachFileAndLosesNothing) {
+  for (const char* command : {"command 109", "command 131"}) {
+    win::test::ClearModalDialogHandlers();
+    fs::remove_all(Host("C:\\S"));
+    Write("C:\\S\\A.TXT", "keep me");
+    Write("C:\\S\\B.TXT", "me too");
+    ChooseDrive('E');
+    ChooseTarget("S");
+    std::string closing;
+    OnClosing(&closing);
+    Run(Plus(MarkRows({0, 1}), {command, "quit"}));
+    EXPECT_EQ(closing, "コピーに失敗しました") << command;
+    EXPECT_EQ(Read("C:\\S\\A.TXT"), "keep me") << command;
+    EXPECT_EQ(Read("C:\\S\\B.TXT"), "me too") << command;
+  }
+}
+
 }  // namespace
 }  // namespace opstest

@@ -1,5 +1,6 @@
 #include "app/TMainFrame.h"
 #include "ops/TTargetDialog.h"
+#include "platform/host/Automation.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/user/Input.h"
@@ -175,6 +176,26 @@ TEST_F(PickerTest, ADoubleClickOnARowAcceptsTheDialogWithThatRow) {
   Run({Jump('S'), "command 109", "quit"});
   EXPECT_EQ(closing, "コピーが正常に終了しました");
   EXPECT_EQ(Entries("C:\\T"), "A.TXT");
+}
+
+TEST_F(PickerTest, TheListDrawsADeepTreeWithJapaneseNames) {
+  Setting("Subdir", "0");
+  Write("C:\\S\\A.TXT", "a");
+  fs::create_directories(DriveC() / "資料" / "二〇二六" / "会議" / "議事録" / "第一回");
+  fs::create_directories(DriveC() / "資料" / "写真");
+  fs::create_directories(DriveC() / "S" / "DEEP" / "ER" / "STILL");
+  std::string shot = ShotPath("copy-target-47.png");
+  std::string shot17 = ShotPath("copy-target-17.png");
+  ChooseDrive('C');
+  win::test::OnModalDialog({47, ""}, [&](const win::test::ModalInfo& d) {
+    win::test::SelectListItem(d.dialog, 21, RowOf(*FrameOf(d.dialog), "S\\DEEP\\ER"));
+  });
+  ChooseDrive('C');
+  // The pictures are taken from the script, once the dialogs are painted.
+  Run({Jump('S'), "key Enter", "key Down", "key Enter", "command 109", "screenshot " + shot,
+       "key Escape", "key Escape", "command 109", "screenshot " + shot17, "key Escape", "quit"});
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_TRUE(fs::exists(shot17));
 }
 
 }  // namespace
