@@ -3,6 +3,8 @@
 //   copy_bench run ROOT SRC DST    a copy run of every file of ROOT/SRC into ROOT/DST, on
 //                                  the headless backend following the wall clock, so the
 //                                  run's 50 ms ticks are real ones
+//   copy_bench tree ROOT SRC DST   the directory copy's run of ROOT/SRC with its whole
+//                                  subtree into ROOT/DST, the same way
 // ROOT is drive C:; SRC and DST are DOS names below it.
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include "common/ErrorBox.h"
 #include "ops/CopyRun.h"
+#include "ops/DirectoryCopyStep.h"
 #include "ops/TCopyProgressWindow.h"
 #include "ops/TProgressLine.h"
 #include "ops/TransferFile.h"
@@ -111,13 +114,43 @@ class FilesStep : public CopyStep {
   dos::find_t m_find{};
 };
 
+// Ends the bench's message loop when the wrapped step's run ends.
+class EndingStep : public CopyStep {
+ public:
+  EndingStep(std::unique_ptr<CopyStep> inner, bool* ended)
+      : m_inner(std::move(inner)), m_ended(ended) {}
+  bool Step(CopyRun& run, short* result) override { return m_inner->Step(run, result); }
+  void Finished(CopyRun& run) override {
+    m_inner->Finished(run);
+    *m_ended = true;
+    PostQuitMessage(0);
+  }
+
+ private:
+  std::unique_ptr<CopyStep> m_inner;
+  bool* m_ended;
+};
+
+// The records a scan of `dir` would give below a source entry of level 0, depth first.
+void ScanInto(const std::string& dir, int level, std::vector<TreeEntry>* out) {
+  dos::find_t f{};
+  for (unsigned err = dos::_dos_findfirst((dir + "\\*.*").c_str(), 0x17, &f); err == 0;
+       err = dos::_dos_findnext(&f)) {
+    if (f.name[0] == '.' || !(f.attrib & dos::A_SUBDIR)) continue;
+    TreeEntry e{};
+    WriteTreeEntry(e, f.name, static_cast<uint16_t>(level));
+    out->push_back(e);
+    ScanInto(dir + "\\" + f.name, level + 1, out);
+  }
+}
+
 int CopyFile(const std::string& source, const std::string& target) {
   CopyRun run(nullptr, {});
   short r = TransferFile(run, ("C:\\" + source).c_str(), ("C:\\" + target).c_str(), TF_COPY);
   return r == TF_DONE ? 0 : 1;
 }
 
-int CopyRunOf(const std::string& source, const std::string& target) {
+int CopyRunOf(const std::string& source, const std::string& target, bool tree) {
   WallClockBackend backend;
   host::StartPlatform(&backend);
   int status = 1;
@@ -128,7 +161,19 @@ int CopyRunOf(const std::string& source, const std::string& target) {
       win::test::PressButton(d.dialog, IDOK);
     });
     bool ended = false;
-    auto step = std::make_unique<FilesStep>("C:\\" + source, "C:\\" + target, &ended);
+    std::unique_ptr<CopyStep> step;
+    if (tree) {
+      std::vector<TreeEntry> subtree(1);
+      WriteTreeEntry(subtree[0], source.c_str(), 0);
+      ScanInto("C:\\" + source, 1, &subtree);
+      frame.run.method = 1;
+      frame.run.sourceRoot = frame.run.currentSource = "C:\\" + source;
+      frame.run.targetRoot = frame.run.currentTarget = "C:\\" + target;
+      step = std::make_unique<EndingStep>(
+          std::make_unique<DirectoryCopyStep>(frame.HWindow, std::move(subtree), false, 2), &ended);
+    } else {
+      step = std::make_unique<FilesStep>("C:\\" + source, "C:\\" + target, &ended);
+    }
     if (frame.run.Start("", source.c_str(), target.c_str(), "", nullptr, std::move(step))) {
       MSG msg;
       while (!ended && GetMessage(&msg, nullptr, 0, 0)) {
@@ -146,12 +191,13 @@ int CopyRunOf(const std::string& source, const std::string& target) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: copy_bench file|run ROOT SRC DST\n");
+    std::fprintf(stderr, "usage: copy_bench file|run|tree ROOT SRC DST\n");
     return 2;
   }
   std::string mode = argv[1];
   MapDrive(argv[2]);
   if (mode == "file") return CopyFile(argv[3], argv[4]);
-  if (mode == "run") return CopyRunOf(argv[3], argv[4]);
+  if (mode == "run") return CopyRunOf(argv[3], argv[4], false);
+  if (mode == "tree") return CopyRunOf(argv[3], argv[4], true);
   return 2;
 }
