@@ -1,7 +1,10 @@
 #include "app/TMainFrame.h"
 #include "files/TFileWindow.h"
+#include "ops/TCopyProgressWindow.h"
+#include "platform/host/Automation.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
 #include "tests/ops/CopyCommandFixture.h"
 
 namespace opstest {
@@ -76,7 +79,16 @@ TEST_F(FileCopyTest, CopyUnderNewNamesCountsOnlyTheMarkedFiles) {
   ChooseTarget("T", [](HWND d) { win::test::SetItemChecked(d, 50, true); });
   std::vector<Asked> asked;
   OnInput("X1.TXT", &asked);
-  OnInput("X2.TXT", &asked);
+  // A picture of the run's window behind the second prompt.
+  std::string shot = ShotPath("file-copy-progress.png");
+  win::test::OnModalDialog({32514, ""}, [shot, &asked](const win::test::ModalInfo& d) {
+    host::WriteScreenshot(shot);
+    char caption[128] = {};
+    GetWindowText(FrameOf(d.dialog)->Run().Progress()->HWindow, caption, sizeof caption);
+    asked.push_back({win::ToUtf8(win::test::ItemText(d.dialog, 101)), win::ToUtf8(caption)});
+    win::test::SetItemText(d.dialog, 102, "X2.TXT");
+    win::test::PressButton(d.dialog, IDOK);
+  });
   OnInput("X3.TXT", &asked);
   std::string closing;
   OnClosing(&closing);
