@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "app/TMainFrame.h"
 #include "ops/TTargetDialog.h"
+#include "platform/dos/Dos.h"
 #include "platform/host/Automation.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
@@ -176,6 +179,23 @@ TEST_F(PickerTest, ADoubleClickOnARowAcceptsTheDialogWithThatRow) {
   Run({Jump('S'), "command 109", "quit"});
   EXPECT_EQ(closing, "コピーが正常に終了しました");
   EXPECT_EQ(Entries("C:\\T"), "A.TXT");
+}
+
+TEST_F(PickerTest, ANetworkTargetDriveIsRefusedAndNothingStarts) {
+  fs::create_directories(root_ / "net");
+  std::ofstream(WinDir() / "SYSTEM.INI", std::ios::app)
+      << "N=" << (root_ / "net").string() << ",network\r\n";
+  dos::ReloadDrives();
+  Write("C:\\S\\A.TXT", "a");
+  ChooseDrive('N');
+  std::string error;
+  OnError(&error);
+  After after;
+  Run({Jump('S'), "key Insert", LookAfter(&after), "quit"});
+  EXPECT_EQ(error, "ネットワークドライブでは使用できません");
+  for (const auto& m : win::test::ModalHistory()) EXPECT_NE(m.templateId, 17) << "no target dialog";
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"ERROR.WAV"});
+  EXPECT_EQ(after.current, "S");
 }
 
 TEST_F(PickerTest, TheListDrawsADeepTreeWithJapaneseNames) {
