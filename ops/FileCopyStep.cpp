@@ -6,7 +6,7 @@
 #include "common/Paths.h"
 #include "files/TFileWindow.h"
 #include "ops/CopyFileLine.h"
-#include "ops/PlainName.h"
+#include "ops/NewName.h"
 #include "ops/TCopyProgressWindow.h"
 #include "ops/TFileCopyDialog.h"
 #include "ops/TransferFile.h"
@@ -91,8 +91,8 @@ std::string FileCopyStep::NewTarget(CopyRun& run, const std::string& name) {
   TWindow* owner = TWindow::FromHandle(run.MainWindow());
   // 2.
   if (TInputDialog(owner, caption.c_str(), prompt, entered, kNameSize).Execute() != IDOK) return "";
-  // 3. Nor may the name lead out of the target directory.
-  if (!IsValidShortName(entered) || !IsPlainName(entered)) {
+  // 3. Nor may the name be empty or lead out of the target directory.
+  if (!*entered || !IsValidShortName(entered) || !IsCreatableName(entered)) {
     ShowError(run.MainWindow(), kBadName);
     return "";
   }

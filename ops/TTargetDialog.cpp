@@ -7,7 +7,7 @@
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
-#include "ops/PlainName.h"
+#include "ops/NewName.h"
 #include "ops/TTargetTreeList.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TInputDialog.h"
@@ -120,7 +120,7 @@ void TTargetDialog::MakeDirectory(TMessage&) {
     return;
   }
   // 5. Characters that separate paths or stand for patterns would make another directory.
-  if (!IsValidShortName(name) || !IsPlainName(name)) {
+  if (!IsValidShortName(name) || !IsCreatableName(name)) {
     ShowError(HWindow, kBadName);
     return;
   }

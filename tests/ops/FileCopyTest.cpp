@@ -116,6 +116,7 @@ TEST_F(FileCopyTest, ANewNameInTheSameDirectoryMustDifferInMoreThanCase) {
         Case{"a.txt", "同じﾃﾞｨﾚｸﾄﾘに同じ名前でコピーできません", "コピーに失敗しました"},
         Case{"LONGNAME9.TXT", "ファイル名が正しくありません", "コピーに失敗しました"},
         Case{"\\T\\A.TXT", "ファイル名が正しくありません", "コピーに失敗しました"},
+        Case{"", "ファイル名が正しくありません", "コピーに失敗しました"},
         Case{"Z.TXT", "", "コピーが正常に終了しました"}}) {
     win::test::ClearModalDialogHandlers();
     fs::remove_all(Host("C:\\S"));
