@@ -1,7 +1,8 @@
 #!/bin/sh
 # The copy engine beside cp on the same disk, in turn (A B A B ...), three rounds each:
 #   one file of 1 GB: TransferFile into a new file, and over an existing one;
-#   2,000 small files (real headers and documents): a copy run against cp -r.
+#   2,000 small files (real headers and documents): a copy run against cp -r;
+#   the same files in 50 directories: the directory copy's run against cp -r.
 # Prints wall and CPU seconds and the peak resident size of each run.
 # Usage: compare-cp.sh PATH/TO/copy_bench [WORKDIR]   (WORKDIR default /tmp/cbench: 8.3 names)
 set -e
@@ -15,6 +16,16 @@ if [ "$(ls small | wc -l)" -lt 2000 ]; then
   find /usr/include /usr/share/doc -type f -size -64k | sort | head -2000 | while read -r f; do
     i=$((i + 1))
     cp "$f" "small/$(printf 'F%04d.DAT' $i)"
+  done
+fi
+
+if [ ! -d tree ]; then
+  n=0
+  for f in small/*; do
+    d=$(printf 'tree/D%02d' $((n / 40 + 1)))
+    mkdir -p "$d"
+    cp "$f" "$d/"
+    n=$((n + 1))
   done
 fi
 
@@ -35,5 +46,9 @@ for round in 1 2 3; do
   mkdir dst1
   echo "2,000 files   ours: $(timed "$tool" run "$work" SMALL DST1)"
   echo "2,000 files   cp:   $(timed cp -r small dst2)"
+  rm -rf dst1 dst2
+  mkdir dst1
+  echo "50 dirs       ours: $(timed "$tool" tree "$work" TREE DST1)"
+  echo "50 dirs       cp:   $(timed cp -r tree dst2)"
 done
 rm -rf dst1 dst2 out1.dat out2.dat
