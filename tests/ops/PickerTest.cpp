@@ -198,6 +198,34 @@ TEST_F(PickerTest, ANetworkTargetDriveIsRefusedAndNothingStarts) {
   EXPECT_EQ(after.current, "S");
 }
 
+TEST_F(PickerTest, ATargetWhosePathDoesNotFitIsRefusedAndTheDialogStays) {
+  Write("C:\\S\\A.TXT", "a");
+  fs::path deep = DriveC();
+  std::string below;
+  for (char c = 'A'; c <= 'F'; ++c) {
+    std::string name = std::string(8, c) + "." + std::string(3, c);
+    deep /= name;
+    below += (below.empty() ? "" : "\\") + name;
+  }
+  fs::create_directories(deep);
+  std::string error;
+  bool stayed = false;
+  ChooseDrive('C');
+  win::test::OnModalDialog({17, ""}, [&](const win::test::ModalInfo& d) {
+    int row = RowOf(*FrameOf(d.dialog), below);
+    ASSERT_GE(row, 0) << "the tree holds the sixth level";
+    win::test::SelectListItem(d.dialog, 21, row);
+    OnError(&error);
+    win::test::PressButton(d.dialog, IDOK);
+    stayed = IsWindow(d.dialog);
+    win::test::PressButton(d.dialog, IDCANCEL);
+  });
+  Run({Jump('S'), "command 109", "quit"});
+  EXPECT_EQ(error, "ディレクトリ名が長すぎます") << "80 characters do not fit a path";
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(Entries("C:\\S"), "A.TXT");
+}
+
 TEST_F(PickerTest, TheListDrawsADeepTreeWithJapaneseNames) {
   Setting("Subdir", "0");
   Write("C:\\S\\A.TXT", "a");
