@@ -135,10 +135,3 @@ void CopyCommandTest::OnInput(const std::string& text, std::vector<Asked>* asked
 }
 
 }  // namespace opstest
-namespace opstest {
-void DumpHistory() {
-  for (const auto& m : win::test::ModalHistory())
-    fprintf(stderr, "modal %d '%s' '%s'\n", m.templateId, win::ToUtf8(m.caption).c_str(),
-            win::ToUtf8(m.text).c_str());
-}
-}  // namespace opstest
