@@ -362,6 +362,16 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                               e.button.clicks >= 2 ? 2 : 1);
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      // Positions are taken from the mouse state: the event carries them only since 2.26.
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      POINT p = ToScreen(mx, my);
+      int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      if (e.wheel.y != 0) win::input::MouseWheel(p.x, p.y, flip * e.wheel.y);
+      if (e.wheel.x != 0) win::input::MouseWheel(p.x, p.y, -flip * e.wheel.x, true);
+      break;
+    }
     case SDL_DROPBEGIN:
       m_inDrop = true;
       m_dropped.clear();

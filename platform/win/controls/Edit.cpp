@@ -11,6 +11,7 @@
 #include "platform/win/controls/EditText.h"
 #include "platform/win/controls/PaintSession.h"
 #include "platform/win/controls/TabbedText.h"
+#include "platform/win/user/MouseWheel.h"
 
 namespace win::ctl {
 
@@ -783,6 +784,16 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
     case WM_HSCROLL:
       OnScroll(hwnd, *s, msg == WM_VSCROLL, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (!IsMultiline(hwnd)) break;  // a one-line edit leaves the wheel to its dialog
+      if (WheelSideways(wParam) && (StyleOf(hwnd) & WS_HSCROLL)) {
+        ScrollColumns(hwnd, *s, WheelLines(wParam) * std::max(1, s->widths.AveCharWidth()));
+        NotifyParent(hwnd, EN_HSCROLL);
+      } else {
+        ScrollLines(hwnd, *s, WheelLines(wParam));
+        NotifyParent(hwnd, EN_VSCROLL);
+      }
       return 0;
     case WM_CUT:
       Cut(hwnd, *s);
