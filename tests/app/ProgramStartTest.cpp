@@ -2,6 +2,7 @@
 // help, a directory to open, and a machine without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,25 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
             "nuvw: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); --headless runs "
             "without one\n");
   EXPECT_LT(took, std::chrono::seconds(5));
+  fs::remove_all(run.workDir);
+}
+
+// The window on SDL's own offscreen display; the sound libraries find no device here (or one,
+// on a desktop), and say nothing of it but one line.
+TEST(ProgramStart, SoundOpensQuietly) {
+  testkit::NuvwOptions options;
+  options.headless = false;
+  options.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "alsa"}};
+  options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+  options.timeoutSeconds = 30;
+  testkit::NuvwRun run = testkit::RunNuvw("idle\nquit\n", options);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(run.stderrText.find("ALSA lib"), std::string::npos) << run.stderrText;
+  size_t lines = std::count(run.stderrText.begin(), run.stderrText.end(), '\n');
+  EXPECT_LE(lines, 1u) << run.stderrText;
+  if (lines == 1) {
+    EXPECT_NE(run.stderrText.find("sounds are off"), std::string::npos);
+  }
   fs::remove_all(run.workDir);
 }
 
