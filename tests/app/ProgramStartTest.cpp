@@ -55,7 +55,11 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
 TEST(ProgramStart, SoundOpensQuietly) {
   testkit::NuvwOptions options;
   options.headless = false;
-  options.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "alsa"}};
+  // SDL unloads the libraries it opened at exit, so their small leaks cannot be named or
+  // suppressed (as in the end-to-end tests).
+  options.env = {{"SDL_VIDEODRIVER", "offscreen"},
+                 {"SDL_AUDIODRIVER", "alsa"},
+                 {"ASAN_OPTIONS", "detect_leaks=0"}};
   options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
   options.timeoutSeconds = 30;
   testkit::NuvwRun run = testkit::RunNuvw("idle\nquit\n", options);
