@@ -4,7 +4,9 @@ BUILD_SAN ?= build-san
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps configure build run test test-sanitize renew-references bench fuzz format clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test test-sanitize renew-references bench fuzz format clean install deb
 
 all: build
 
@@ -28,6 +30,14 @@ test: build
 renew-references: build
 	mkdir -p $(BUILD)/shots
 	cd $(BUILD) && NUVW_RENEW_REFERENCES=1 NUVW_SHOT_DIR=$(CURDIR)/$(BUILD)/shots ctest -j $(JOBS) --timeout 300
+
+# CMake's install into PREFIX (default /usr/local); DESTDIR, when set, is put before it.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, through CPack (build/nuvw_VERSION_ARCH.deb).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -20,11 +20,12 @@ void TMainFrame::WMBuildTree(TMessage&) {
     PostQuitMessage(0);
     return;
   }
+  int start = TakeStartDirectoryRecord();
   // 3.
   m_horzTree->SetTreeRange(m_tree.MaxX(), m_tree.MaxY());
   m_vertTree->SetRanges();
   // 4.
-  int index = 0;
+  int index = start;
   if (m_remembered.set) {
     // A directory that is gone leaves the root selected.
     index = std::max(0, m_tree.FindName(m_remembered.hint, m_remembered.name));

@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   modules::InstallBuiltinModules();
-  return host::RunProgram(argc, argv, &NuvwMain);
+  return host::RunProgram(argc, argv, &NuvwMain, true);
 }

@@ -39,6 +39,7 @@ TMainFrame::TMainFrame(LPCSTR title, LPCSTR cmdLine) : TWindow(nullptr, title) {
   int level = settings::Int("Level", 1);
   m_searchLevel = static_cast<WORD>(level < 2 || level > 32 ? 1 : level);
   m_currentDrive = static_cast<WORD>(ChooseStartDrive(cmdLine));
+  NoteStartDirectory();
   m_copyTargetDrive = m_currentDrive;
   m_tree.SetDrive(m_currentDrive);
   m_tree.SetSearchLevel(m_searchLevel);

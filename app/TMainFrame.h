@@ -102,6 +102,11 @@ class TMainFrame : public TWindow, public FrameServices {
   void WMTimer(TMessage& msg);
   void WMSelectDrive(TMessage& msg);
   void WMBuildTree(TMessage& msg);
+  // The record of the starting directory on the first tree built (added when the scan did not
+  // reach it); 0 (the root) after that.
+  int TakeStartDirectoryRecord();
+  void NoteStartDirectory();
+  static constexpr int kMaxStartPath = 260;
   void WMDirChanged(TMessage& msg);
   void WMFileMode(TMessage& msg);
   void WMDropCopy(TMessage& msg);
@@ -196,6 +201,8 @@ class TMainFrame : public TWindow, public FrameServices {
   HFONT m_font = nullptr;
   std::string m_pendingCommand;  // up to 79 characters
   RememberedDirectory m_remembered;
+  bool m_startDirectoryTaken = false;
+  std::string m_startDirectory;  // the start drive's current directory before any scan
   bool m_helpOpened[5] = {false, false, false, false, false};
   WORD m_busy = 0;
   WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run

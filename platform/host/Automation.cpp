@@ -86,6 +86,11 @@ void DoubleClick(int x, int y) {
   win::input::MouseButton(0, false, x, y, 2);
 }
 
+void TurnWheel(int x, int y, int notches) {
+  win::input::MouseMove(x, y);
+  win::input::MouseWheel(x, y, notches);
+}
+
 std::vector<POINT> DragPath(int x1, int y1, int x2, int y2) {
   // Enough intermediate points to pass a drag threshold and cross small targets.
   constexpr int kSteps = 8;

@@ -35,6 +35,8 @@ void MoveMouse(int x, int y);
 void Click(int button, int x, int y);
 void DoubleClick(int x, int y);
 void MouseButton(int button, bool down, int x, int y);
+// The wheel at (x, y), `notches` positive away from the user.
+void TurnWheel(int x, int y, int notches);
 std::vector<POINT> DragPath(int x1, int y1, int x2, int y2);
 
 void DropFiles(int x, int y, const std::vector<std::string>& hostPaths);

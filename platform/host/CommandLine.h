@@ -1,9 +1,10 @@
 // The program's own options; everything else is the command line the program receives.
-//   nuvw [--headless] [--script FILE] [--scale N] [DRIVE-LETTER:]
+//   nuvw [--headless] [--script FILE] [--scale N] [DRIVE-LETTER: | DIRECTORY]
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -12,7 +13,9 @@ struct Options {
   std::optional<std::string> scriptPath;
   std::optional<int> scale;  // forced scale factor of the SDL2 window
   bool showHelp = false;
-  std::string programCommandLine;  // the remaining arguments, joined by blanks
+  bool showVersion = false;
+  std::vector<std::string> arguments;  // what is not an option, one by one
+  std::string programCommandLine;      // the same, joined by blanks
 };
 
 struct ParsedOptions {
@@ -22,7 +25,11 @@ struct ParsedOptions {
 
 ParsedOptions ParseCommandLine(int argc, const char* const* argv);
 
-// The usage text printed for --help and after an error.
+// The usage line printed after an error.
 const char* UsageText();
+// What --help prints: the usage line, each option and the environment.
+const char* HelpText();
+// The program's version, as --version prints it.
+const char* VersionText();
 
 }  // namespace host

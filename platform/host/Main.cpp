@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"
 #include "platform/host/SdlBackend.h"
+#include "platform/host/StartDirectory.h"
 #include "platform/win/user/WinUser.h"
 
 namespace host {
@@ -31,9 +33,18 @@ std::unique_ptr<HostBackend> CreateBackend(const Options& opts) {
   return CreateSdlBackend(opts.scale);
 }
 
+// A desktop session names its display; SDL_VIDEODRIVER chooses one explicitly (offscreen).
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-int RunProgram(int argc, char** argv, WinMainFn winMain) {
+int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
   // A write past the file-size limit fails as on a full disk (EFBIG) instead of killing the
   // program, so the file being replaced stays whole and no temporary file is left behind.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -44,8 +55,19 @@ int RunProgram(int argc, char** argv, WinMainFn winMain) {
   }
   const Options& opts = *parsed.options;
   if (opts.showHelp) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(HelpText(), stdout);
     return 0;
+  }
+  if (opts.showVersion) {
+    std::fputs(VersionText(), stdout);
+    return 0;
+  }
+  if (!opts.headless && !HasDisplay()) {
+    std::fputs(
+        "nuvw: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "--headless runs without one\n",
+        stderr);
+    return 1;
   }
   std::optional<ParsedScript> script;
   if (opts.scriptPath) {
@@ -55,6 +77,15 @@ int RunProgram(int argc, char** argv, WinMainFn winMain) {
       return 2;
     }
   }
+  std::string cmdLine = opts.programCommandLine;
+  if (opensDirectory && opts.arguments.size() == 1) {
+    StartDirectory start = TakeStartDirectory(opts.arguments[0]);
+    if (!start.error.empty()) {
+      std::fprintf(stderr, "nuvw: %s\n", start.error.c_str());
+      return 2;
+    }
+    if (start.taken) cmdLine.clear();
+  }
   std::unique_ptr<HostBackend> backend = CreateBackend(opts);
   if (!backend) return 1;
   if (script) {
@@ -62,7 +93,6 @@ int RunProgram(int argc, char** argv, WinMainFn winMain) {
     backend->Runner().Append(std::move(script->commands));
   }
   StartPlatform(backend.get());
-  std::string cmdLine = opts.programCommandLine;
   int rc = winMain(ProgramInstance(), nullptr, cmdLine.data(), SW_SHOWNORMAL);
   StopPlatform();
   backend.reset();

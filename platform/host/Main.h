@@ -10,6 +10,8 @@ using WinMainFn = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine,
 // Parses `nuvw [--headless] [--script FILE] [--scale N] [args]`, starts the chosen backend and
 // the platform, runs `winMain` with the remaining arguments as its command line and
 // SW_SHOWNORMAL, shuts everything down and returns winMain's exit code (2 for bad options).
-int RunProgram(int argc, char** argv, WinMainFn winMain);
+// With `opensDirectory` a single argument that is a host path is the directory to start in
+// (see StartDirectory.h) rather than part of the command line.
+int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory = false);
 
 }  // namespace host

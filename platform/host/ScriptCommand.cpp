@@ -29,6 +29,7 @@ constexpr std::array kCommands{
     CommandSpec{"click", CommandKind::kClick, Form::kNumbers, 2},
     CommandSpec{"dblclick", CommandKind::kDblClick, Form::kNumbers, 2},
     CommandSpec{"rclick", CommandKind::kRClick, Form::kNumbers, 2},
+    CommandSpec{"wheel", CommandKind::kWheel, Form::kNumbers, 3},
     CommandSpec{"drag", CommandKind::kDrag, Form::kNumbers, 4},
     CommandSpec{"drop", CommandKind::kDrop, Form::kDrop, 2},
     CommandSpec{"command", CommandKind::kCommand, Form::kNumbers, 1},

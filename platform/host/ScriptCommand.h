@@ -18,6 +18,7 @@ enum class CommandKind {
   kClick,
   kDblClick,
   kRClick,
+  kWheel,
   kDrag,
   kDrop,
   kCommand,

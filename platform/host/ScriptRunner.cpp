@@ -111,6 +111,9 @@ void ScriptRunner::Run(const ScriptCommand& cmd, uint32_t now) {
     case CommandKind::kDblClick:
       DoubleClick(n[0], n[1]);
       break;
+    case CommandKind::kWheel:
+      TurnWheel(n[0], n[1], n[2]);
+      break;
     case CommandKind::kDrag:
       QueueDrag(cmd);
       break;

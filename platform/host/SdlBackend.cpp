@@ -16,6 +16,7 @@
 #include "platform/host/SdlSoundPlayer.h"
 #include "platform/host/SdlXdnd.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/user/Composition.h"
 #include "platform/win/user/Cursors.h"
 #include "platform/win/user/Input.h"
 #include "platform/win/user/Screen.h"
@@ -68,6 +69,7 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   POINT ToScreen(int windowX, int windowY) const;
   void CopyToTexture(const gdi::Surface& screen, const RECT& area);
   void PresentNow();
+  void FollowCaret();
   void FlushDeferredPresent();
   void EnsureShown();
   void SyncFrame(HWND frame);
@@ -98,6 +100,7 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   RECT m_frame{0, 0, 0, 0};        // the frame on that screen: what the host window shows
   uint32_t m_startTicks = 0;
   uint32_t m_lastPresent = 0;
+  SDL_Rect m_textInputRect{-1, -1, 0, 0};
   bool m_presentDeferred = false;
   bool m_shown = false;
   bool m_inDrop = false;
@@ -125,6 +128,8 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixels
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Compositions longer than the event's 32 bytes come whole (SDL_TEXTEDITING_EXT).
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "nuvw: cannot open the display: %s\n", SDL_GetError());
     return false;
@@ -264,6 +269,7 @@ void SdlBackend::Present(const gdi::Surface& screen, const RECT& dirty) {
 }
 
 void SdlBackend::PresentNow() {
+  FollowCaret();
   m_presentDeferred = false;
   m_lastPresent = Now();
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -273,6 +279,21 @@ void SdlBackend::PresentNow() {
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &dst);
   }
   SDL_RenderPresent(m_renderer);
+}
+
+// The input method's candidate window opens next to the caret of the focused edit.
+void SdlBackend::FollowCaret() {
+  RECT caret;
+  if (!win::TextInputRect(&caret)) return;
+  SDL_Rect r{static_cast<int>(caret.left - m_frame.left) * m_scale,
+             static_cast<int>(caret.top - m_frame.top) * m_scale,
+             std::max(1, static_cast<int>(caret.right - caret.left)) * m_scale,
+             static_cast<int>(caret.bottom - caret.top) * m_scale};
+  if (r.x == m_textInputRect.x && r.y == m_textInputRect.y && r.w == m_textInputRect.w &&
+      r.h == m_textInputRect.h)
+    return;
+  m_textInputRect = r;
+  SDL_SetTextInputRect(&r);
 }
 
 void SdlBackend::FlushDeferredPresent() {
@@ -347,7 +368,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       if (UINT vk = VirtualKeyFromSdl(e.key.keysym)) win::input::Key(vk, e.type == SDL_KEYDOWN);
       break;
     case SDL_TEXTINPUT:
+      win::SetComposition("", 0);  // committed: the composition is over
       win::input::Text(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      win::SetComposition(e.edit.text, e.edit.start);
+      break;
+    case SDL_TEXTEDITING_EXT:
+      win::SetComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start);
+      SDL_free(e.editExt.text);
       break;
     case SDL_MOUSEMOTION: {
       ReportMouseMove(ToScreen(e.motion.x, e.motion.y));
@@ -360,6 +389,16 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       POINT p = ToScreen(e.button.x, e.button.y);
       win::input::MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, p.x, p.y,
                               e.button.clicks >= 2 ? 2 : 1);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      // Positions are taken from the mouse state: the event carries them only since 2.26.
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      POINT p = ToScreen(mx, my);
+      int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      if (e.wheel.y != 0) win::input::MouseWheel(p.x, p.y, flip * e.wheel.y);
+      if (e.wheel.x != 0) win::input::MouseWheel(p.x, p.y, -flip * e.wheel.x, true);
       break;
     }
     case SDL_DROPBEGIN:

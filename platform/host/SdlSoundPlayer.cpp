@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -10,6 +14,30 @@ namespace host {
 namespace {
 
 constexpr int kChannels = 8;
+
+// Standard error goes to /dev/null while the object lives.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    m_saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (m_saved >= 0) {
+      dup2(m_saved, STDERR_FILENO);
+      close(m_saved);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int m_saved = -1;
+};
 
 class SdlSoundPlayer : public win::SoundPlayer {
  public:
@@ -60,9 +88,23 @@ class SdlSoundPlayer : public win::SoundPlayer {
 }  // namespace
 
 std::unique_ptr<win::SoundPlayer> OpenSdlSoundPlayer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  bool opened = false;
+  std::string why;
+  {
+    // The sound libraries tried one after another print a dozen lines each when there is no
+    // device; what matters is the one line below.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      why = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      opened = true;
+    }
+  }
+  if (!opened) {
+    std::fprintf(stderr, "nuvw: no sound device (%s); sounds are off\n", why.c_str());
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

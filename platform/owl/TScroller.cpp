@@ -134,3 +134,11 @@ void TScroller::EndView() {}
 BOOL TScroller::IsVisibleRect(long x, long y, int xExt, int yExt) const {
   return x + xExt > XPos && x < XPos + XPage && y + yExt > YPos && y < YPos + YPage;
 }
+
+void TScroller::WheelScroll(int lines, bool sideways) {
+  if (sideways && HasHScrollBar && XRange > 0) {
+    ScrollBy(static_cast<long>(lines) * XLine, 0);
+  } else {
+    ScrollBy(0, static_cast<long>(lines) * YLine);
+  }
+}

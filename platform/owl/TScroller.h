@@ -22,6 +22,9 @@ class TScroller {
   // Window scroll bar codes (SB_LINEUP, SB_PAGEDOWN, SB_THUMBPOSITION, ...).
   virtual void VScroll(UINT code, int thumbPos);
   virtual void HScroll(UINT code, int thumbPos);
+  // The mouse wheel: `lines` scroll lines (XLine / YLine units each), sideways when asked and
+  // there is a horizontal range, else up and down.
+  void WheelScroll(int lines, bool sideways);
   // While the mouse is captured and outside the client area, scroll towards it.
   virtual void AutoScroll();
   void BeginView(HDC dc, PAINTSTRUCT& ps);

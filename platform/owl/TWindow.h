@@ -120,6 +120,8 @@ class TWindow {
   virtual void WMVScroll(TMessage& msg);
   virtual void WMHScroll(TMessage& msg);
   virtual void WMMouseMove(TMessage& msg);
+  // The wheel scrolls a window with a scroller; others pass it to their parent.
+  virtual void WMMouseWheel(TMessage& msg);
   virtual void WMCommand(TMessage& msg);  // splits commands from child notifications
   virtual void WMClose(TMessage& msg);
   virtual void WMDestroy(TMessage& msg);

@@ -84,6 +84,7 @@ const owl::TResponseTable& TWindow::ResponseTable() {
     ON_MESSAGE(WM_VSCROLL, WMVScroll);
     ON_MESSAGE(WM_HSCROLL, WMHScroll);
     ON_MESSAGE(WM_MOUSEMOVE, WMMouseMove);
+    ON_MESSAGE(WM_MOUSEWHEEL, WMMouseWheel);
     ON_MESSAGE(WM_COMMAND, WMCommand);
     ON_MESSAGE(WM_CLOSE, WMClose);
     ON_MESSAGE(WM_DESTROY, WMDestroy);

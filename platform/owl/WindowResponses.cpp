@@ -59,6 +59,15 @@ void TWindow::WMMouseMove(TMessage& msg) {
   DefWndProc(msg);
 }
 
+void TWindow::WMMouseWheel(TMessage& msg) {
+  if (Scroller != nullptr && !subclassed_) {
+    Scroller->WheelScroll(WheelLines(msg.WParam), WheelSideways(msg.WParam));
+    msg.Result = 0;
+    return;
+  }
+  DefWndProc(msg);
+}
+
 void TWindow::WMClose(TMessage& msg) {
   msg.Result = 0;
   CloseWindow();

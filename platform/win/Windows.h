@@ -6,4 +6,5 @@
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/gdi/WinGdi.h"
 #include "platform/win/profile/Profile.h"
+#include "platform/win/user/MouseWheel.h"
 #include "platform/win/user/WinUser.h"

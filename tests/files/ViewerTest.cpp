@@ -2,6 +2,7 @@
 // the text its edit control holds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -232,6 +233,33 @@ TEST_F(ViewerTest, ScreenshotsOfShiftJisAndUtf8Text) {
     EXPECT_NE(dump.find("\"ｶﾀｶﾅ 漢字 ひらがな\""), std::string::npos) << c.shot << dump;
     EXPECT_NE(dump.find("\"ファイルの表示\""), std::string::npos) << c.shot;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel over the viewer's text scrolls it three lines a notch; the caret stays.
+TEST_F(ViewerTest, TheWheelScrollsTheText) {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) text += "L" + std::to_string(1000 + i) + "\r\n";
+  Write("LONG.TXT", text);
+  Run({"key Enter", "command 46", DumpLine(1), "key Escape", "quit"});
+  int l = 0, t = 0, r = 0, b = 0;
+  std::string rect = apptest::RectOf(DumpText(1), "EDIT");
+  ASSERT_EQ(std::sscanf(rect.c_str(), "%d,%d,%d,%d", &l, &t, &r, &b), 4) << DumpText(1);
+  std::string wheel = "wheel " + std::to_string((l + r) / 2) + " " + std::to_string((t + b) / 2);
+  Run({"key Enter", "command 46", "key Ctrl+Home", wheel + " -2", DumpLine(2), wheel + " 1",
+       DumpLine(3), "key Escape", "quit"});
+  auto topLine = [this](int dump) {
+    std::string d = DumpText(dump);
+    size_t at = d.find("class=\"EDIT\"");
+    size_t run = d.find("  text ", at);
+    size_t quote = d.find('"', run);
+    return d.substr(quote + 1, 5);
+  };
+  EXPECT_EQ(topLine(2), "L1007") << DumpText(2);
+  EXPECT_EQ(topLine(3), "L1004");
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ void HeadlessFixture::RClick(int x, int y) {
 void HeadlessFixture::DblClick(int x, int y) {
   RunScriptLines({"dblclick" + Numbers({x, y})});
 }
+void HeadlessFixture::Wheel(int x, int y, int notches) {
+  RunScriptLines({"wheel" + Numbers({x, y, notches})});
+}
 void HeadlessFixture::Drag(int x1, int y1, int x2, int y2) {
   RunScriptLines({"drag" + Numbers({x1, y1, x2, y2})});
 }

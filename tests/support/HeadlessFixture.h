@@ -46,6 +46,8 @@ class HeadlessFixture : public ::testing::Test {
   void Click(int x, int y);
   void RClick(int x, int y);
   void DblClick(int x, int y);
+  // The wheel at (x, y): positive notches away from the user (up), negative towards.
+  void Wheel(int x, int y, int notches);
   void Drag(int x1, int y1, int x2, int y2);
   void Drop(int x, int y, const std::vector<std::string>& hostPaths);
   void Command(UINT id);

@@ -42,6 +42,7 @@ std::vector<std::string> BuildEnvironment(const NuvwOptions& options, const Nuvw
   }
   env["NUVW_WINDIR"] = run.windowsDir;
   for (const auto& [k, v] : options.env) env[k] = v;
+  for (const std::string& k : options.unsetEnv) env.erase(k);
   std::vector<std::string> out;
   for (const auto& [k, v] : env) out.push_back(k + "=" + v);
   return out;
@@ -104,9 +105,11 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   const std::string scriptPath = run.workDir + "/script.txt";
   std::ofstream(scriptPath, std::ios::binary) << script;
   const std::string errPath = run.workDir + "/stderr.txt";
+  const std::string outPath = run.workDir + "/stdout.txt";
 
-  std::vector<std::string> args{options.binary.empty() ? NuvwBinary() : options.binary,
-                                "--headless", "--script", scriptPath};
+  std::vector<std::string> args{options.binary.empty() ? NuvwBinary() : options.binary};
+  if (options.headless) args.push_back("--headless");
+  if (options.headless || !scriptText.empty()) args.insert(args.end(), {"--script", scriptPath});
   std::istringstream extra(options.arguments);
   for (std::string word; extra >> word;) args.push_back(word);
   std::vector<std::string> env = BuildEnvironment(options, run);
@@ -117,6 +120,8 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addchdir_np(&actions,
                                        (options.cwd.empty() ? run.workDir : options.cwd).c_str());
   pid_t pid = 0;
@@ -125,6 +130,7 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   if (rc != 0) return run;
   run.exitCode = WaitWithTimeout(pid, options.timeoutSeconds, run.timedOut);
   run.stderrText = ReadTextFile(errPath);
+  run.stdoutText = ReadTextFile(outPath);
   return run;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -14,6 +15,7 @@ struct NuvwRun {
   std::string windowsDir;  // NUVW_WINDIR given to the program (workDir/windows by default)
   std::string dumpPath;    // workDir/dump.txt: a script may write `dump $DUMP` there
   std::string stderrText;  // what the program wrote on stderr
+  std::string stdoutText;  // and on stdout
 };
 
 struct NuvwOptions {
@@ -21,7 +23,9 @@ struct NuvwOptions {
   std::string cwd;                         // the starting directory (default: workDir)
   std::string arguments;                   // after --headless --script FILE, split at blanks
   int timeoutSeconds = 60;
-  std::string binary;  // default: NuvwBinary()
+  bool headless = true;               // false: no --headless (nor --script when the script is "")
+  std::vector<std::string> unsetEnv;  // removed from the environment
+  std::string binary;                 // default: NuvwBinary()
 };
 
 // The path of the nuvw binary: $NUVW_BINARY, else the one this build made.

@@ -11,6 +11,8 @@
 #include "platform/win/controls/EditText.h"
 #include "platform/win/controls/PaintSession.h"
 #include "platform/win/controls/TabbedText.h"
+#include "platform/win/user/Composition.h"
+#include "platform/win/user/MouseWheel.h"
 
 namespace win::ctl {
 
@@ -538,6 +540,23 @@ void PaintLine(HDC dc, EditState& s, int line, int x0, int y, size_t selStart, s
   DrawTabbed(dc, x0, y, text, s.widths, s.tabs, b);
 }
 
+// The input method's text being composed, drawn at the caret over what follows it: on the
+// window colour, underlined, the caret at the composition's own cursor (returned).
+RECT PaintComposition(HDC dc, EditState& s, int x, int y) {
+  const std::string& text = win::CompositionText();
+  int lh = std::max(1, s.widths.LineHeight());
+  int width = TabbedXOf(s.widths, s.tabs, text, text.size());
+  RECT back{x, y, x + width, y + lh};
+  FillRect(dc, &back, GetSysColorBrush(COLOR_WINDOW));
+  COLORREF oldText = SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  DrawTabbed(dc, x, y, text, s.widths, s.tabs);
+  SetTextColor(dc, oldText);
+  RECT underline{x, y + lh - 1, x + width, y + lh};
+  FillRect(dc, &underline, GetSysColorBrush(COLOR_WINDOWTEXT));
+  int cx = x + TabbedXOf(s.widths, s.tabs, text, win::CompositionCursor());
+  return RECT{cx, y, cx + 1, y + lh};
+}
+
 void Paint(HWND hwnd, EditState& s) {
   SyncWindowText(hwnd, s);
   PaintSession paint(hwnd, s.font);
@@ -561,7 +580,9 @@ void Paint(HWND hwnd, EditState& s) {
       int x = x0 + CaretX(s, s.caret);
       int y = static_cast<int>(r.top) + (line - s.topLine) * lh;
       RECT caret{x, y, x + 1, y + lh};
+      if (!win::CompositionText().empty()) caret = PaintComposition(dc, s, x, y);
       InvertRect(dc, &caret);
+      win::NoteCaret(hwnd, caret);
     }
   }
   RestoreDC(dc, -1);
@@ -730,6 +751,7 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KILLFOCUS:
       s->focused = false;
+      win::ForgetCaret(hwnd);
       s->pendingLead = 0;
       Redraw(hwnd);
       NotifyParent(hwnd, EN_KILLFOCUS);
@@ -783,6 +805,16 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
     case WM_HSCROLL:
       OnScroll(hwnd, *s, msg == WM_VSCROLL, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (!IsMultiline(hwnd)) break;  // a one-line edit leaves the wheel to its dialog
+      if (WheelSideways(wParam) && (StyleOf(hwnd) & WS_HSCROLL)) {
+        ScrollColumns(hwnd, *s, WheelLines(wParam) * std::max(1, s->widths.AveCharWidth()));
+        NotifyParent(hwnd, EN_HSCROLL);
+      } else {
+        ScrollLines(hwnd, *s, WheelLines(wParam));
+        NotifyParent(hwnd, EN_VSCROLL);
+      }
       return 0;
     case WM_CUT:
       Cut(hwnd, *s);

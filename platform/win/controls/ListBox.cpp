@@ -11,6 +11,7 @@
 #include "platform/win/controls/ListBoxItems.h"
 #include "platform/win/controls/PaintSession.h"
 #include "platform/win/controls/TabbedText.h"
+#include "platform/win/user/MouseWheel.h"
 
 namespace win::ctl {
 
@@ -720,6 +721,9 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_VSCROLL:
       OnVScroll(hwnd, *s, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
+      return 0;
+    case WM_MOUSEWHEEL:
+      SetTop(hwnd, *s, s->topIndex + WheelLines(wParam));
       return 0;
     default:
       break;

@@ -37,6 +37,18 @@ const char kDefaultSystemIni[] =
     "; With a key here exactly these drives exist; with none, C: is the home directory,\r\n"
     "; Z: is / and mounted removable media and network shares are added.\r\n";
 
+// The default map written out as comments, so that a user sees what to change.
+std::string DefaultSystemIni(const std::string& home) {
+  return std::string(kDefaultSystemIni) +
+         "; The default, as keys (without the ';'; then no media are added):\r\n"
+         ";C=" +
+         (home.empty() ? std::string("/") : home) +
+         "\r\n"
+         ";Z=/\r\n"
+         "; and from D: on, media mounted under /media/USER or /run/media/USER (removable)\r\n"
+         "; and network mounts (network), in the order of their mount paths.\r\n";
+}
+
 std::string EnvOr(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
@@ -91,7 +103,7 @@ void EnsureDirectory(const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", DefaultWinIni());
-  WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI", kDefaultSystemIni);
+  WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI", DefaultSystemIni(EnvOr("HOME")));
   made.insert(dir);
 }
 

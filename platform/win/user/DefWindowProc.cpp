@@ -166,6 +166,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHARTOITEM:
     case WM_VKEYTOITEM:
       return -1;
+    case WM_MOUSEWHEEL:
+      // A window that does not scroll hands the wheel to its parent.
+      if (w->IsChild() && w->parent) return SendMessage(w->parent, msg, wParam, lParam);
+      return 0;
     default:
       return 0;
   }

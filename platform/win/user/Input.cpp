@@ -93,6 +93,15 @@ void MouseButton(int button, bool down, int x, int y, int clicks) {
   QueueRawInput(q);
 }
 
+void MouseWheel(int x, int y, int notches, bool sideways) {
+  if (notches == 0) return;
+  SetCursorPosNow({x, y});
+  QueuedMessage q = RawInput(InputKind::MouseWheel, {x, y});
+  q.wheelDelta = std::clamp(notches, -200, 200) * WHEEL_DELTA;
+  q.sideways = sideways;
+  QueueRawInput(q);
+}
+
 void Drop(int x, int y, const std::vector<std::string>& hostPaths) {
   if (g_dropHandler) g_dropHandler(x, y, hostPaths);
 }

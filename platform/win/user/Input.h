@@ -22,6 +22,10 @@ void Text(std::string_view utf8);
 // button: 0 left, 1 right, 2 middle; clicks 2 is a host double click.
 void MouseMove(int x, int y);
 void MouseButton(int button, bool down, int x, int y, int clicks = 1);
+// The wheel turned `notches` at screen point (x, y): positive away from the user. Becomes
+// WM_MOUSEWHEEL for the window under the point (see MouseWheel.h). A sideways wheel (a tilt
+// to the right is a negative notch) comes as the wheel with Shift, as Shift+wheel scrolls.
+void MouseWheel(int x, int y, int notches, bool sideways = false);
 
 // Host files dropped by another program at screen point (x, y) (host paths, UTF-8).
 // Delivered as WM_DROPFILES when the window under the point accepts files (the shell

@@ -193,6 +193,25 @@ bool CookMouse(QueuedMessage& q) {
   return true;
 }
 
+// The wheel goes to the window under the mouse (not the capture: a list that holds the capture
+// still lets the wheel reach what the user points at); an unhandled one climbs to the parents
+// through DefWindowProc.
+bool CookWheel(QueuedMessage& q) {
+  int hit = HTCLIENT;
+  HWND target = WindowAndHitAt(q.msg.pt, &hit);
+  Window* w = FindWindowData(target);
+  if (!w || hit == HTNOWHERE || hit == HTERROR) return false;
+  Window* t = FindWindowData(TopLevelOf(target));
+  if (!t || !t->Enabled() || !w->Enabled()) return false;
+  q.msg.hwnd = target;
+  q.msg.message = WM_MOUSEWHEEL;
+  WPARAM flags = MouseKeyFlags() | (q.sideways ? MK_SHIFT : 0);
+  q.msg.wParam =
+      MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(static_cast<SHORT>(q.wheelDelta)));
+  q.msg.lParam = MAKELPARAM(static_cast<WORD>(q.msg.pt.x), static_cast<WORD>(q.msg.pt.y));
+  return true;
+}
+
 }  // namespace
 
 bool CookInput(QueuedMessage& q) {
@@ -204,6 +223,8 @@ bool CookInput(QueuedMessage& q) {
     case InputKind::MouseMove:
     case InputKind::MouseButton:
       return CookMouse(q);
+    case InputKind::MouseWheel:
+      return CookWheel(q);
     default:
       return true;
   }

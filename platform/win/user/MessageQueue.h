@@ -11,7 +11,7 @@
 
 namespace win {
 
-enum class InputKind : uint8_t { Posted, Key, Char, MouseMove, MouseButton };
+enum class InputKind : uint8_t { Posted, Key, Char, MouseMove, MouseButton, MouseWheel };
 
 struct QueuedMessage {
   InputKind kind = InputKind::Posted;
@@ -24,6 +24,8 @@ struct QueuedMessage {
   bool down = false;
   int button = 0;
   int clicks = 1;
+  int wheelDelta = 0;  // WHEEL_DELTA a notch, positive away from the user
+  bool sideways = false;
 };
 
 // Appends raw input (the Input.h functions use these).

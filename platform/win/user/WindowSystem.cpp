@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win/gdi/SysColorSource.h"
+#include "platform/win/user/Composition.h"
 #include "platform/win/user/Cursors.h"
 #include "platform/win/user/FocusState.h"
 #include "platform/win/user/GlobalMemory.h"
@@ -73,6 +74,7 @@ void ShutdownWindowSystem() {
   ResetFocusState();
   ResetKeyState();
   ResetInputRouting();
+  ResetComposition();
   ResetCursors();
   ResetBeeps();
   ResetGlobalMemory();

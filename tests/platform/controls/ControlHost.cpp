@@ -30,6 +30,9 @@ LRESULT HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (r.measureHeight) mis->itemHeight = r.measureHeight;
       return TRUE;
     }
+    case WM_MOUSEWHEEL:
+      Records().wheels.push_back(WheelDelta(wParam));
+      return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
       if (lParam)

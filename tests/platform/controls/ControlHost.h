@@ -33,7 +33,8 @@ struct HostRecords {
   std::vector<Notice> notices;
   std::vector<DrawRecord> draws;
   std::vector<ScrollRecord> scrolls;
-  UINT measureHeight = 0;  // answer to WM_MEASUREITEM (0: leave the proposal)
+  std::vector<int> wheels;  // deltas of the WM_MOUSEWHEEL the controls passed on
+  UINT measureHeight = 0;   // answer to WM_MEASUREITEM (0: leave the proposal)
   int measureCalls = 0;
 };
 HostRecords& Records();

@@ -53,6 +53,7 @@ TEST(ParseScriptLine, EveryCommandWithItsArguments) {
       {"click 10 20", CommandKind::kClick, {10, 20}, ""},
       {"dblclick -5 0", CommandKind::kDblClick, {-5, 0}, ""},
       {"rclick 1 2", CommandKind::kRClick, {1, 2}, ""},
+      {"wheel 100 200 -3", CommandKind::kWheel, {100, 200, -3}, ""},
       {"drag 1 2 3 4", CommandKind::kDrag, {1, 2, 3, 4}, ""},
       {"command 24340", CommandKind::kCommand, {24340}, ""},
       {"resize 640 480", CommandKind::kResize, {640, 480}, ""},

@@ -48,6 +48,10 @@ TEST_F(ProfileTest, FirstUseMakesTheWindowsDirectoryWithDefaultsButNoVeldixIni) 
   EXPECT_EQ(GetPrivateProfileString("Drives", nullptr, "", keys, sizeof keys, "SYSTEM.INI"), 0);
   EXPECT_EQ(keys[0], '\0');
   EXPECT_NE(ReadFile("SYSTEM.INI").find("[boot]\r\n"), std::string::npos);
+  // The default map is there to read, commented out, with this user's home directory.
+  const std::string home = getenv("HOME") ? getenv("HOME") : "/";
+  EXPECT_NE(ReadFile("SYSTEM.INI").find("\r\n;C=" + home + "\r\n;Z=/\r\n"), std::string::npos)
+      << ReadFile("SYSTEM.INI");
   EXPECT_EQ(win::WindowsDirectoryHostPath(), m_dir.string());
 }
 
