@@ -43,8 +43,14 @@ done
 import -window "$WID" "$OUT/host-window.png" || fail "no screenshot"
 
 # Text beyond ASCII comes as host text only, and reaches the program as Shift-JIS bytes.
-xdotool type --delay 40 'ﾌ日'
-poll 'has "\"CHAR FA\""' 100 || fail "Japanese text did not arrive"
+# xdotool types such characters by remapping a spare key for a moment; on a busy machine the
+# program can read that key before the new mapping reaches it, so a lost try is typed again.
+arrived=
+for _ in 1 2 3; do
+  xdotool type --delay 80 'ﾌ日'
+  if poll 'has "\"CHAR FA\"" && has "\"CHAR 93\""' 50; then arrived=1; break; fi
+done
+[ -n "$arrived" ] || fail "Japanese text did not arrive"
 for run in "CHAR CC" "CHAR 93"; do
   grep -q "\"$run\"" "$OUT/dump.txt" || fail "no \"$run\" in the key status"
 done
