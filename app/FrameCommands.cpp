@@ -105,8 +105,6 @@ void TMainFrame::CmAbout(TMessage&) {
 
 void TMainFrame::CmDisplaySettings(TMessage&) {}
 void TMainFrame::CmOptions(TMessage&) {}
-void TMainFrame::CmArchive(TMessage&) {}
-void TMainFrame::CmNewArchive(TMessage&) {}
 void TMainFrame::CmNetwork(TMessage&) {}
 void TMainFrame::CmDisplayFont(TMessage&) {}
 

@@ -71,3 +71,6 @@ constexpr int IDD_SOUNDS = 221;
 constexpr int IDD_TREEOUTPUT = 235;
 constexpr int IDD_DIRCOPY = 17;   // the directory copy's target
 constexpr int IDD_FILECOPY = 47;  // the file copy's target
+constexpr int IDD_ARCHIVE = 120;
+constexpr int IDD_EXTRACTTARGET = 127;
+constexpr int IDD_NEWARCHIVE = 234;

@@ -1,0 +1,80 @@
+#include "archive/ArchiveCommands.h"
+
+#include "archive/ArchiveListing.h"
+#include "archive/TArchiveDialog.h"
+#include "archive/TNewArchiveDialog.h"
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "common/LockedBlock.h"
+#include "common/Paths.h"
+#include "files/TFileWindow.h"
+#include "platform/win/base/Sjis.h"
+#include "tree/DriveTree.h"
+
+namespace {
+
+constexpr UINT kNoMemory = 11;
+
+// Both blocks for the length of the dialog; `path` empty means the cursor's file.
+void RunArchiveDialog(const ArchiveCommandContext& c, const std::string* newName) {
+  // 1.
+  if (!newName && (c.busy || !c.fileScreen || !c.files || c.files->Count() == 0)) return;
+  // 2.
+  HGLOBAL members = GlobalAlloc(GMEM_MOVEABLE, kListingBytes);
+  HGLOBAL listing = members ? GlobalAlloc(GMEM_MOVEABLE, kListingBytes) : nullptr;
+  if (!listing) {
+    if (members) GlobalFree(members);
+    ShowError(c.frame->HWindow, kNoMemory);
+    return;
+  }
+  // 3.
+  std::string path;
+  if (newName) {
+    path = *newName;
+  } else {
+    FileEntry e = c.files->EntryAt(c.files->Cursor());
+    if (!e.IsDirectory()) path = JoinPath(c.files->Path(), e.FullName()).value_or("");
+  }
+  // 4. The file screen keeps its listing.
+  if (!path.empty()) {
+    LockedBlock<ArchiveMember> table(members);
+    LockedBlock<char> buffer(listing);
+    if (table && buffer) {
+      ArchiveSession session{path,   table.get(), buffer.get(),      c.tree->Drive(),
+                             c.tree, c.services,  newName != nullptr};
+      TArchiveDialog(c.frame, session).Execute();
+    }
+  }
+  GlobalFree(listing);
+  GlobalFree(members);
+}
+
+}  // namespace
+
+std::string WithArchiveExtension(const std::string& name) {
+  size_t slash = win::FindLastByte(name, '\\');
+  size_t from = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = win::FindByte(name, '.', from);
+  if (dot == std::string::npos) return name + ".LZH";
+  if (dot + 1 == name.size()) return name + "LZH";
+  return name;
+}
+
+void OpenArchive(const ArchiveCommandContext& c) {
+  RunArchiveDialog(c, nullptr);
+}
+
+void NewArchive(const ArchiveCommandContext& c) {
+  // 1.
+  if (c.busy || !c.fileScreen || !c.files) return;
+  // 2.
+  char name[TNewArchiveDialog::kTextBytes] = {};
+  std::string dir = c.files->Path();
+  if (dir.size() != 3) dir += '\\';
+  lstrcpyn(name, dir.c_str(), sizeof name);
+  // 3., 4.
+  if (TNewArchiveDialog(c.frame, name).Execute() != IDOK) return;
+  // 5., 6. The archive comes into being with the first add.
+  std::string archive = WithArchiveExtension(name);
+  RunArchiveDialog(c, &archive);
+}

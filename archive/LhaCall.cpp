@@ -1,0 +1,26 @@
+#include "archive/LhaCall.h"
+
+#include "common/WaitCursor.h"
+#include "platform/win/shell/Module.h"
+
+namespace {
+
+constexpr WORD kLhaCommandOrdinal = 1;
+using LhaCommandProc = SHORT (*)(LPCSTR commandLine, LPSTR output, WORD size);
+constexpr SHORT kNoArchiver = -1;
+
+}  // namespace
+
+SHORT CallLhaCommand(HWND dialog, LPSTR buffer, WORD size) {
+  HINSTANCE lha = LoadLibrary("LHA.DLL");
+  if (HandleValue(lha) < 32) return kNoArchiver;
+  SHORT result = kNoArchiver;
+  if (FARPROC p = GetProcAddress(lha, MAKEINTRESOURCE(kLhaCommandOrdinal))) {
+    WaitCursor hourglass;
+    if (dialog) EnableWindow(dialog, FALSE);
+    result = win::ProcAs<LhaCommandProc>(p)(buffer, buffer, size);
+    if (dialog) EnableWindow(dialog, TRUE);
+  }
+  FreeLibrary(lha);
+  return result;
+}

@@ -1,0 +1,202 @@
+#include "archive/TArchiveDialog.h"
+
+#include "archive/ArchiveListing.h"
+#include "archive/ExtractTarget.h"
+#include "archive/LhaCall.h"
+#include "archive/MemberDeleteQuestion.h"
+#include "common/BrowseForFile.h"
+#include "common/CommandIds.h"
+#include "common/ErrorBox.h"
+#include "common/FrameServices.h"
+#include "common/Paths.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TListBox.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/Wsprintf.h"
+#include "tree/DriveTree.h"
+#include "tree/TDriveSelectDialog.h"
+
+namespace {
+
+constexpr int kTabStops[] = {64, 100, 136, 168, 212, 248};
+constexpr UINT kListFull = 46;
+constexpr int kLineChars = 57;
+constexpr WORD kExtractBytes = 190;
+constexpr WORD kDeleteBytes = 110;
+constexpr WORD kAddBytes = 165;
+
+// Runs one archiver command line in a buffer of `size` bytes; a line that does not fit is
+// a failure, never a cut command.
+bool RunCommand(HWND dialog, const std::string& line, WORD size) {
+  if (line.size() >= size) return false;
+  std::string buffer(size, '\0');
+  lstrcpyn(buffer.data(), line.c_str(), size);
+  return CallLhaCommand(dialog, buffer.data(), size) == 0;
+}
+
+}  // namespace
+
+NUVW_RESPONSE_TABLE(TArchiveDialog, TDialog)
+ON_CHILD_NOTIFY(TArchiveDialog::kExtractId, BN_CLICKED, Extract);
+ON_CHILD_NOTIFY(TArchiveDialog::kDeleteId, BN_CLICKED, Delete);
+ON_CHILD_NOTIFY(TArchiveDialog::kAddId, BN_CLICKED, Add);
+ON_CHILD_NOTIFY(TArchiveDialog::kSelectAllId, BN_CLICKED, SelectAll);
+ON_CHILD_NOTIFY(TArchiveDialog::kDeselectAllId, BN_CLICKED, DeselectAll);
+NUVW_END_RESPONSE_TABLE;
+
+TArchiveDialog::TArchiveDialog(TWindow* parent, ArchiveSession& session)
+    : TDialog(parent, IDD_ARCHIVE), m_session(session), m_list(new TListBox(this, kListId)) {}
+
+void TArchiveDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  // 1.
+  m_list->SetTabStops(6, kTabStops);
+  // 2., 3.
+  if (m_session.newArchive)
+    EnableMemberButtons(false);
+  else
+    Relist();
+}
+
+bool TArchiveDialog::Relist() {
+  bool refused = false;
+  m_count =
+      ReadListing(HWindow, m_session.path.c_str(), m_session.listing, m_session.members, &refused);
+  if (refused) {
+    // As the OK button would; posted, as the dialog may still be opening.
+    PostMessage(HWindow, WM_COMMAND, IDOK, 0);
+    return false;
+  }
+  FillMemberList();
+  return true;
+}
+
+void TArchiveDialog::FillMemberList() {
+  ShowWindow(m_list->HWindow, SW_HIDE);
+  m_list->ClearList();
+  for (int i = 0; i < m_count; ++i) {
+    if (m_list->AddString(MemberLine(m_session.members[i]).c_str()) < 0) {
+      ShowError(HWindow, kListFull);
+      break;
+    }
+  }
+  ShowWindow(m_list->HWindow, SW_SHOW);
+  EnableMemberButtons(m_count != 0);
+}
+
+void TArchiveDialog::EnableMemberButtons(bool enable) {
+  for (int id : {kExtractId, kDeleteId, kSelectAllId, kDeselectAllId})
+    EnableWindow(GetDlgItem(HWindow, id), enable);
+}
+
+std::vector<std::string> TArchiveDialog::SelectedLines() {
+  int indexes[kMaxListedMembers];
+  int n = m_list->GetSelIndexes(indexes, kMaxListedMembers);
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i) {
+    std::string line = m_list->GetString(indexes[i]);
+    line.resize(win::CutToCharBoundary(line, kLineChars));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void TArchiveDialog::Report(const char* utf8Format, const std::string& what) {
+  char text[256];
+  wsprintf(text, win::ToCp932(utf8Format).c_str(), what.substr(0, 160).c_str());
+  ShowErrorText(HWindow, text);
+}
+
+std::string TArchiveDialog::ChooseTarget() {
+  // 2.
+  int chosen = m_session.drive;
+  if (TDriveSelectDialog(this, &chosen).Execute() != IDOK) return {};
+  // 3.
+  char letter = chosen >= 0 ? static_cast<char>('A' + chosen) : 0;
+  int drive = m_session.frame->CheckDrive(letter, 1);
+  if (drive < 0) return {};
+  // 4.
+  DriveTree& tree = *m_session.tree;
+  int noted = tree.CurrentIndex();
+  bool other = drive != m_session.drive;
+  int initial = noted;
+  if (other) {
+    tree.SetDrive(drive);
+    tree.Build();
+    initial = 0;
+  }
+  // 5.
+  std::string path;
+  int result = tree.Count() > 0 ? ChooseExtractDirectory(this, &tree, initial, &path) : -1;
+  // 6. The tree screen's drive, tree and cursor as they were.
+  if (other) {
+    tree.Free(drive);
+    tree.SetDrive(m_session.drive);
+  }
+  tree.Select(noted);
+  // 7., 8.
+  if (result < 0) return {};
+  if (dos::_dos_access(path.c_str(), 0) != 0) {
+    ShowErrorText(HWindow, win::ToCp932("ディレクトリは存在しません"));
+    return {};
+  }
+  // 9.
+  if (path.size() != 3) path += '\\';
+  return path;
+}
+
+void TArchiveDialog::Extract(TMessage&) {
+  // 1.
+  std::vector<std::string> lines = SelectedLines();
+  if (lines.empty()) return;
+  // 2.-9.
+  std::string target = ChooseTarget();
+  if (target.empty()) return;
+  // 10. The archive is unchanged: no new listing.
+  for (const std::string& line : lines) {
+    std::string name = MemberNameOf(line);
+    if (!RunCommand(HWindow, "e " + m_session.path + " " + target + " " + name, kExtractBytes))
+      Report("%s が解凍できませんでした", name);
+  }
+}
+
+void TArchiveDialog::Delete(TMessage&) {
+  // 1.
+  std::vector<std::string> lines = SelectedLines();
+  if (lines.empty()) return;
+  // 2.
+  int answer = 0;
+  for (const std::string& line : lines) {
+    std::string name = MemberNameOf(line);
+    if (answer != kDeleteAll && !AskMemberDelete(this, name, &answer)) break;
+    if (answer == kDeleteNo) continue;
+    if (!RunCommand(HWindow, "d " + m_session.path + " " + name, kDeleteBytes))
+      Report("%s が削除できませんでした", name);
+  }
+  // 3.
+  Relist();
+}
+
+void TArchiveDialog::Add(TMessage&) {
+  // 1.
+  char file[kMaxPath] = "*.*";
+  std::string title = win::ToCp932("追加するファイルの選択");
+  std::string filter = win::ToCp932("すべてのﾌｧｲﾙ (*.*)");
+  filter.append(1, '\0').append("*.*").append(2, '\0');
+  if (!BrowseForFile(HWindow, file, title.c_str(), filter.c_str(), 1)) return;
+  // 2., 3.
+  if (!RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes)) {
+    Report("%s が追加できませんでした", file);
+    return;
+  }
+  Relist();
+}
+
+void TArchiveDialog::SelectAll(TMessage&) {
+  m_list->SetSelIndexes(nullptr, -1, TRUE);
+}
+
+void TArchiveDialog::DeselectAll(TMessage&) {
+  m_list->SetSelIndexes(nullptr, -1, FALSE);
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/win/Windows.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "tests/archive/ArchiveFixture.h"
+#include "tests/lha/HostTestUtil.h"
+
+namespace t = win::test;
+using archivetest::ArchiveTest;
+
+namespace {
+
+const char* kTooMany = "全てのファイルを表示できませんでした";
+const char* kNoArchive = "ＬＨＡファイルではありません";
+
+// The member lines of a listing, each cut into the six columns the list shows.
+std::vector<std::string> ColumnsOf(const std::string& listing) {
+  std::vector<std::string> lines;
+  size_t first = listing.find("Name") + 151;
+  for (size_t at = first; at + 59 <= listing.size() && listing[at] == ' '; at += 76) {
+    if (listing.compare(at, 4, " ***") == 0) break;
+    std::string l = listing.substr(at, 14);
+    for (auto [from, width] : {std::pair{16, 8}, {26, 8}, {35, 6}, {42, 8}, {51, 8}})
+      l += "\t" + listing.substr(at + from, width);
+    lines.push_back(win::ToUtf8(l));
+  }
+  return lines;
+}
+
+TEST_F(ArchiveTest, ListsArchivesOfThePeerAndTheModuleExactlyAsListed) {
+  // jlha's archives of three header levels, one with Japanese names, and one the module
+  // itself wrote.
+  for (const char* fixture : {"lh5-l1.lzh", "lh6-l2.lzh", "lh0-l0.lzh", "sjis-l1.lzh"}) {
+    t::ClearModalHistory();
+    CopyFixture(fixture, "ARC.LZH");
+    std::vector<std::string> lines;
+    OnArchive([&](HWND d) { lines = Lines(d); });
+    std::vector<std::string> want = ColumnsOf(RawListing("C:\\ARC.LZH"));
+    ASSERT_FALSE(want.empty()) << fixture;
+    EXPECT_EQ(lines, want) << fixture;
+    EXPECT_TRUE(Messages().empty()) << fixture;
+  }
+  CopyFixture("sjis-l1.lzh", "ARC.LZH");
+  std::vector<std::string> lines;
+  OnArchive([&](HWND d) { lines = Lines(d); });
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  EXPECT_NE(all.find("日本語"), std::string::npos) << all;
+}
+
+TEST_F(ArchiveTest, UpToAHundredMembersAreListedAndMoreAreCutWithAWord) {
+  struct Case {
+    int members;
+    size_t shown;
+    bool message;
+  } cases[] = {{87, 87, false}, {88, 88, false}, {100, 100, false}, {101, 100, true}};
+  for (const Case& c : cases) {
+    t::ClearModalHistory();
+    WriteMembers("ARC.LZH", c.members);
+    std::vector<std::string> lines;
+    OnArchive([&](HWND d) { lines = Lines(d); });
+    ASSERT_EQ(lines.size(), c.shown) << c.members;
+    char last[16];
+    snprintf(last, sizeof last, " M%03zu.TXT", c.shown - 1);
+    EXPECT_EQ(lines.back().substr(0, 9), last) << c.members;
+    std::vector<std::string> want;
+    if (c.message) want.push_back(kTooMany);
+    EXPECT_EQ(Messages(), want) << c.members;
+  }
+}
+
+TEST_F(ArchiveTest, AFileThatIsNoArchiveIsRefusedAndTheDialogCloses) {
+  MakeFile("NOTES.TXT", 500);
+  bool opened = false;
+  std::vector<std::string> lines{"x"};
+  OnArchive([&](HWND d) {
+    opened = true;
+    lines = Lines(d);
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{kNoArchive});
+  if (opened) {
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
+TEST_F(ArchiveTest, TheButtonsFollowTheMemberCount) {
+  WriteMembers("ARC.LZH", 3);
+  std::vector<bool> enabled;
+  OnArchive([&](HWND d) {
+    for (int id : {archivetest::kExtract, archivetest::kDelete, archivetest::kAdd,
+                   archivetest::kSelectAll, archivetest::kDeselectAll, 1})
+      enabled.push_back(t::IsItemEnabled(d, id));
+    t::PressButton(d, archivetest::kSelectAll);
+    enabled.push_back(SendDlgItemMessage(d, archivetest::kMemberList, LB_GETSELCOUNT, 0, 0) == 3);
+    t::PressButton(d, archivetest::kDeselectAll);
+    enabled.push_back(SendDlgItemMessage(d, archivetest::kMemberList, LB_GETSELCOUNT, 0, 0) == 0);
+  });
+  EXPECT_EQ(enabled, std::vector<bool>(8, true));
+}
+
+TEST_F(ArchiveTest, ADamagedArchiveShowsItsNoteAndTheMembersBeforeTheDamage) {
+  std::vector<uint8_t> bytes = lhatest::ReadBytes(lhatest::Fixture("lh0-l0.lzh"));
+  bytes.resize(bytes.size() - 40);
+  lhatest::WriteBytes((DriveC() / "ARC.LZH").string(), bytes);
+  std::string raw = RawListing("C:\\ARC.LZH");
+  ASSERT_NE(raw.find("*** "), std::string::npos) << raw;
+  std::vector<std::string> lines;
+  OnArchive([&](HWND d) { lines = Lines(d); });
+  EXPECT_EQ(lines, ColumnsOf(raw));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].substr(0, 4), "*** ");
+}
+
+TEST_F(ArchiveTest, Screenshot) {
+  CopyFixture("sjis-l1.lzh", "ARC.LZH");
+  Run({"key Enter", "command 125", ShotLine("archive-dialog.png"), "key Escape", "quit"});
+}
+
+}  // namespace

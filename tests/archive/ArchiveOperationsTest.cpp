@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/win/Windows.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/dlg/CommDlg.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "tests/archive/ArchiveFixture.h"
+
+namespace fs = std::filesystem;
+namespace t = win::test;
+using archivetest::ArchiveTest;
+
+namespace {
+
+using namespace archivetest;
+
+class ArchiveOperationsTest : public ArchiveTest {
+ protected:
+  void SetUp() override {
+    ArchiveTest::SetUp();
+    MakeDir("DOCS");
+    WriteMembers("DOCS/ARC.LZH", 3);
+  }
+  // The archive in C:\DOCS: the tree cursor goes down to DOCS first.
+  void OnDocsArchive(std::function<void(HWND)> inDialog, std::vector<std::string> after = {}) {
+    AnswerMessages();
+    t::OnModalDialog({kArchiveDialog, ""}, [inDialog](const t::ModalInfo& d) {
+      if (inDialog) inDialog(d.dialog);
+      t::PressButton(d.dialog, IDOK);
+    });
+    std::vector<std::string> script{"key Down", "key Enter", "key Down", "command 125"};
+    script.insert(script.end(), after.begin(), after.end());
+    script.push_back("quit");
+    Run(script);
+  }
+};
+
+TEST_F(ArchiveOperationsTest, ExtractsTheSelectedMembersToARootOrADirectory) {
+  struct Case {
+    int row;  // of dialog 127: 0 the root, 1 DOCS
+    const char* dir;
+  } cases[] = {{0, ""}, {1, "DOCS/"}};
+  for (const Case& c : cases) {
+    AnswerDrive('C');
+    AnswerTarget(c.row);
+    OnDocsArchive([](HWND d) {
+      Select(d, {0, 2});
+      t::PressButton(d, kExtract);
+    });
+    EXPECT_EQ(ReadC(std::string(c.dir) + "M000.TXT"), "a");
+    EXPECT_EQ(ReadC(std::string(c.dir) + "M002.TXT"), "aaa");
+    EXPECT_FALSE(ExistsC(std::string(c.dir) + "M001.TXT"));
+    EXPECT_TRUE(Messages().empty());
+    fs::remove(HostC(std::string(c.dir) + "M000.TXT"));
+    fs::remove(HostC(std::string(c.dir) + "M002.TXT"));
+  }
+}
+
+TEST_F(ArchiveOperationsTest, AnotherDriveLeavesTheTreeScreenAsItWas) {
+  fs::create_directories(root_ / "d" / "OUT");
+  filestest::Snapshot before, after;
+  AnswerDrive('D');
+  std::string shownPath;
+  t::OnModalDialog({kTargetDialog, ""}, [&](const t::ModalInfo& d) {
+    t::SelectListItem(d.dialog, 21, 1);
+    shownPath = t::ItemText(d.dialog, 22);
+    t::PressButton(d.dialog, IDOK);
+  });
+  OnDocsArchive(
+      [](HWND d) {
+        Select(d, {1});
+        t::PressButton(d, kExtract);
+      },
+      {"command 119", Probe(&after)});
+  EXPECT_EQ(shownPath, "D:\\OUT");
+  std::ifstream in(root_ / "d" / "OUT" / "m001.txt");
+  std::string got;
+  in >> got;
+  EXPECT_EQ(got, "aa");
+  ASSERT_TRUE(after.taken);
+  EXPECT_EQ(after.treePath, "C:\\DOCS");
+  EXPECT_EQ(after.fileMode, 0);
+}
+
+TEST_F(ArchiveOperationsTest, ANetworkDriveOrACancelledChoiceExtractsNothing) {
+  std::ofstream(WinDir() / "SYSTEM.INI", std::ios::app)
+      << "N=" << (root_ / "d").string() << ",network\r\n";
+  AnswerDrive('N');
+  OnDocsArchive([](HWND d) {
+    Select(d, {0});
+    t::PressButton(d, kExtract);
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"ネットワークドライブでは使用できません"});
+  // Nothing selected: no drive dialog at all.
+  t::ClearModalHistory();
+  OnDocsArchive([](HWND d) { t::PressButton(d, kExtract); });
+  for (const t::ModalInfo& m : t::ModalHistory()) EXPECT_NE(m.templateId, kDriveDialog);
+  EXPECT_FALSE(ExistsC("M000.TXT"));
+  EXPECT_FALSE(ExistsC("DOCS/M000.TXT"));
+}
+
+TEST_F(ArchiveOperationsTest, AddReadsTheListAgain) {
+  MakeFile("DOCS/NEW.TXT", 7);
+  AnswerBrowse("C:\\DOCS\\NEW.TXT");
+  std::vector<std::string> before, after;
+  OnDocsArchive([&](HWND d) {
+    before = Lines(d);
+    t::PressButton(d, kAdd);
+    after = Lines(d);
+  });
+  ASSERT_EQ(before.size(), 3u);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after.back().substr(0, 9), " NEW.TXT ");
+  EXPECT_TRUE(Messages().empty());
+  // What the browse dialog was asked.
+  for (const t::ModalInfo& m : t::ModalHistory())
+    if (m.templateId == win::dlg::kOpenFileTemplate) {
+      EXPECT_EQ(win::ToUtf8(m.caption), "追加するファイルの選択");
+    }
+}
+
+TEST_F(ArchiveOperationsTest, ANewArchiveComesIntoBeingWithItsFirstAdd) {
+  MakeFile("DOCS/NEW.TXT", 7);
+  std::string initial;
+  auto name = [&](const char* text) {
+    t::OnModalDialog({kNewArchiveDialog, ""}, [&initial, text](const t::ModalInfo& d) {
+      initial = t::ItemText(d.dialog, 229);
+      t::SetItemText(d.dialog, 229, text);
+      t::PressButton(d.dialog, IDOK);
+    });
+  };
+  // The add cancelled: no file, only add and 終了 usable.
+  name("C:\\DOCS\\FRESH");
+  AnswerBrowse("");
+  std::vector<bool> enabled;
+  std::vector<std::string> lines{"x"};
+  t::OnModalDialog({kArchiveDialog, ""}, [&](const t::ModalInfo& d) {
+    for (int id : {kExtract, kDelete, kAdd, kSelectAll, kDeselectAll, 1})
+      enabled.push_back(t::IsItemEnabled(d.dialog, id));
+    t::PressButton(d.dialog, kAdd);
+    lines = Lines(d.dialog);
+    t::PressButton(d.dialog, IDOK);
+  });
+  Run({"key Down", "key Enter", "command 134", "quit"});
+  EXPECT_EQ(initial, "C:\\DOCS\\");
+  EXPECT_EQ(enabled, (std::vector<bool>{false, false, true, false, false, true}));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(ExistsC("DOCS/FRESH.LZH"));
+  // With an add the archive is made and its buttons come alive.
+  name("C:\\DOCS\\FRESH");
+  AnswerBrowse("C:\\DOCS\\NEW.TXT");
+  enabled.clear();
+  t::OnModalDialog({kArchiveDialog, ""}, [&](const t::ModalInfo& d) {
+    t::PressButton(d.dialog, kAdd);
+    lines = Lines(d.dialog);
+    for (int id : {kExtract, kDelete, kSelectAll, kDeselectAll})
+      enabled.push_back(t::IsItemEnabled(d.dialog, id));
+    t::PressButton(d.dialog, IDOK);
+  });
+  Run({"key Down", "key Enter", "command 134", "quit"});
+  EXPECT_TRUE(ExistsC("DOCS/FRESH.LZH"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, 9), " NEW.TXT ");
+  EXPECT_EQ(enabled, std::vector<bool>(4, true));
+}
+
+TEST_F(ArchiveOperationsTest, TheNewArchiveDialogBrowsesAndCancels) {
+  std::string caption, start, afterBrowse;
+  t::OnModalDialog({win::dlg::kOpenFileTemplate, ""}, [&](const t::ModalInfo& d) {
+    caption = win::ToUtf8(d.caption);
+    start = t::ItemText(d.dialog, 1152);
+    t::SetItemText(d.dialog, 1152, "C:\\DOCS\\PICKED.LZH");
+    t::PressButton(d.dialog, IDOK);
+  });
+  t::OnModalDialog({kNewArchiveDialog, ""}, [&](const t::ModalInfo& d) {
+    t::PressButton(d.dialog, 230);
+    afterBrowse = t::ItemText(d.dialog, 229);
+    t::PressButton(d.dialog, IDCANCEL);
+  });
+  Run({"key Down", "key Enter", "command 134", "quit"});
+  EXPECT_EQ(caption, "ＬＨＡファイルの参照");
+  EXPECT_EQ(start, "*.LZH");
+  EXPECT_EQ(afterBrowse, "C:\\DOCS\\PICKED.LZH");
+  for (const t::ModalInfo& m : t::ModalHistory()) EXPECT_NE(m.templateId, kArchiveDialog);
+}
+
+TEST_F(ArchiveOperationsTest, NothingOnTheTreeScreenOrOnADirectory) {
+  Run({"command 125", "command 134", "key Enter", "command 125", "quit"});
+  EXPECT_TRUE(t::ModalHistory().empty());
+}
+
+TEST_F(ArchiveOperationsTest, Screenshots) {
+  // Dialog 120 starts the extraction of its first member and leaves the rest to the keys:
+  // the drive dialog, a look at dialog 127, then the new-archive dialog.
+  t::OnModalDialog({kArchiveDialog, ""}, [](const t::ModalInfo& d) {
+    Select(d.dialog, {0});
+    PostMessage(d.dialog, WM_COMMAND, MAKEWPARAM(kExtract, BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(d.dialog, kExtract)));
+  });
+  Run({"key Down", "key Enter", "key Down", "command 125", "key Enter",
+       ShotLine("archive-target.png"), "key Escape", ShotLine("archive-dialog-selected.png"),
+       "key Escape", "command 134", ShotLine("archive-new.png"), "key Escape", "quit"});
+}
+
+}  // namespace
