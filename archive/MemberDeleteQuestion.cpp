@@ -1,13 +1,13 @@
 #include "archive/MemberDeleteQuestion.h"
 
-#include "common/ErrorBox.h"
-#include "platform/owl/TWindow.h"
-#include "platform/win/dlg/WinDlg.h"
+#include "ops/TDeleteConfirmDialog.h"
+
+static_assert(kDeleteYes == TDeleteConfirmDialog::kYes &&
+                  kDeleteAll == TDeleteConfirmDialog::kAll &&
+                  kDeleteNo == TDeleteConfirmDialog::kNo,
+              "the member delete keeps the file delete's answers");
 
 bool AskMemberDelete(TWindow* parent, const std::string& name, int* answer) {
-  std::string question = LoadText(40) + name + LoadText(39);
-  int r = MessageBox(parent->HWindow, question.c_str(), LoadText(4).c_str(), MB_YESNOCANCEL);
-  if (r == IDCANCEL) return false;
-  *answer = r == IDYES ? kDeleteYes : kDeleteNo;
-  return true;
+  // A member has no read-only attribute to warn of.
+  return TDeleteConfirmDialog(parent, name, 0, answer).Execute() == IDOK;
 }

@@ -86,6 +86,20 @@ std::string ArchiveTest::RawListing(const std::string& dosPath) {
   return buffer;
 }
 
+// The member lines of a listing, each cut into the six columns the list shows.
+std::vector<std::string> ArchiveTest::ColumnsOf(const std::string& listing) {
+  std::vector<std::string> lines;
+  size_t first = listing.find("Name") + 151;
+  for (size_t at = first; at + 59 <= listing.size() && listing[at] == ' '; at += 76) {
+    if (listing.compare(at, 4, " ***") == 0) break;
+    std::string l = listing.substr(at, 14);
+    for (auto [from, width] : {std::pair{16, 8}, {26, 8}, {35, 6}, {42, 8}, {51, 8}})
+      l += "\t" + listing.substr(at + from, width);
+    lines.push_back(win::ToUtf8(l));
+  }
+  return lines;
+}
+
 std::vector<std::string> ArchiveTest::Lines(HWND dialog) {
   std::vector<std::string> lines;
   for (const std::string& l : t::ListItems(dialog, kMemberList)) lines.push_back(win::ToUtf8(l));

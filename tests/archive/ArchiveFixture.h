@@ -36,6 +36,8 @@ class ArchiveTest : public filestest::FileScreenTest {
 
   // The archive's listing straight from the archiver (Shift-JIS).
   static std::string RawListing(const std::string& dosPath);
+  // The member lines of a listing cut into the six columns the list shows, UTF-8.
+  static std::vector<std::string> ColumnsOf(const std::string& listing);
   // The member list's lines, UTF-8.
   static std::vector<std::string> Lines(HWND dialog);
   static void Select(HWND dialog, const std::vector<int>& rows);

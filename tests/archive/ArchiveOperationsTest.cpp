@@ -207,3 +207,61 @@ TEST_F(ArchiveOperationsTest, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace archivetest;
+
+// The delete loop over members 0, 2 and 4 of five, with dialog 42 answered in turn.
+TEST_F(ArchiveOperationsTest, DeleteAsksPerMemberAndReadsTheListAgain) {
+  struct Case {
+    std::vector<int> answers;  // buttons of dialog 42, in order
+    size_t asked;
+    std::vector<std::string> left;  // names of the members left
+  } cases[] = {
+      {{IDOK, IDOK, IDOK}, 3, {"M001.TXT", "M003.TXT"}},
+      {{43}, 1, {"M001.TXT", "M003.TXT"}},  // All: no more questions
+      {{7, IDOK, 7}, 3, {"M000.TXT", "M001.TXT", "M003.TXT", "M004.TXT"}},
+      {{IDOK, IDCANCEL}, 2, {"M001.TXT", "M002.TXT", "M003.TXT", "M004.TXT"}},
+      {{IDCANCEL}, 1, {"M000.TXT", "M001.TXT", "M002.TXT", "M003.TXT", "M004.TXT"}},
+  };
+  for (const Case& c : cases) {
+    WriteMembers("DOCS/ARC.LZH", 5);
+    t::ClearModalHistory();
+    for (int b : c.answers)
+      t::OnModalDialog({kDeleteDialog, ""},
+                       [b](const t::ModalInfo& d) { t::PressButton(d.dialog, b); });
+    std::vector<std::string> lines;
+    OnDocsArchive([&](HWND d) {
+      Select(d, {0, 2, 4});
+      t::PressButton(d, kDelete);
+      lines = Lines(d);
+    });
+    size_t asked = 0;
+    for (const t::ModalInfo& m : t::ModalHistory()) {
+      if (m.templateId != kDeleteDialog) continue;
+      ++asked;
+      EXPECT_EQ(win::ToUtf8(m.caption), "ファイルを削除します");
+    }
+    EXPECT_EQ(asked, c.asked) << c.answers.size();
+    std::vector<std::string> names;
+    for (const std::string& l : lines) names.push_back(l.substr(1, 8));
+    EXPECT_EQ(names, c.left) << c.answers.size();
+    // The list shows the archive itself.
+    EXPECT_EQ(lines.size(), ColumnsOf(RawListing("C:\\DOCS\\ARC.LZH")).size());
+    EXPECT_TRUE(Messages().empty());
+    t::ClearModalDialogHandlers();
+  }
+}
+
+TEST_F(ArchiveOperationsTest, Delete42Screenshot) {
+  t::OnModalDialog({kArchiveDialog, ""}, [](const t::ModalInfo& d) {
+    Select(d.dialog, {1});
+    PostMessage(d.dialog, WM_COMMAND, MAKEWPARAM(kDelete, BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(d.dialog, kDelete)));
+  });
+  Run({"key Down", "key Enter", "key Down", "command 125", ShotLine("archive-delete.png"),
+       "key Escape", "key Escape", "quit"});
+}
+
+}  // namespace
