@@ -264,4 +264,35 @@ TEST_F(ArchiveOperationsTest, Delete42Screenshot) {
        "key Escape", "key Escape", "quit"});
 }
 
+// The archive spoilt under the open dialog: each change fails with its own message, and the
+// list read again after the delete finds no archive and closes the dialog.
+TEST_F(ArchiveOperationsTest, FailuresAreNamedPerMember) {
+  MakeFile("DOCS/NEW.TXT", 7);
+  struct Case {
+    int button;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kExtract, {" M000.TXT      が解凍できませんでした"}},
+      {kDelete, {" M000.TXT      が削除できませんでした", "ＬＨＡファイルではありません"}},
+      {kAdd, {"C:\\DOCS\\NEW.TXT が追加できませんでした"}},
+  };
+  for (const Case& c : cases) {
+    WriteMembers("DOCS/ARC.LZH", 2);
+    t::ClearModalHistory();
+    AnswerDrive('C');
+    AnswerTarget(0);
+    AnswerBrowse("C:\\DOCS\\NEW.TXT");
+    t::OnModalDialog({kDeleteDialog, ""},
+                     [](const t::ModalInfo& d) { t::PressButton(d.dialog, IDOK); });
+    OnDocsArchive([&](HWND d) {
+      Select(d, {0});
+      std::ofstream(DriveC() / "DOCS" / "ARC.LZH", std::ios::trunc) << std::string(300, 'z');
+      t::PressButton(d, c.button);
+    });
+    EXPECT_EQ(Messages(), c.messages) << c.button;
+    EXPECT_FALSE(ExistsC("M000.TXT"));
+    t::ClearModalDialogHandlers();
+  }
+}
+
 }  // namespace
