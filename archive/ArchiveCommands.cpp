@@ -20,7 +20,7 @@ void RunArchiveDialog(const ArchiveCommandContext& c, const std::string* newName
   // 1.
   if (!newName && (c.busy || !c.fileScreen || !c.files || c.files->Count() == 0)) return;
   // 2.
-  HGLOBAL members = GlobalAlloc(GMEM_MOVEABLE, kListingBytes);
+  HGLOBAL members = GlobalAlloc(GMEM_MOVEABLE, kMemberTableRecords * sizeof(ArchiveMember));
   HGLOBAL listing = members ? GlobalAlloc(GMEM_MOVEABLE, kListingBytes) : nullptr;
   if (!listing) {
     if (members) GlobalFree(members);

@@ -9,8 +9,8 @@
 #include "archive/ArchiveMember.h"
 #include "platform/win/Windows.h"
 
-// Both blocks of the operations dialog: the listing of 100 members with its heading, rule,
-// damage note and total line must fit (the member table needs 120 records of 58 bytes).
+// The listing buffer of the operations dialog: the listing of 100 members with its heading,
+// rule, damage note and total line must fit, or the members after the 87th would be lost.
 constexpr WORD kListingBytes = 8192;
 
 struct ParsedListing {

@@ -60,6 +60,22 @@ TEST_F(ArchiveOperationsTest, ExtractsTheSelectedMembersToARootOrADirectory) {
   }
 }
 
+TEST_F(ArchiveOperationsTest, AMemberWithAJapaneseNameIsExtracted) {
+  CopyFixture("sjis-l1.lzh", "DOCS/ARC.LZH");
+  AnswerDrive('C');
+  AnswerTarget(0);
+  std::vector<std::string> lines;
+  OnDocsArchive([&](HWND d) {
+    lines = Lines(d);
+    Select(d, {0});
+    t::PressButton(d, kExtract);
+  });
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, 14), " 日本語.TXT");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ReadC("日本語.TXT").size(), 400u);
+}
+
 TEST_F(ArchiveOperationsTest, AnotherDriveLeavesTheTreeScreenAsItWas) {
   fs::create_directories(root_ / "d" / "OUT");
   filestest::Snapshot before, after;
