@@ -80,8 +80,9 @@ TEST_F(ArchiveOperationsTest, AnotherDriveLeavesTheTreeScreenAsItWas) {
   fs::create_directories(root_ / "d" / "OUT");
   filestest::Snapshot before, after;
   AnswerDrive('D');
-  std::string shownPath;
+  std::string shownPath, firstPath;
   t::OnModalDialog({kTargetDialog, ""}, [&](const t::ModalInfo& d) {
+    firstPath = t::ItemText(d.dialog, 22);
     t::SelectListItem(d.dialog, 21, 1);
     shownPath = t::ItemText(d.dialog, 22);
     t::PressButton(d.dialog, IDOK);
@@ -92,6 +93,7 @@ TEST_F(ArchiveOperationsTest, AnotherDriveLeavesTheTreeScreenAsItWas) {
         t::PressButton(d, kExtract);
       },
       {"command 119", Probe(&after)});
+  EXPECT_EQ(firstPath, "D:\\");  // another drive opens on its root
   EXPECT_EQ(shownPath, "D:\\OUT");
   std::ifstream in(root_ / "d" / "OUT" / "m001.txt");
   std::string got;
