@@ -47,7 +47,9 @@ std::string JoinFrom(const std::vector<std::string>& words, size_t from) {
   return s;
 }
 
-CommandResult Run(PathResolver& paths, const std::string& line, size_t capacity) {
+}  // namespace
+
+CommandResult RunCommandLine(PathResolver& paths, const std::string& line, size_t capacity) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return {Status::BadCommand, "LHA: empty command line"};
   if (words.size() >= 3 && words[0].size() == 1) {
@@ -75,6 +77,8 @@ CommandResult Run(PathResolver& paths, const std::string& line, size_t capacity)
   return ListArchive(paths, path, capacity);
 }
 
+namespace {
+
 DosPathResolver g_dosPaths;
 PathResolver* g_modulePaths = nullptr;
 
@@ -90,7 +94,7 @@ SHORT RunLhaCommand(PathResolver& paths, LPCSTR commandLine, LPSTR output, WORD 
   // ends at its zero byte, and never beyond the buffer when both are the same memory.
   size_t limit = commandLine == output ? size : 0x10000;
   std::string line(commandLine, strnlen(commandLine, limit));
-  CommandResult r = Run(paths, line, size);
+  CommandResult r = RunCommandLine(paths, line, size);
   size_t n = std::min<size_t>(r.text.size(), size - 1u);
   std::memcpy(output, r.text.data(), n);
   output[n] = '\0';

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "modules/lha/ArchiveCommands.h"
 #include "modules/lha/LhaStatus.h"
 #include "modules/lha/PathResolver.h"
 #include "platform/win/base/WinTypes.h"
@@ -19,6 +22,10 @@ namespace lha {
 
 // Result codes: 0 success; otherwise one per failure kind.
 SHORT ResultCode(Status s);
+
+// The status and the whole text of a command line; a listing holds the member lines that
+// fit in `capacity` bytes (a caller without a 16-bit buffer passes SIZE_MAX for all).
+CommandResult RunCommandLine(PathResolver& paths, const std::string& line, size_t capacity);
 
 // Runs a command line with the given path resolution; never writes more than `size` bytes.
 SHORT RunLhaCommand(PathResolver& paths, LPCSTR commandLine, LPSTR output, WORD size);

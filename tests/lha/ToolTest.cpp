@@ -69,3 +69,28 @@ TEST(Tool, WritesPastTheFileSizeLimitFailAsOnAFullDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tool has no 16-bit buffer: a listing of 2,000 members shows every one of them.
+TEST(Tool, ListsEveryMemberOfALargeArchive) {
+  TempDir root;
+  std::vector<CraftedMember> members;
+  for (int i = 0; i < 2000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "M%04d.TXT", i);
+    members.push_back(Stored(name, {'x'}));
+  }
+  std::string arc = root / "many.lzh";
+  WriteBytes(arc, CraftArchive(members));
+  ToolRun run = RunLimited("'" + arc + "'");
+  EXPECT_EQ(run.status, 0);
+  size_t lines = 0;
+  for (size_t at = run.out.find("\n M"); at != std::string::npos; at = run.out.find("\n M", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 2000u);
+  EXPECT_NE(run.out.find(" M1999.TXT"), std::string::npos);
+  EXPECT_NE(run.out.find(" 2000 files"), std::string::npos);
+}
+
+}  // namespace

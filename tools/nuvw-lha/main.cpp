@@ -2,6 +2,7 @@
 // archiver can be scripted. Several arguments are joined into one line; an argument that
 // holds a blank is quoted. Paths may be host paths or DOS paths ("C:\\ARC\\A.LZH").
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,13 +25,11 @@ int main(int argc, char** argv) {
     if (argc > 2 && word.find(' ') != std::string::npos) word = "\"" + word + "\"";
     line += (i > 1 ? " " : "") + word;
   }
-  // The largest buffer a 16-bit size allows.
-  std::vector<char> buffer(0xFFFF, '\0');
-  line.copy(buffer.data(), buffer.size() - 1);
+  // No 16-bit buffer here: a listing shows every member.
   lha::AutoPathResolver paths;
-  SHORT rc =
-      lha::RunLhaCommand(paths, buffer.data(), buffer.data(), static_cast<WORD>(buffer.size()));
-  std::string out(buffer.data());
+  lha::CommandResult r = lha::RunCommandLine(paths, line, SIZE_MAX);
+  SHORT rc = lha::ResultCode(r.status);
+  const std::string& out = r.text;
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (out.empty() || out.back() != '\n') std::fputc('\n', stdout);
   return rc == 0 ? 0 : 1;
