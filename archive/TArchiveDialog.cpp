@@ -64,7 +64,12 @@ bool TArchiveDialog::Relist() {
   m_count =
       ReadListing(HWindow, m_session.path.c_str(), m_session.listing, m_session.members, &refused);
   if (refused) {
-    // As the OK button would; posted, as the dialog may still be opening.
+    // As the OK button would; posted, as the dialog may still be opening, and nothing else
+    // may be started before it closes.
+    m_count = 0;
+    m_list->ClearList();
+    EnableMemberButtons(false);
+    EnableWindow(GetDlgItem(HWindow, kAddId), FALSE);
     PostMessage(HWindow, WM_COMMAND, IDOK, 0);
     return false;
   }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/win/Windows.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
+#include "platform/win/shell/Module.h"
+#include "platform/win/user/WinUser.h"
 #include "tests/archive/ArchiveFixture.h"
 #include "tests/lha/HostTestUtil.h"
 
@@ -97,6 +101,53 @@ TEST_F(ArchiveTest, ADamagedArchiveShowsItsNoteAndTheMembersBeforeTheDamage) {
   EXPECT_EQ(lines, ColumnsOf(raw));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].substr(0, 4), "*** ");
+}
+
+// An archiver of the test's own in place of the module: it sees the dialog disabled under
+// the hourglass, and its failure on the listing is the "no archive" message.
+struct FakeArchiver {
+  static inline int calls = 0;
+  static inline HWND dialog = nullptr;  // the operations dialog, once it is up
+  static inline std::vector<bool> dialogEnabled;
+  static inline bool hourglass = false;
+  static inline SHORT result = 0;
+  static SHORT Command(LPCSTR, LPSTR out, WORD) {
+    ++calls;
+    if (dialog) dialogEnabled.push_back(IsWindowEnabled(dialog));
+    hourglass = GetCursor() == LoadCursor(nullptr, IDC_WAIT);
+    out[0] = 0;
+    return result;
+  }
+};
+
+TEST_F(ArchiveTest, TheArchiverRunsUnderTheHourglassWithTheDialogDisabled) {
+  WriteMembers("ARC.LZH", 1);
+  for (SHORT result : {SHORT{0}, SHORT{5}}) {
+    t::ClearModalHistory();
+    win::RegisterModule("LHA.DLL",
+                        {{1, "LhaCommand", reinterpret_cast<FARPROC>(&FakeArchiver::Command)}});
+    FakeArchiver::calls = 0;
+    FakeArchiver::result = result;
+    FakeArchiver::dialog = nullptr;
+    FakeArchiver::dialogEnabled.clear();
+    bool enabledAfter = false;
+    AnswerBrowse("C:\\ARC.LZH");
+    OnArchive([&](HWND d) {
+      FakeArchiver::dialog = d;
+      t::PressButton(d, archivetest::kAdd);  // the add, then the list read again
+      enabledAfter = IsWindowEnabled(d);
+    });
+    EXPECT_TRUE(FakeArchiver::hourglass);
+    if (result == 0) {
+      EXPECT_EQ(FakeArchiver::calls, 3);
+      EXPECT_EQ(FakeArchiver::dialogEnabled, (std::vector<bool>{false, false}));
+      EXPECT_TRUE(enabledAfter);
+      EXPECT_TRUE(Messages().empty());
+    } else {
+      EXPECT_EQ(FakeArchiver::calls, 1);
+      EXPECT_EQ(Messages(), std::vector<std::string>{kNoArchive});
+    }
+  }
 }
 
 TEST_F(ArchiveTest, Screenshot) {
