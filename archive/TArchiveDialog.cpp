@@ -109,7 +109,8 @@ std::vector<std::string> TArchiveDialog::SelectedLines() {
 
 void TArchiveDialog::Report(const char* utf8Format, const std::string& what) {
   char text[256];
-  wsprintf(text, win::ToCp932(utf8Format).c_str(), what.substr(0, 160).c_str());
+  wsprintf(text, win::ToCp932(utf8Format).c_str(),
+           what.substr(0, win::CutToCharBoundary(what, 160)).c_str());
   ShowErrorText(HWindow, text);
 }
 
