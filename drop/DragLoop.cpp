@@ -12,6 +12,15 @@ bool LeftButtonDown() {
   return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
+// While the drag lasts the pane answers WM_SETCURSOR itself, so that the window system does
+// not put the class cursor back over the drag cursor at every move.
+WNDPROC g_paneProc = nullptr;
+
+LRESULT DraggingPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETCURSOR) return TRUE;
+  return CallWindowProc(g_paneProc, hwnd, msg, wParam, lParam);
+}
+
 }  // namespace
 
 void SetDragCancel() {
@@ -29,6 +38,8 @@ DragAnswer DragLoop(HWND pane, int count) {
   if (!LeftButtonDown()) return answer;
   // 2.
   SetCapture(pane);
+  g_paneProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(pane, GWL_WNDPROC, reinterpret_cast<LPARAM>(&DraggingPaneProc)));
   const HCURSOR* cursors = Program().DragCursors;
   bool target = false;
   POINT pt{};
@@ -55,10 +66,12 @@ DragAnswer DragLoop(HWND pane, int count) {
     WaitMessage();
   }
   // 3.
+  SetWindowLongPtr(pane, GWL_WNDPROC, reinterpret_cast<LPARAM>(g_paneProc));
   if (GetCapture() == pane) ReleaseCapture();
   if (!target || g_dragCancel) return answer;
   // 4.
-  LRESULT hit = SendMessage(under, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
+  LRESULT hit = SendMessage(under, WM_NCHITTEST, 0,
+                            MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
   answer.nonClient = hit != HTCLIENT;
   ScreenToClient(under, &pt);
   answer.mayDrop = true;
