@@ -1,7 +1,7 @@
 #include "app/TDriveBar.h"
 
-#include "common/DriveTable.h"
 #include "app/VeldixImports.h"
+#include "common/DriveTable.h"
 #include "common/FrameMessages.h"
 #include "common/ProgramValues.h"
 #include "platform/win/resource/WinResource.h"

@@ -71,6 +71,15 @@ TEST_F(BarsTest, AClickOnADriveButtonSelectsThatDriveAndNothingElseDoes) {
   EXPECT_EQ(Seen(), want);
 }
 
+TEST_F(BarsTest, AClickOnADriveButtonSwitchesTheTreeToThatDrive) {
+  fs::create_directories(root_ / "d" / "ONDRIVED");
+  Run({DriveClick(1), DumpLine(1), DriveClick(0), DumpLine(2), "quit"});
+  EXPECT_NE(PlaceOf(DumpText(1), "NUV for Windows TREE1", "ONDRIVED").x, -1);
+  EXPECT_NE(DumpText(1).find("text 2 1 \"D:\\\\\""), std::string::npos);  // the path bar
+  EXPECT_NE(DumpText(2).find("text 2 1 \"C:\\\\\""), std::string::npos);
+  EXPECT_EQ(PlaceOf(DumpText(2), "NUV for Windows TREE1", "ONDRIVED").x, -1);
+}
+
 TEST_F(BarsTest, ADriveConnectedWhileRunningShowsAtTheNextRepaint) {
   fs::create_directories(root_ / "net");
   const std::string bar = "NuvwWindow";
