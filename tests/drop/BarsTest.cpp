@@ -120,6 +120,12 @@ TEST_F(BarsTest, EachToolbarButtonOfBothSetsPostsItsCommand) {
   }
 }
 
+TEST_F(BarsTest, TheExitButtonOfEitherSetEndsTheProgram) {
+  // No quit in the scripts: the button's exit command alone ends the run.
+  EXPECT_EQ(Run({"click " + std::to_string(1 + 56 * 7 + 28) + " 58"}), 0);
+  EXPECT_EQ(Run({"key Enter", "click " + std::to_string(1 + 56 * 11 + 28) + " 30"}), 0);
+}
+
 TEST_F(BarsTest, APressMovedOffAButtonPostsNothingAndLeavesItDrawnNormal) {
   const std::string before = ShotPath("bars-before.png"), after = ShotPath("bars-after.png");
   // A toolbar button, then a drive button, each pressed and released below the bars.
