@@ -58,6 +58,20 @@ TEST_F(DropTest, ADroppedDirectoryGivesOnlyItsOwnFilesAndStaysAfterAMove) {
   }
 }
 
+// A directory where the file would go: that file fails, named by the dropped directory, and
+// the next file goes on.
+TEST_F(DropTest, AFailedFileOfADroppedDirectoryIsReportedByTheDirectorysName) {
+  Write(DriveD() / "SRC" / "ONE.TXT", "one");
+  Write(DriveD() / "SRC" / "TWO.TXT", "two");
+  MakeDir("ONE.TXT");
+  Setting("DropKakunin", "0");
+  Run({"key Enter", DropLine(kFileX, kFileY, {DriveD() / "SRC"}), "key Enter", "quit"});
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "SRC がコピーできませんでした");
+  EXPECT_TRUE(fs::is_directory(DriveC() / "ONE.TXT"));
+  EXPECT_EQ(Read(DriveC() / "TWO.TXT"), "two");
+}
+
 TEST_F(DropTest, TheQuestionAnswersEachItemOrAllOfThemOrEndsTheDrop) {
   struct Case {
     const char* label;
