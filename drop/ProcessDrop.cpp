@@ -76,9 +76,11 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, HWND 
       continue;
     }
     // b.
+    // A drive root has no entry of its own to find; it is a directory all the same.
     dos::find_t found;
-    const bool isDirectory =
-        dos::_dos_findfirst(path.c_str(), kFindItem, &found) == 0 && (found.attrib & 0x10);
+    const bool isRoot = path.size() == 3 && path[1] == ':' && path[2] == '\\';
+    const bool isDirectory = isRoot || (dos::_dos_findfirst(path.c_str(), kFindItem, &found) == 0 &&
+                                        (found.attrib & 0x10));
     // c.
     if (!confirm) {
       answer = kAnswerAll;

@@ -58,6 +58,16 @@ TEST_F(DropTest, ADroppedDirectoryGivesOnlyItsOwnFilesAndStaysAfterAMove) {
   }
 }
 
+TEST_F(DropTest, ADroppedDriveRootGivesItsFilesAsADirectoryDoes) {
+  Write(DriveD() / "ROOT.TXT", "root");
+  Write(DriveD() / "SUB" / "DEEP.TXT", "deep");
+  Setting("DropKakunin", "0");
+  Run({"key Enter", DropLine(kFileX, kFileY, {DriveD()}), "key Enter", "quit"});  // D:\
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Read(DriveC() / "ROOT.TXT"), "root");
+  EXPECT_FALSE(fs::exists(DriveC() / "DEEP.TXT"));
+}
+
 // A directory where the file would go: that file fails, named by the dropped directory, and
 // the next file goes on.
 TEST_F(DropTest, AFailedFileOfADroppedDirectoryIsReportedByTheDirectorysName) {
