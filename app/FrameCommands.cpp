@@ -91,11 +91,6 @@ void TMainFrame::WMDirChanged(TMessage&) {
   InvalidateRect(m_filePane->HWindow, nullptr, TRUE);
 }
 
-void TMainFrame::WMDropCopy(TMessage& msg) {
-  msg.Result = 0;
-}
-void TMainFrame::WMDropDone(TMessage&) {}
-
 // ---- Commands
 
 void TMainFrame::CmAbout(TMessage&) {

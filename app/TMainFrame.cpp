@@ -65,6 +65,7 @@ int TMainFrame::ChooseStartDrive(LPCSTR cmdLine) {
 }
 
 TMainFrame::~TMainFrame() {
+  RemoveDropHandlers();
   PlaySoundEvent(sound::kExit);
   if (m_fileList) GlobalFree(m_fileList);
   ProgramValues& p = Program();
@@ -160,7 +161,7 @@ void TMainFrame::CreatePanes() {
   m_horzTree->SetTree(&m_tree);
   m_vertTree->SetTree(&m_tree);
   m_filePane = new TFilePane(this);
-  m_driveBar = new TDriveBar(this);
+  m_driveBar = new TDriveBar(this, &m_drives);
   m_treePathBar = new TPathBar(this);
   m_filePathBar = new TPathBar(this);
   m_statusLine = new TStatusLine(this);
@@ -184,6 +185,7 @@ void TMainFrame::CreatePanes() {
     pane->Show(SW_HIDE);
   }
   m_fileMode = 0;
+  InstallDropHandlers();
 }
 
 void TMainFrame::CreateBrushes() {

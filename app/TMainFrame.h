@@ -211,6 +211,11 @@ class TMainFrame : public TWindow, public FrameServices {
   COLORREF m_windowText = 0;
   COLORREF m_highlightText = 0;
   CopyRun m_copyRun{this, [this](WORD busy) { m_busy = busy; }};
+  // Drag-and-drop's handlers of the three panes' mouse and drops (app/FrameDrop.cpp).
+  struct DropHandlers;
+  DropHandlers* m_dropHandlers = nullptr;
+  void InstallDropHandlers();
+  void RemoveDropHandlers();
 
   NUVW_DECLARE_RESPONSE_TABLE(TMainFrame);
 };

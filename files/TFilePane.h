@@ -22,6 +22,8 @@ class TFilePane : public TPane {
   void SetPath(const std::string& path);
   void Suspend();
   void Resume() { m_suspended = 0; }
+  // The directory is read again at the next paint (files were dropped into it).
+  void MarkForReread() { m_reload = 1; }
   void MoveTo(int x, int y, int width, int height);
 
   // ---- State

@@ -7,6 +7,7 @@
 #include "common/ContextMenus.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/PaneDropHandler.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
@@ -31,6 +32,7 @@ NUVW_RESPONSE_TABLE(TFileWindow, TPane)
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
 ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
 ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
+ON_MESSAGE(WM_DROPFILES, WMDropFiles);
 NUVW_END_RESPONSE_TABLE;
 
 TFileWindow::TFileWindow(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER | WS_VSCROLL) {
@@ -407,11 +409,18 @@ void TFileWindow::WMRButtonDown(TMessage&) {
 }
 
 void TFileWindow::WMLButtonDown(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->LButtonDown(msg);
   SelectAt(static_cast<SHORT>(HIWORD(msg.LParam)));
 }
 
-void TFileWindow::WMLButtonDblClk(TMessage&) {
+void TFileWindow::WMLButtonDblClk(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->LButtonDblClk(msg);
   PostMessage(m_frame, WM_COMMAND, CM_EXECUTE, 0);
+}
+
+void TFileWindow::WMDropFiles(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->DropFiles(msg);
+  DragFinish(reinterpret_cast<HDROP>(msg.WParam));
 }
 
 void TFileWindow::WMSize(TMessage& msg) {

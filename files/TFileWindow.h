@@ -84,6 +84,7 @@ class TFileWindow : public TPane {
   void WMRButtonDown(TMessage& msg);
   void WMLButtonDown(TMessage& msg);
   void WMLButtonDblClk(TMessage& msg);
+  void WMDropFiles(TMessage& msg);
   void WMDestroy(TMessage& msg) override;
 
  private:

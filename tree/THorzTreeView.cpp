@@ -6,6 +6,7 @@
 
 #include "common/ContextMenus.h"
 #include "common/FrameMessages.h"
+#include "common/PaneDropHandler.h"
 #include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/shell/DragDrop.h"
@@ -15,6 +16,8 @@
 
 NUVW_RESPONSE_TABLE(THorzTreeView, TPane)
 ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
+ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
+ON_MESSAGE(WM_DROPFILES, WMDropFiles);
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
 NUVW_END_RESPONSE_TABLE;
 
@@ -244,6 +247,7 @@ void THorzTreeView::WMDestroy(TMessage& msg) {
 // ---- Mouse
 
 void THorzTreeView::WMLButtonDown(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->LButtonDown(msg);
   POINT o = Origin();
   int hit =
       HitTest(static_cast<SHORT>(msg.LParamLo()) + o.x, static_cast<SHORT>(msg.LParamHi()) + o.y);
@@ -253,6 +257,15 @@ void THorzTreeView::WMLButtonDown(TMessage& msg) {
     PostMessage(m_frame, WM_DIRCHANGED, 0, 0);
   }
   DefWndProc(msg);
+}
+
+void THorzTreeView::WMLButtonDblClk(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) drop->LButtonDblClk(msg);
+}
+
+void THorzTreeView::WMDropFiles(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->DropFiles(msg);
+  DragFinish(reinterpret_cast<HDROP>(msg.WParam));
 }
 
 void THorzTreeView::WMRButtonDown(TMessage& msg) {

@@ -43,6 +43,8 @@ class THorzTreeView : public TPane {
  protected:
   void WMDestroy(TMessage& msg) override;
   void WMLButtonDown(TMessage& msg);
+  void WMLButtonDblClk(TMessage& msg);
+  void WMDropFiles(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
 
  private:

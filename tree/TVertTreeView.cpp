@@ -5,6 +5,7 @@
 
 #include "common/ContextMenus.h"
 #include "common/FrameMessages.h"
+#include "common/PaneDropHandler.h"
 #include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/shell/DragDrop.h"
@@ -14,6 +15,8 @@
 NUVW_RESPONSE_TABLE(TVertTreeView, TPane)
 ON_MESSAGE(WM_SIZE, WMSize);
 ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
+ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
+ON_MESSAGE(WM_DROPFILES, WMDropFiles);
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
 NUVW_END_RESPONSE_TABLE;
 
@@ -207,6 +210,7 @@ void TVertTreeView::WMDestroy(TMessage& msg) {
 // ---- Mouse
 
 void TVertTreeView::WMLButtonDown(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->LButtonDown(msg);
   int hit = RecordAt(static_cast<SHORT>(msg.LParamHi()));
   if (hit >= 0) {
     int old = m_tree->CurrentIndex();
@@ -216,6 +220,15 @@ void TVertTreeView::WMLButtonDown(TMessage& msg) {
     PostMessage(m_frame, WM_DIRCHANGED, 0, 0);
   }
   DefWndProc(msg);
+}
+
+void TVertTreeView::WMLButtonDblClk(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) drop->LButtonDblClk(msg);
+}
+
+void TVertTreeView::WMDropFiles(TMessage& msg) {
+  if (PaneDropHandler* drop = DropHandler()) return drop->DropFiles(msg);
+  DragFinish(reinterpret_cast<HDROP>(msg.WParam));
 }
 
 void TVertTreeView::WMRButtonDown(TMessage& msg) {

@@ -39,6 +39,8 @@ class TVertTreeView : public TPane {
   void WMDestroy(TMessage& msg) override;
   void WMSize(TMessage& msg) override;
   void WMLButtonDown(TMessage& msg);
+  void WMLButtonDblClk(TMessage& msg);
+  void WMDropFiles(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
 
  private:

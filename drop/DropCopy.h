@@ -1,0 +1,14 @@
+// The frame's WM_DROPCOPY: the transfer of the drop request's item by the copy engine,
+// under the hourglass and without a copy run.
+#pragma once
+
+#include "platform/win/Windows.h"
+
+class CopyRun;
+
+namespace drop {
+
+// The copy engine's result, or 0 when the source already lies in the target's directory.
+LRESULT PerformDropRequest(CopyRun& run);
+
+}  // namespace drop

@@ -1,0 +1,6 @@
+#include "drop/DropRequest.h"
+
+DropRequest& TheDropRequest() {
+  static DropRequest request;
+  return request;
+}

@@ -1,0 +1,108 @@
+#include "drop/ProcessDrop.h"
+
+#include <vector>
+
+#include "common/FrameMessages.h"
+#include "common/Paths.h"
+#include "common/Settings.h"
+#include "drop/DropPaths.h"
+#include "drop/DropRequest.h"
+#include "drop/TDropConfirmDialog.h"
+#include "platform/dos/Dos.h"
+#include "platform/owl/TWindow.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/shell/DragDrop.h"
+
+namespace drop {
+
+namespace {
+
+constexpr unsigned kFindItem = 0x37;   // read-only, hidden, system, directory, archive
+constexpr unsigned kFindFiles = 0x27;  // read-only, hidden, system, archive
+
+// The failure message of an item: its name, then what could not be done. No sound.
+void ReportFailure(HWND owner, const std::string& name, int action) {
+  std::string text = name + win::ToCp932(action == kActionMove ? " が移動できませんでした"
+                                                               : " がコピーできませんでした");
+  MessageBox(owner, text.c_str(), win::ToCp932("エラー").c_str(), MB_OK);
+}
+
+// One transfer through the frame; false when it failed. A path that does not fit the
+// system's buffers cannot be transferred and fails as well.
+bool Transfer(HWND frame, const std::string& source, const std::string& target, int action) {
+  if (source.size() + 1 > static_cast<size_t>(kMaxPath) ||
+      target.size() + 1 > static_cast<size_t>(kMaxPath))
+    return false;
+  DropRequest& request = TheDropRequest();
+  request.source = source.c_str();
+  request.target = target.c_str();
+  request.mode = action == kActionMove ? 2 : 0;
+  LRESULT result = SendMessage(frame, WM_DROPCOPY, 0, 0);
+  request = DropRequest{};
+  return static_cast<SHORT>(result) != -1;
+}
+
+// The directory's own files, in search order.
+std::vector<std::string> FilesOf(const std::string& dir) {
+  std::vector<std::string> names;
+  std::string pattern = JoinWithBackslash(dir, "*.*");
+  dos::find_t found;
+  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kFindFiles, &found); rc == 0;
+       rc = dos::_dos_findnext(&found)) {
+    if (found.attrib & 0x10) continue;
+    names.push_back(found.name);
+  }
+  return names;
+}
+
+}  // namespace
+
+void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, HWND frame) {
+  HWND ownerWindow = owner ? owner->HWindow : frame;
+  // 1.
+  int action = settings::Int("DropMove", 0) == 1 ? kActionMove : kActionCopy;
+  const bool confirm = settings::Int("DropKakunin", 1) == 1;
+  int answer = 0;
+  // 2.
+  const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    // a. A path too long for the system's buffers is reported, not skipped without a word.
+    const UINT length = DragQueryFile(drop, i, nullptr, 0);
+    std::string path(length + 1, '\0');
+    DragQueryFile(drop, i, path.data(), length + 1);
+    path.resize(length);
+    if (length + 1 > static_cast<UINT>(kMaxPath)) {
+      ReportFailure(ownerWindow, LastElement(path), action);
+      continue;
+    }
+    // b.
+    // A drive root has no entry of its own to find; it is a directory all the same.
+    dos::find_t found;
+    const bool isRoot = path.size() == 3 && path[1] == ':' && path[2] == '\\';
+    const bool isDirectory = isRoot || (dos::_dos_findfirst(path.c_str(), kFindItem, &found) == 0 &&
+                                        (found.attrib & 0x10));
+    // c.
+    if (!confirm) {
+      answer = kAnswerAll;
+    } else if (answer != kAnswerAll) {
+      TDropConfirmDialog dialog(owner, path, targetDir, isDirectory, &answer, &action);
+      if (dialog.Execute() != IDOK) return;
+      if (answer == kAnswerSkip) continue;
+    }
+    if (!isDirectory) {
+      // d.
+      const std::string name = LastElement(path);
+      if (!Transfer(frame, path, JoinWithBackslash(targetDir, name), action))
+        ReportFailure(ownerWindow, name, action);
+      continue;
+    }
+    // e. Only the directory's own files, straight into the target.
+    for (const std::string& name : FilesOf(path)) {
+      if (!Transfer(frame, JoinWithBackslash(path, name), JoinWithBackslash(targetDir, name),
+                    action))
+        ReportFailure(ownerWindow, LastElement(path), action);
+    }
+  }
+}
+
+}  // namespace drop
