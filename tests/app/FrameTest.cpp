@@ -51,7 +51,7 @@ TEST_F(FrameTest, TheStoredSizeChoosesHowTheFrameOpens) {
     const char* rect;  // empty: minimized
   } cases[] = {
       {"0", "600", "400", "10,20,610,420"},
-      {"0", "0", "400", "0,0,768,576"},  // the platform's default rectangle
+      {"0", "0", "400", "0,0,1024,576"},  // the platform's default rectangle
       {"1", "600", "400", "0,0,1024,768"},
       {"2", "600", "400", ""},
   };
@@ -73,7 +73,7 @@ TEST_F(FrameTest, TheStoredSizeChoosesHowTheFrameOpens) {
   }
 }
 
-// The screen is 1,024 x 768; the default rectangle 0,0,768,576.
+// The screen is 1,024 x 768; the default rectangle 0,0,1024,576.
 TEST_F(FrameTest, AStoredRectangleThatDoesNotFitTheScreenGivesTheDefaultOne) {
   struct Case {
     const char* x;
@@ -82,13 +82,13 @@ TEST_F(FrameTest, AStoredRectangleThatDoesNotFitTheScreenGivesTheDefaultOne) {
     const char* cy;
     const char* rect;
   } cases[] = {
-      {"10", "20", "100000", "100000", "0,0,768,576"},
-      {"10", "20", "30000", "30000", "0,0,768,576"},
-      {"2147483647", "20", "600", "400", "0,0,768,576"},
-      {"-2147483648", "-2147483648", "2147483647", "2147483647", "0,0,768,576"},
-      {"10", "20", "1025", "400", "0,0,768,576"},  // wider than the screen
-      {"10", "20", "-600", "400", "0,0,768,576"},
-      {"1024", "20", "600", "400", "0,0,768,576"},       // wholly right of the screen
+      {"10", "20", "100000", "100000", "0,0,1024,576"},
+      {"10", "20", "30000", "30000", "0,0,1024,576"},
+      {"2147483647", "20", "600", "400", "0,0,1024,576"},
+      {"-2147483648", "-2147483648", "2147483647", "2147483647", "0,0,1024,576"},
+      {"10", "20", "1025", "400", "0,0,1024,576"},  // wider than the screen
+      {"10", "20", "-600", "400", "0,0,1024,576"},
+      {"1024", "20", "600", "400", "0,0,1024,576"},      // wholly right of the screen
       {"500", "400", "600", "400", "500,400,1100,800"},  // partly on it: kept
   };
   for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(FrameTest, TheCommandLineNamesTheStartDrive) {
   EXPECT_TRUE(Has(DumpText(3), "\"C:\\\\\""));
 }
 
-// Client area 768 x 558 below the 18-pixel menu bar; CharH 16 and SysCharH 16.
+// Client area 1,024 x 558 below the 18-pixel menu bar; CharH 16 and SysCharH 16.
 TEST_F(FrameTest, PanesAreLaidOutAsTheSettingsSay) {
   struct Case {
     const char* file;
@@ -161,10 +161,10 @@ TEST_F(FrameTest, PanesAreLaidOutAsTheSettingsSay) {
     const char* pathBar;  // the tree path bar
     bool filePane;        // shown
   } cases[] = {
-      {"1", "1", "1", "0,89,768,406", "0,71,768,89", true},
-      {"0", "1", "1", "0,89,768,578", "0,71,768,89", false},  // 2 pixels below the client
-      {"1", "0", "0", "0,34,768,406", "0,16,768,34", true},   // the path bar 2 pixels above
-      {"0", "0", "0", "0,34,768,578", "0,16,768,34", false},
+      {"1", "1", "1", "0,89,1024,406", "0,71,1024,89", true},
+      {"0", "1", "1", "0,89,1024,578", "0,71,1024,89", false},  // 2 pixels below the client
+      {"1", "0", "0", "0,34,1024,406", "0,16,1024,34", true},   // the path bar 2 pixels above
+      {"0", "0", "0", "0,34,1024,578", "0,16,1024,34", false},
   };
   for (const Case& c : cases) {
     Setting("File", c.file);
@@ -178,9 +178,9 @@ TEST_F(FrameTest, PanesAreLaidOutAsTheSettingsSay) {
     EXPECT_TRUE(Has(dump, std::string("rect=") + c.pathBar + " visible=1")) << label;
     EXPECT_EQ(VisibleOf(dump, kFilePane), c.filePane) << label;
     if (c.filePane) {
-      EXPECT_EQ(RectOf(dump, kFilePane), "0,406,768,576") << label;
+      EXPECT_EQ(RectOf(dump, kFilePane), "0,406,1024,576") << label;
     }
-    EXPECT_EQ(Has(dump, "rect=0,18,768,46 visible=1"), *c.drive == '1') << label;  // drive bar
+    EXPECT_EQ(Has(dump, "rect=0,18,1024,46 visible=1"), *c.drive == '1') << label;  // drive bar
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(FrameTest, ALowClientAreaGivesTheTreeTheWholeHeight) {
   Run({"resize 768 118", DumpLine(1), "quit"});
   std::string dump = DumpText(1);
   EXPECT_EQ(RectOf(dump, kTree1), "0,89,768,120");
-  EXPECT_EQ(RectOf(dump, kFilePane), "0,406,768,576");
+  EXPECT_EQ(RectOf(dump, kFilePane), "0,406,1024,576");
   EXPECT_TRUE(VisibleOf(dump, kFilePane));
 }
 

@@ -162,6 +162,9 @@ TEST_F(FileScreenTest, ScreenshotsOfMarksALongListingAndJapaneseNames) {
   for (const char* name : {"資料", "日本語.TXT", "表ソ.DOC"}) SetTime(name, 1994, 3, 15, 9, 30);
   for (int i = 0; i < 60; ++i)
     SetTime("LONG" + std::to_string(1000 + i) + ".DAT", 1994, 3, 15, 9, 30);
+  // A frame too narrow for the free space, which changes from run to run.
+  Setting("WinCX", "768");
+  Setting("WinCY", "576");
   Snapshot s;
   Run({"key Enter", "key Down", "key Enter", "key Down", "key Enter", "key Enter",
        CheckedShotLine("file-screen-marks.png"), "key PageDown", "key PageDown", "key PageDown",

@@ -62,6 +62,9 @@ TEST_F(FileScreenTest, TheWheelScrollsThePaneUnderTheTreeByRowsOfBoxes) {
     std::snprintf(name, sizeof name, "G%03d.TXT", i);
     MakeFile(name, 1);
   }
+  // A frame 768 pixels wide, where the pane has six boxes a row.
+  Setting("WinCX", "768");
+  Setting("WinCY", "576");
   Run({DumpLine(1), "quit"});
   std::string down = WheelOver(DumpText(1), kFilePane, -1);
   Run({DumpLine(2), down, DumpLine(3), "quit"});

@@ -68,7 +68,7 @@ std::vector<TextRun> RunsOf(const std::string& dump, const std::string& classNam
 }
 
 std::string PathShown(const std::string& dump) {
-  std::vector<TextRun> runs = RunsOf(dump, "NuvwWindow", "0,71,768,89");
+  std::vector<TextRun> runs = RunsOf(dump, "NuvwWindow", "0,71,1024,89");
   return runs.empty() ? "" : runs.back().text;
 }
 

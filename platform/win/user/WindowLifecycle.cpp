@@ -14,6 +14,15 @@
 namespace win {
 namespace {
 
+// A top-level window's default width: three quarters of the screen, but room for a line of
+// 128 system-font characters (8 pixels each) whenever the screen is that wide, so a program's
+// widest line of text (a status line, say) shows in full on a 1,024-pixel screen too.
+constexpr int kDefaultTextWidth = 128 * 8;
+
+int DefaultTopLevelWidth(int screenWidth) {
+  return std::min(screenWidth, std::max(screenWidth * 3 / 4, kDefaultTextWidth));
+}
+
 // Where a window asking for the default place goes.
 void ApplyDefaultPlacement(bool child, int* x, int* y, int* width, int* height) {
   SIZE screen = ScreenSizeNow();
@@ -23,7 +32,7 @@ void ApplyDefaultPlacement(bool child, int* x, int* y, int* width, int* height) 
   }
   if (*y == CW_USEDEFAULT) *y = 0;
   if (*width == CW_USEDEFAULT) {
-    *width = child ? 0 : screen.cx * 3 / 4;
+    *width = child ? 0 : DefaultTopLevelWidth(screen.cx);
     *height = child ? 0 : screen.cy * 3 / 4;
   }
   if (*height == CW_USEDEFAULT) *height = child ? 0 : screen.cy * 3 / 4;
