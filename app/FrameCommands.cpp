@@ -98,11 +98,6 @@ void TMainFrame::CmAbout(TMessage&) {
   TAboutDialog(this).Execute();
 }
 
-void TMainFrame::CmDisplaySettings(TMessage&) {}
-void TMainFrame::CmOptions(TMessage&) {}
-void TMainFrame::CmNetwork(TMessage&) {}
-void TMainFrame::CmDisplayFont(TMessage&) {}
-
 void TMainFrame::CmSounds(TMessage&) {
   if (m_busy) return;
   RunSoundSettings(HWindow, this);

@@ -1,5 +1,6 @@
 #include "app/TMainFrame.h"
 
+#include "app/DisplayFont.h"
 #include "app/KeyBindings.h"
 #include "app/ProgramCursors.h"
 #include "app/TDriveBar.h"
@@ -12,12 +13,12 @@
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
+#include "drop/NetworkConnect.h"
 #include "files/TFileHeader.h"
 #include "files/TFilePane.h"
 #include "files/TFileWindow.h"
 #include "files/TStatusLine.h"
 #include "platform/dos/Dos.h"
-#include "platform/win/base/Cp932.h"
 #include "platform/win/menu/WinMenu.h"
 #include "platform/win/shell/Help.h"
 #include "platform/win/shell/Module.h"
@@ -103,11 +104,7 @@ void TMainFrame::SetupWindow() {
   LOGFONT lf{};
   GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
   int sysCharH = lf.lfHeight, sysCharW = lf.lfWidth;
-  lf.lfHeight = static_cast<SHORT>(-settings::Int("FontHeight", 12));
-  lf.lfWidth = static_cast<SHORT>(-settings::Int("FontWidth", 8));
-  std::string face = settings::String(settings::kMain, "Font", "System", 31);
-  lstrcpyn(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-  m_font = CreateFontIndirect(&lf);
+  m_font = BuildDisplayFont();
   // 4. The metrics of "O" in it.
   HDC dc = GetDC(HWindow);
   HGDIOBJ old = SelectObject(dc, m_font);
@@ -211,22 +208,7 @@ void TMainFrame::GiveColoursToViews() {
 }
 
 void TMainFrame::InstallNetworkItem() {
-  ProgramValues& p = Program();
-  if (!p.NetworkDriver) {
-    char name[80] = {};
-    GetPrivateProfileString("boot", "network.drv", "", name, sizeof name, "SYSTEM.INI");
-    if (!name[0]) return;
-    HINSTANCE lib = LoadLibrary(name);
-    if (HandleValue(lib) < 32) return;
-    p.NetworkDriver = lib;
-  }
-  HMENU fileMenu = GetSubMenu(GetMenu(HWindow), 0);
-  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_NETWORK,
-             win::ToCp932("ネットワークへ接続(\x1E"
-                          "N\x1F"
-                          "ﾈ)...")
-                 .c_str());
-  InsertMenu(fileMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+  if (LoadNetworkDriver()) ::InstallNetworkItem(GetMenu(HWindow));
 }
 
 const char* TMainFrame::HelpFileName(int file) {

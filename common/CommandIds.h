@@ -74,3 +74,5 @@ constexpr int IDD_FILECOPY = 47;  // the file copy's target
 constexpr int IDD_ARCHIVE = 120;
 constexpr int IDD_EXTRACTTARGET = 127;
 constexpr int IDD_NEWARCHIVE = 234;
+constexpr int IDD_DISPLAYSETTINGS = 16;
+constexpr int IDD_OPTIONS = 88;

@@ -69,6 +69,7 @@ using LPCHOOSEFONT = CHOOSEFONT*;
 #define CF_LIMITSIZE 0x00002000
 #define CF_FIXEDPITCHONLY 0x00004000
 #define CF_FORCEFONTEXIST 0x00010000
+#define SCREEN_FONTTYPE 0x2000  // nFontType of a screen font
 
 // TRUE with the chosen font in *lpLogFont; FALSE when cancelled or on an error.
 BOOL ChooseFont(CHOOSEFONT* cf);

@@ -1,0 +1,18 @@
+// Dialog 88: the start-up options ("DriveSelect", "FileStart") and the drop options
+// ("DropKakunin", "DropMove"). Nothing is kept in memory: their users read them when they act.
+#pragma once
+
+#include "platform/owl/TDialog.h"
+
+class FrameServices;
+
+class TOptionsDialog : public TDialog {
+ public:
+  explicit TOptionsDialog(TWindow* parent);
+
+  void SetupWindow() override;
+  void Ok(TMessage& msg) override;
+};
+
+// Command 116: the dialog, on the tree screen and when the frame is not busy.
+void EditOptions(FrameServices& frame);
