@@ -62,7 +62,7 @@ TEST_F(DropTest, ADroppedDriveRootGivesItsFilesAsADirectoryDoes) {
   Write(DriveD() / "ROOT.TXT", "root");
   Write(DriveD() / "SUB" / "DEEP.TXT", "deep");
   Setting("DropKakunin", "0");
-  Run({"key Enter", DropLine(kFileX, kFileY, {DriveD()}), "key Enter", "quit"});  // D:\
+  Run({"key Enter", DropLine(kFileX, kFileY, {DriveD()}), "key Enter", "quit"});  // the root of D:
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Read(DriveC() / "ROOT.TXT"), "root");
   EXPECT_FALSE(fs::exists(DriveC() / "DEEP.TXT"));
