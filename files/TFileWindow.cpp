@@ -24,7 +24,7 @@
 namespace {
 
 constexpr UINT kPathTooLongText = 61;  // "ディレクトリ名が長すぎます"
-constexpr UINT kListingCutText = 46;  // "全てのファイルを表示できませんでした"
+constexpr UINT kListingCutText = 46;   // "全てのファイルを表示できませんでした"
 
 }  // namespace
 
