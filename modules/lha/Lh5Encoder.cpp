@@ -6,6 +6,7 @@
 
 #include "modules/lha/BitWriter.h"
 #include "modules/lha/BlockWriter.h"
+#include "modules/lha/UsableCores.h"
 
 namespace lha {
 
@@ -14,7 +15,7 @@ std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOpt
   if (size == 0) return out;
   size_t segment = std::max<size_t>(options.segmentSize, 4096);
   size_t count = (size + segment - 1) / segment;
-  unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
+  unsigned threads = options.threads ? options.threads : UsableCores();
   threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::min<size_t>(count, 16)));
   size_t batch = size_t{threads} * 3;
 
