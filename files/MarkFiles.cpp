@@ -31,16 +31,16 @@ bool AskPattern(TWindow* owner, UINT captionId, UINT promptId, char* text) {
 
 int MarkMatching(TFileWindow& files, const char* pattern) {
   // 4.
-  std::string spec = files.Path();
-  if (spec.size() != 3) spec += '\\';
-  spec += pattern;
+  std::string searchPath = files.Path();
+  if (searchPath.size() != 3) searchPath += '\\';
+  searchPath += pattern;
   // 5.
   WaitCursor wait;
   auto records = files.Records();
   if (!records) return 0;
   int marked = 0;
   dos::find_t found{};
-  for (unsigned r = dos::_dos_findfirst(spec.c_str(), 0x27, &found); r == 0;
+  for (unsigned r = dos::_dos_findfirst(searchPath.c_str(), 0x27, &found); r == 0;
        r = dos::_dos_findnext(&found)) {
     AnsiUpper(found.name);
     for (int i = 0; i < files.Count(); ++i) {

@@ -81,9 +81,9 @@ void TFilePane::LoadNames() {
   if (records) {
     const int capacity = std::min(2 * Program().Buffer + 1,
                                   static_cast<int>(GlobalSize(m_block) / sizeof(FileEntry)));
-    std::string spec = ::JoinPath(m_loadedPath, std::string("*.*"));
+    std::string searchPath = ::JoinPath(m_loadedPath, std::string("*.*"));
     dos::find_t f;
-    for (unsigned rc = dos::_dos_findfirst(spec.c_str(), kFileMask, &f); rc == 0;
+    for (unsigned rc = dos::_dos_findfirst(searchPath.c_str(), kFileMask, &f); rc == 0;
          rc = dos::_dos_findnext(&f)) {
       if (f.attrib & FA_DIRECTORY) continue;
       if (m_count >= capacity) {

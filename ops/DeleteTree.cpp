@@ -29,9 +29,9 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
 
 // Every file of `dir` (read-only, hidden and system ones too); false at the first failure.
 bool DeleteFilesOf(const std::string& dir) {
-  std::string spec = dir + "\\*.*";
+  std::string searchPath = dir + "\\*.*";
   dos::find_t found{};
-  for (unsigned r = dos::_dos_findfirst(spec.c_str(), 0x27, &found); r == 0;
+  for (unsigned r = dos::_dos_findfirst(searchPath.c_str(), 0x27, &found); r == 0;
        r = dos::_dos_findnext(&found)) {
     if (RemoveFile(dir + "\\" + found.name) != 0) return false;
   }
