@@ -40,9 +40,9 @@ bool Decoder::ReadBitLengths(uint8_t* lengths, int symbols, int countBits, int s
                              HuffmanDecoder& d) {
   int n = static_cast<int>(m_in.Read(countBits));
   if (n == 0) {
-    int c = static_cast<int>(m_in.Read(countBits));
-    if (c >= symbols) return false;
-    d.BuildSingle(c);
+    // A block without matches may name a symbol beyond the table (other coders, and ours
+    // once, wrote whatever was at hand): only decoding it is an error.
+    d.BuildSingle(static_cast<int>(m_in.Read(countBits)));
     return true;
   }
   if (n > symbols) return false;
@@ -116,7 +116,7 @@ Status Decoder::Run(OutputWindow& out) {
     }
     size_t length = static_cast<size_t>(c - 256 + kMinMatch);
     int p = m_positionDecoder.Decode(m_in);
-    if (p < 0) return Status::BadData;
+    if (p < 0 || p >= m_positionCodes) return Status::BadData;
     size_t distance = p <= 1 ? static_cast<size_t>(p) : (size_t{1} << (p - 1)) + m_in.Read(p - 1);
     if (length > out.remaining()) length = static_cast<size_t>(out.remaining());
     out.Copy(distance + 1, length);

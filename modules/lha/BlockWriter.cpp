@@ -34,8 +34,10 @@ struct BitCounter {
   void Write(uint32_t, int n) { bits += static_cast<uint64_t>(n); }
 };
 
+// The number of symbols used; `only` is the last of them (0 when none is).
 int UsedSymbols(const uint32_t* freq, int n, int* only) {
   int used = 0;
+  *only = 0;
   for (int i = 0; i < n; ++i)
     if (freq[i]) {
       ++used;

@@ -8,6 +8,7 @@
 #include "modules/lha/Archive.h"
 #include "modules/lha/BitReader.h"
 #include "modules/lha/BitWriter.h"
+#include "modules/lha/BlockWriter.h"
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HuffmanBuilder.h"
 #include "modules/lha/HuffmanDecoder.h"
@@ -185,6 +186,43 @@ TEST(Lh5, DamagedStreamsFailWithoutHanging) {
   });
   EXPECT_EQ(s, lha::Status::BadData);
   EXPECT_LT(produced, size_t{1} << 22);
+}
+
+TEST(Lh5, BlocksWithoutMatchesDecode) {
+  // Literals only, some of them rare enough for long codes: the position table has no
+  // symbol, and what the block names in its place must not spoil the stream.
+  std::vector<lha::Token> tokens;
+  std::vector<uint8_t> expected;
+  for (int k = 0; k < 12; ++k)
+    for (int i = 0; i < (1 << k); ++i) {
+      tokens.push_back(lha::Token::Literal(static_cast<uint8_t>('a' + k)));
+      expected.push_back(static_cast<uint8_t>('a' + k));
+    }
+  std::vector<uint8_t> packed;
+  lha::BitWriter w(packed);
+  lha::WriteBlocks(tokens, w);
+  w.Flush();
+  lha::Status s;
+  EXPECT_TRUE(Decode(packed, expected, &s) == expected);
+  EXPECT_EQ(s, lha::Status::Ok);
+
+  // Earlier builds named a symbol beyond the position table there: such archives stay
+  // readable, and only a match that would need the position fails.
+  auto block = [](int code) {
+    std::vector<uint8_t> out;
+    lha::BitWriter b(out);
+    b.Write(3, 16);                   // three tokens
+    b.Write(0, 5), b.Write(0, 5);     // no length table
+    b.Write(0, 9), b.Write(code, 9);  // every token is `code`
+    b.Write(0, 4), b.Write(15, 4);    // position "15" of 14
+    b.Flush();
+    return out;
+  };
+  std::vector<uint8_t> aaa = {'A', 'A', 'A'};
+  EXPECT_TRUE(Decode(block('A'), aaa, &s) == aaa);
+  EXPECT_EQ(s, lha::Status::Ok);
+  Decode(block(256), std::vector<uint8_t>(9, 'A'), &s);
+  EXPECT_EQ(s, lha::Status::BadData);
 }
 
 TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
