@@ -1,7 +1,9 @@
 // Encodes one file with chosen parser settings and prints the packed size and the time
 // taken, then checks that the output decodes to the input. For tuning the encoder on real
 // files; compare-peers.sh sets it beside other archivers.
-//   lh5_encode FILE [chain=N] [nice=N] [rounds=N] [threads=N] [segment=N]
+//   lh5_encode FILE [depth=N] [nice=N] [rounds=N] [threads=N] [segment=N] [stripe=N] [batch=N]
+//              [out=ARCHIVE]
+// The peak memory printed is the encoder's, before the input is read whole for the check.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -38,20 +40,21 @@ bool Setting(const char* arg, const char* name, long& value) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(
-        stderr,
-        "usage: %s FILE [chain=N] [nice=N] [rounds=N] [threads=N] [segment=N] [out=ARCHIVE]\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s FILE [depth=N] [nice=N] [rounds=N] [threads=N] [segment=N] [stripe=N] "
+                 "[batch=N] [out=ARCHIVE]\n",
+                 argv[0]);
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
+  size_t size = static_cast<size_t>(in.tellg());
+  in.seekg(0);
   lha::EncodeOptions o;
   const char* archive = nullptr;
   for (int i = 2; i < argc; ++i) {
     long v = 0;
-    if (Setting(argv[i], "chain", v))
-      o.parse.maxChain = static_cast<int>(v);
+    if (Setting(argv[i], "depth", v))
+      o.parse.maxDepth = static_cast<int>(v);
     else if (Setting(argv[i], "nice", v))
       o.parse.niceLength = static_cast<int>(v);
     else if (Setting(argv[i], "rounds", v))
@@ -60,6 +63,10 @@ int main(int argc, char** argv) {
       o.threads = static_cast<unsigned>(v);
     else if (Setting(argv[i], "segment", v))
       o.segmentSize = static_cast<size_t>(v);
+    else if (Setting(argv[i], "stripe", v))
+      o.stripeSegments = static_cast<size_t>(v);
+    else if (Setting(argv[i], "batch", v))
+      o.batchStripes = static_cast<size_t>(v);
     else if (std::strncmp(argv[i], "out=", 4) == 0)
       archive = argv[i] + 4;
     else {
@@ -69,16 +76,32 @@ int main(int argc, char** argv) {
   }
   double cpu0 = CpuSeconds();
   auto t0 = std::chrono::steady_clock::now();
-  std::vector<uint8_t> packed = lha::EncodeLh5(data.data(), data.size(), o);
+  // Read as the encoder goes, as the archiver does, so that the peak is the encoder's.
+  uint16_t crc = 0;
+  std::vector<uint8_t> packed;
+  lha::EncodeLh5(
+      size,
+      [&](uint8_t* dst, size_t n) {
+        in.read(reinterpret_cast<char*>(dst), static_cast<std::streamsize>(n));
+        crc = lha::UpdateCrc16(crc, dst, n);
+        return static_cast<size_t>(in.gcount()) == n;
+      },
+      packed, o);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   double cpu = CpuSeconds() - cpu0;
 
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  long peak = u.ru_maxrss / 1024;
+  in.clear();
+  in.seekg(0);
+  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   lha::MemberHeader h;
   h.methodId = "-lh5-";
   h.method = lha::Method::Lh5;
   h.packedSize = packed.size();
   h.originalSize = data.size();
-  h.crc = lha::Crc16(data.data(), data.size());
+  h.crc = crc;
   if (archive) {
     // One member in a level-1 header, for reading with other programs.
     h.name = "DATA";
@@ -97,11 +120,9 @@ int main(int argc, char** argv) {
     at += n;
     return true;
   });
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
   std::printf("%zu -> %zu bytes (%.4f)  wall %.3f s  cpu %.3f s  peak %ld MB  %s\n", data.size(),
               packed.size(), static_cast<double>(packed.size()) / static_cast<double>(data.size()),
-              wall, cpu, u.ru_maxrss / 1024,
+              wall, cpu, peak,
               s == lha::Status::Ok && same && at == data.size() ? "decodes" : "DECODE FAILED");
   if (s != lha::Status::Ok || !same || at != data.size())
     std::printf("status %d after %zu bytes, %s\n", static_cast<int>(s), at,

@@ -203,23 +203,47 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
     a.hostPath = *archiveHost;
   }
 
-  MappedFile input;
-  if (input.Open(*fileHost) != Status::Ok) return Fail(Status::IoError, file);
-  Piece data(input.data(), input.size());
+  // The file is read once, as the encoder goes; only a file that does not shrink is read
+  // again, whole, to be stored as it is.
+  FileReader input;
+  if (input.Open(*fileHost) != Status::Ok || input.size() > 0xFFFFFFFFu)
+    return Fail(Status::IoError, file);
+  size_t size = static_cast<size_t>(input.size());
   MemberHeader h;
   h.name = paths.MemberName(file, *fileHost);
   if (h.name.empty() || h.name.size() > kMaxStoredName) return Fail(Status::BadCommand, file);
-  h.originalSize = data.size();
+  h.originalSize = size;
   h.dosDateTime = UnixToDosDateTime(fileInfo.mtime);
   h.attribute = paths.Attributes(*fileHost);
-  h.crc = Crc16(data.data(), data.size());
+  uint16_t crc = 0;
+  size_t read = 0;
   // Encoding gives up as soon as the output is no smaller than the input: stored then.
   EncodeOptions o = options;
-  o.giveUpAt = data.size();
-  std::vector<uint8_t> packed = EncodeLh5(data.data(), data.size(), o);
-  bool stored = packed.size() >= data.size();
+  o.giveUpAt = size;
+  std::vector<uint8_t> packed;
+  bool readAll = EncodeLh5(
+      size,
+      [&](uint8_t* dst, size_t n) {
+        if (!input.Read(dst, n)) return false;
+        crc = UpdateCrc16(crc, dst, n);
+        read += n;
+        return true;
+      },
+      packed, o);
+  if (!readAll) return Fail(Status::IoError, file);
+  MappedFile whole;
+  bool stored = packed.size() >= size;
+  if (stored) {
+    if (whole.Open(*fileHost) != Status::Ok || whole.size() != size)
+      return Fail(Status::IoError, file);
+    crc = Crc16(whole.data(), whole.size());
+    packed.clear();
+  } else if (read != size) {
+    return Fail(Status::IoError, file);
+  }
+  h.crc = crc;
   h.methodId = stored ? "-lh0-" : "-lh5-";
-  Piece body = stored ? data : Piece(packed.data(), packed.size());
+  Piece body = stored ? Piece(whole.data(), whole.size()) : Piece(packed.data(), packed.size());
 
   std::vector<uint8_t> header;
   if (!AppendLevel1Header(h, body.size(), header)) return Fail(Status::BadCommand, file);

@@ -75,6 +75,32 @@ Status MappedFile::Open(const std::string& path) {
   return Status::Ok;
 }
 
+FileReader::~FileReader() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+Status FileReader::Open(const std::string& path) {
+  // O_NONBLOCK: a FIFO named by a hostile path must not hang the call; it is refused below.
+  m_fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (m_fd < 0) return Status::IoError;
+  struct stat st {};
+  if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) return Status::IoError;
+  m_size = static_cast<uint64_t>(st.st_size);
+  posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  return Status::Ok;
+}
+
+bool FileReader::Read(uint8_t* dst, size_t n) {
+  while (n > 0) {
+    ssize_t got = read(m_fd, dst, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    dst += got;
+    n -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
 Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill) {
   dos::FileReplacement file;

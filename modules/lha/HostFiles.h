@@ -43,6 +43,24 @@ class MappedFile {
   std::vector<uint8_t> m_copy;
 };
 
+// A regular file read from start to end in pieces, for input that is only needed once
+// (a file being added) and so need not be held whole.
+class FileReader {
+ public:
+  FileReader() = default;
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  Status Open(const std::string& path);
+  uint64_t size() const { return m_size; }
+  // The next `n` bytes; false when the file ends before them (it shrank) or a read fails.
+  bool Read(uint8_t* dst, size_t n);
+
+ private:
+  int m_fd = -1;
+  uint64_t m_size = 0;
+};
+
 // Writes `path` through a temporary file and a rename. `fill` writes the contents through
 // the function it is given (false: failure) and returns its own status; nothing is renamed
 // unless it returns Ok. A full disk or a file-size limit gives DiskFull.

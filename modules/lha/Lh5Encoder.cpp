@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "modules/lha/BitWriter.h"
@@ -9,39 +10,85 @@
 #include "modules/lha/UsableCores.h"
 
 namespace lha {
+namespace {
 
-std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOptions& options) {
-  std::vector<uint8_t> out;
-  if (size == 0) return out;
+// Tokens for data[begin, end), a stripe of the batch; the window before it is in `data`.
+std::vector<Token> ParseStripe(const uint8_t* data, size_t begin, size_t end, size_t segment,
+                               const ParseOptions& options) {
+  MatchFinder finder(data, end, options.maxDepth);
+  for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
+  std::vector<Token> tokens;
+  for (size_t s = begin; s < end; s += segment) {
+    std::vector<Token> part = ParseSegment(finder, data, s, std::min(end, s + segment), options);
+    tokens.insert(tokens.end(), part.begin(), part.end());
+  }
+  return tokens;
+}
+
+}  // namespace
+
+bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
+               const EncodeOptions& options) {
+  out.clear();
+  if (size == 0) return true;
   size_t segment = std::max<size_t>(options.segmentSize, 4096);
-  size_t count = (size + segment - 1) / segment;
+  size_t stripe = segment * std::max<size_t>(options.stripeSegments, 1);
+  size_t stripes = std::max<size_t>(options.batchStripes, 1);
+  size_t batch = stripe * stripes;
   unsigned threads = options.threads ? options.threads : UsableCores();
-  threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::min<size_t>(count, 16)));
-  size_t batch = size_t{threads} * 3;
+  threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::min<size_t>(stripes, 16)));
 
+  // The window before the batch, then the batch.
+  std::vector<uint8_t> buffer(kLh5Window + std::min(size, batch));
+  size_t history = 0;
   out.reserve(std::min(size, options.giveUpAt ? options.giveUpAt : size) / 2);
   BitWriter writer(out);
-  std::vector<std::vector<Token>> parsed(batch);
-  for (size_t first = 0; first < count; first += batch) {
-    size_t inBatch = std::min(batch, count - first);
+  std::vector<std::vector<Token>> parsed(stripes);
+  std::vector<Token> tokens;
+  for (size_t done = 0; done < size;) {
+    size_t n = std::min(batch, size - done);
+    if (!read(buffer.data() + history, n)) return false;
+    size_t count = (n + stripe - 1) / stripe;
     std::atomic<size_t> next{0};
     auto work = [&]() {
-      for (size_t k; (k = next.fetch_add(1)) < inBatch;) {
-        size_t s = (first + k) * segment;
-        parsed[k] = ParseSegment(data, s, std::min(size, s + segment), options.parse);
+      for (size_t k; (k = next.fetch_add(1)) < count;) {
+        size_t begin = history + k * stripe;
+        parsed[k] = ParseStripe(buffer.data(), begin, std::min(history + n, begin + stripe),
+                                segment, options.parse);
       }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::min<size_t>(threads, inBatch); ++t) pool.emplace_back(work);
+    for (unsigned t = 1; t < std::min<size_t>(threads, count); ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
-    for (size_t k = 0; k < inBatch; ++k) {
-      WriteBlocks(parsed[k], writer);
+    // Blocks may run across stripes: the batch's tokens are weighed as one stream.
+    tokens.clear();
+    for (size_t k = 0; k < count; ++k) {
+      tokens.insert(tokens.end(), parsed[k].begin(), parsed[k].end());
       std::vector<Token>().swap(parsed[k]);
     }
-    if (options.giveUpAt && out.size() >= options.giveUpAt) return out;
+    WriteBlocks(tokens, writer);
+    done += n;
+    if (options.giveUpAt && out.size() >= options.giveUpAt) return true;
+    size_t keep = std::min<size_t>(kLh5Window, history + n);
+    std::memmove(buffer.data(), buffer.data() + history + n - keep, keep);
+    history = keep;
   }
   writer.Flush();
+  return true;
+}
+
+std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOptions& options) {
+  std::vector<uint8_t> out;
+  size_t at = 0;
+  EncodeLh5(
+      size,
+      [&](uint8_t* dst, size_t n) {
+        std::memcpy(dst, data + at, n);
+        at += n;
+        return true;
+      },
+      out, options);
   return out;
 }
 

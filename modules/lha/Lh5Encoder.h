@@ -1,10 +1,13 @@
-// The -lh5- encoder over a whole buffer. The input is cut into segments that are parsed
-// in parallel (a segment's matches may reach into the one before), a batch at a time so
-// that the parses held stay few, and written as one stream of blocks.
+// The -lh5- encoder. The input is read a batch at a time; a batch is cut into stripes that
+// are parsed in parallel, each stripe's segments in turn through one match finder (a
+// stripe's matches may reach into the one before), and the batch's tokens are written as
+// blocks together. Stripes and batches have fixed sizes, so the output is the same for any
+// number of threads, and the memory held is bounded whatever the input's size.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "modules/lha/Lh5Parser.h"
@@ -13,12 +16,20 @@ namespace lha {
 
 struct EncodeOptions {
   ParseOptions parse;
-  size_t segmentSize = size_t{1} << 20;
-  unsigned threads = 0;  // 0: one per processor
+  size_t segmentSize = size_t{64} << 10;  // parsed with one set of prices
+  size_t stripeSegments = 4;              // parsed in turn by one thread
+  size_t batchStripes = 16;               // read and written together
+  unsigned threads = 0;                   // 0: one per processor the process may use
   // Stop once the output reaches this size (the caller stores the data instead); 0: never.
   size_t giveUpAt = 0;
 };
 
+// Fills `dst` with the next `n` bytes of the input; false: the input failed.
+using ReadInput = std::function<bool(uint8_t* dst, size_t n)>;
+
+// Encodes `size` bytes taken from `read` into `out`; false when a read failed.
+bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
+               const EncodeOptions& options = {});
 std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOptions& options = {});
 
 }  // namespace lha

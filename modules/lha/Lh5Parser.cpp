@@ -5,14 +5,13 @@
 #include <limits>
 
 #include "modules/lha/BlockWriter.h"
-#include "modules/lha/MatchFinder.h"
 
 namespace lha {
 namespace {
 
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
-constexpr int kShortLength = 32;
+constexpr int kShortLength = 16;
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -54,15 +53,13 @@ struct MatchTable {
   std::vector<uint8_t> forced;  // the single stored match is taken outright
 };
 
-MatchTable FindAllMatches(const uint8_t* data, size_t begin, size_t end,
+MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
                           const ParseOptions& options) {
   size_t n = end - begin;
   MatchTable t;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  t.matches.reserve(n * 2);
-  MatchFinder finder(data, end, options.maxChain, options.niceLength);
-  for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
+  t.matches.reserve(n + n / 2);
   size_t i = begin;
   while (i < end) {
     size_t k = i - begin;
@@ -165,10 +162,10 @@ std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, con
 
 }  // namespace
 
-std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
+std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options) {
   if (begin >= end) return {};
-  MatchTable table = FindAllMatches(data, begin, end, options);
+  MatchTable table = FindAllMatches(finder, begin, end, options);
   std::vector<Token> tokens = GreedyPath(data, begin, end, table);
   std::vector<ModelSpan> spans;
   for (int round = 0; round < std::max(options.rounds, 1); ++round) {

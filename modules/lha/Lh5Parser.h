@@ -8,18 +8,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "modules/lha/MatchFinder.h"
 #include "modules/lha/Token.h"
 
 namespace lha {
 
 struct ParseOptions {
-  int maxChain = 128;    // candidates tried per position
+  int maxDepth = 24;     // tree nodes visited per position
   int niceLength = 128;  // a match this long is taken without weighing the others
   int rounds = 3;
 };
 
-// Tokens for data[begin, end); matches may reach back before `begin` but not past `end`.
-std::vector<Token> ParseSegment(const uint8_t* data, size_t begin, size_t end,
+// Tokens for data[begin, end) through a finder over `data` that holds the positions before
+// `begin` (a window of them, where there are so many); it is left holding those before
+// `end`. Matches may reach back before `begin` but not past `end`.
+std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options);
 
 }  // namespace lha

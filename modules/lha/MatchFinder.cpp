@@ -1,36 +1,17 @@
 #include "modules/lha/MatchFinder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "modules/lha/Token.h"
 
 namespace lha {
 
-MatchFinder::MatchFinder(const uint8_t* data, size_t size, int maxChain, int enough)
-    : m_data(data),
-      m_size(size),
-      m_maxChain(maxChain),
-      m_enough(enough),
-      m_head(size_t{1} << kHashBits, -1),
-      m_prev(kLh5Window, -1) {}
-
-uint32_t MatchFinder::Hash(size_t pos) const {
-  uint32_t v = static_cast<uint32_t>(m_data[pos]) << 16 | m_data[pos + 1] << 8 | m_data[pos + 2];
-  return (v * 2654435761u) >> (32 - kHashBits);
-}
-
-void MatchFinder::Insert(size_t pos) {
-  if (pos + kMinMatch > m_size) return;
-  uint32_t h = Hash(pos);
-  m_prev[pos & (kLh5Window - 1)] = m_head[h];
-  m_head[h] = static_cast<int32_t>(pos);
-}
-
 namespace {
-constexpr int kGoodLength = 32;
+constexpr size_t kSlots = kLh5Window;  // a slot is reused a full window later
 
-int MatchLength(const uint8_t* a, const uint8_t* b, int limit) {
-  int n = 0;
+int CommonLength(const uint8_t* a, const uint8_t* b, int from, int limit) {
+  int n = from;
   while (n + 8 <= limit) {
     uint64_t x, y;
     std::memcpy(&x, a + n, 8);
@@ -43,38 +24,93 @@ int MatchLength(const uint8_t* a, const uint8_t* b, int limit) {
 }
 }  // namespace
 
-int MatchFinder::FindAndInsert(size_t pos, int maxLength, std::vector<Match>& out) {
-  if (pos + kMinMatch > m_size || maxLength < kMinMatch) {
-    Insert(pos);
-    return 0;
-  }
-  uint32_t h = Hash(pos);
-  int32_t cand = m_head[h];
-  m_prev[pos & (kLh5Window - 1)] = cand;
-  m_head[h] = static_cast<int32_t>(pos);
+MatchFinder::MatchFinder(const uint8_t* data, size_t size, int maxDepth)
+    : m_data(data),
+      m_size(size),
+      m_maxDepth(std::max(maxDepth, 1)),
+      m_root(size_t{1} << kHashBits, kNone),
+      m_children(2 * kSlots, kNone) {}
 
-  const uint8_t* cur = m_data + pos;
+uint32_t MatchFinder::Hash(size_t pos) const {
+  uint32_t v = static_cast<uint32_t>(m_data[pos]) << 16 | m_data[pos + 1] << 8 | m_data[pos + 2];
+  return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+// The new position becomes the root; the old tree is split on the way down into the nodes
+// ordered before it (hung on its smaller side) and after it (its larger side). What is
+// known to match on each side bounds the comparisons below it.
+template <bool kCollect>
+int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
+  uint32_t h = Hash(pos);
+  uint32_t cand = m_root[h];
+  m_root[h] = static_cast<uint32_t>(pos);
+  // side[1] takes the nodes ordered before the new one, side[0] those after it; the
+  // direction is an index, not a branch, as it is as good as random.
+  uint32_t* self = &m_children[2 * (pos % kSlots)];
+  uint32_t* side[2] = {self + 1, self};
+  int sideLength[2] = {0, 0};
   int best = kMinMatch - 1;
   int found = 0;
-  for (int chain = m_maxChain; cand >= 0 && chain > 0; --chain) {
-    size_t distance = pos - static_cast<size_t>(cand);
-    // The slot of a candidate a full window back is already the current position's.
-    if (distance >= static_cast<size_t>(kLh5Window)) break;
+  const uint8_t* cur = m_data + pos;
+  for (int depth = m_maxDepth; cand != kNone; --depth) {
+    size_t distance = pos - cand;
+    if (distance >= kSlots || depth == 0) break;
+    uint32_t* node = &m_children[2 * (cand % kSlots)];
     const uint8_t* c = m_data + cand;
-    if (c[best] == cur[best] && c[0] == cur[0]) {
-      int len = MatchLength(c, cur, maxLength);
-      if (len > best) {
-        // Once a match is long, farther candidates rarely pay for the walk to them.
-        if (best < kGoodLength && len >= kGoodLength) chain = chain / 4 + 1;
-        best = len;
-        out.push_back({static_cast<uint16_t>(len), static_cast<uint16_t>(distance)});
+    int len = CommonLength(c, cur, std::min(sideLength[0], sideLength[1]), limit);
+    if (kCollect && len > best) {
+      // A distance costs by its bit count alone, so a longer match of the same count makes
+      // the shorter one worthless.
+      Match m{static_cast<uint16_t>(len), static_cast<uint16_t>(distance)};
+      if (found > 0 && PositionCode(static_cast<uint32_t>(out->back().distance - 1)) ==
+                           PositionCode(static_cast<uint32_t>(distance - 1))) {
+        out->back() = m;
+      } else {
+        out->push_back(m);
         ++found;
-        if (len >= maxLength || len >= m_enough) break;
       }
+      best = len;
     }
-    cand = m_prev[cand & (kLh5Window - 1)];
+    if (len >= limit) {
+      // Equal as far as we look: the candidate's subtrees become ours, and it leaves.
+      *side[1] = node[0];
+      *side[0] = node[1];
+      return found;
+    }
+    int before = c[len] < cur[len];
+    *side[before] = cand;
+    side[before] = &node[before];
+    sideLength[before] = len;
+    cand = node[before];
   }
+  *side[0] = kNone;
+  *side[1] = kNone;
   return found;
+}
+
+void MatchFinder::Insert(size_t pos) {
+  if (pos + kMinMatch > m_size) return;
+  Walk<false>(pos, static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos)), nullptr);
+}
+
+int MatchFinder::FindAndInsert(size_t pos, int maxLength, std::vector<Match>& out) {
+  if (pos + kMinMatch > m_size) return 0;
+  // The tree always compares as far as the data goes, so that its order stays the same
+  // for every position; matches are cut to what the caller may use afterwards.
+  int limit = static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos));
+  size_t first = out.size();
+  Walk<true>(pos, limit, &out);
+  size_t kept = first;
+  for (size_t i = first; i < out.size(); ++i) {
+    if (out[i].length < maxLength) {
+      out[kept++] = out[i];
+    } else {
+      if (maxLength >= kMinMatch) out[kept++] = {static_cast<uint16_t>(maxLength), out[i].distance};
+      break;
+    }
+  }
+  out.resize(kept);
+  return static_cast<int>(kept - first);
 }
 
 }  // namespace lha

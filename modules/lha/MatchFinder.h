@@ -1,5 +1,7 @@
-// Hash chains over the -lh5- window: for a position, the matches of rising length, each at
-// the nearest distance that reaches it.
+// Matches over the -lh5- window from a binary tree of the positions seen: each position of
+// the window is a node, ordered by the bytes that follow it, so a walk from the root meets
+// every longer match on its way. For a position it gives the matches of rising length, each
+// at the nearest distance that reaches it.
 #pragma once
 
 #include <cstddef>
@@ -15,24 +17,28 @@ struct Match {
 
 class MatchFinder {
  public:
-  // The walk along a chain stops after `maxChain` candidates or at a match of `enough`.
-  MatchFinder(const uint8_t* data, size_t size, int maxChain, int enough = 256);
+  // The walk stops after `maxDepth` nodes. Positions are indices into `data`, which holds
+  // `size` bytes; matches may run to its end.
+  MatchFinder(const uint8_t* data, size_t size, int maxDepth);
 
+  // Puts `pos` into the tree without collecting its matches.
   void Insert(size_t pos);
-  // Inserts `pos` and appends its matches (at most `maxLength` long) to `out`; returns the
-  // number appended.
+  // Puts `pos` into the tree and appends its matches, cut to `maxLength`, to `out`; returns
+  // the number appended.
   int FindAndInsert(size_t pos, int maxLength, std::vector<Match>& out);
 
  private:
-  static constexpr int kHashBits = 16;
+  static constexpr int kHashBits = 13;
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
   uint32_t Hash(size_t pos) const;
+  template <bool kCollect>
+  int Walk(size_t pos, int limit, std::vector<Match>* out);
 
   const uint8_t* m_data;
   size_t m_size;
-  int m_maxChain;
-  int m_enough;
-  std::vector<int32_t> m_head;
-  std::vector<int32_t> m_prev;
+  int m_maxDepth;
+  std::vector<uint32_t> m_root;      // by hash of the first three bytes
+  std::vector<uint32_t> m_children;  // two per window slot: smaller, larger
 };
 
 }  // namespace lha

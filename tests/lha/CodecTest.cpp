@@ -13,6 +13,7 @@
 #include "modules/lha/HuffmanBuilder.h"
 #include "modules/lha/HuffmanDecoder.h"
 #include "modules/lha/Lh5Encoder.h"
+#include "modules/lha/MatchFinder.h"
 #include "tests/lha/HostTestUtil.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST(Lh5, RoundTripsThroughEncoderAndDecoder) {
       {"distance 8193 (beyond window)", RepeatAt(8193, 3), 1 << 20, false},
       {"more tokens than one block holds", RandomData(150000, 5), 1 << 20, false},
       {"matches across segment ends", TextData(50000, 6), 4096, true},
+      {"several batches", Concat(TextData(300000, 7), RepeatAt(8191, 40)), 4096, true},
   };
   for (const auto& c : cases) {
     lha::EncodeOptions o;
@@ -150,6 +152,50 @@ TEST(Lh5, RoundTripsThroughEncoderAndDecoder) {
     auto back = Decode(packed, c.data, &s);
     EXPECT_EQ(s, lha::Status::Ok) << c.name;
     EXPECT_TRUE(back == c.data) << c.name;
+    // The same archive on any machine: the work is cut the same way for any thread count.
+    o.threads = 1;
+    EXPECT_TRUE(lha::EncodeLh5(c.data.data(), c.data.size(), o) == packed) << c.name;
+  }
+}
+
+TEST(MatchFinder, FindsRealMatchesAndTheLongestInTheWindow) {
+  // Every match reported holds, lengths rise, and with the walk unbounded the longest is the
+  // longest a search of the whole window finds.
+  std::vector<std::pair<const char*, std::vector<uint8_t>>> inputs = {
+      {"text", TextData(12000, 21)},
+      {"random", RandomData(12000, 22)},
+      {"runs", std::vector<uint8_t>(12000, 'z')},
+      {"repeat at 8191", RepeatAt(8191, 2)},
+      {"repeat at 8192", RepeatAt(8192, 2)},
+      {"text and noise",
+       Concat(TextData(6000, 23), Concat(RandomData(3000, 24), TextData(6000, 23)))},
+  };
+  for (const auto& [name, data] : inputs) {
+    lha::MatchFinder finder(data.data(), data.size(), 1 << 20);
+    std::vector<lha::Match> found;
+    for (size_t pos = 0; pos < data.size(); ++pos) {
+      found.clear();
+      int maxLength = static_cast<int>(std::min<size_t>(lha::kMaxMatch, data.size() - pos));
+      finder.FindAndInsert(pos, maxLength, found);
+      int longest = 0;
+      for (size_t d = 1; d <= std::min<size_t>(pos, lha::kLh5Window - 1); ++d) {
+        int n = 0;
+        while (n < maxLength && data[pos - d + n] == data[pos + n]) ++n;
+        longest = std::max(longest, n);
+        if (longest == maxLength) break;
+      }
+      int previous = 0;
+      for (const auto& m : found) {
+        ASSERT_GT(m.length, previous) << name << " at " << pos;
+        ASSERT_LT(m.distance, lha::kLh5Window) << name << " at " << pos;
+        ASSERT_LE(m.distance, pos) << name << " at " << pos;
+        ASSERT_TRUE(std::equal(data.begin() + pos, data.begin() + pos + m.length,
+                               data.begin() + pos - m.distance))
+            << name << " at " << pos;
+        previous = m.length;
+      }
+      ASSERT_EQ(longest >= lha::kMinMatch ? longest : 0, previous) << name << " at " << pos;
+    }
   }
 }
 
