@@ -12,6 +12,8 @@
 namespace lha {
 namespace {
 
+constexpr size_t kPricingTail = 8192;  // tokens of one segment that price the next
+
 // Tokens for data[begin, end), a stripe of the batch; the window before it is in `data`.
 std::vector<Token> ParseStripe(const uint8_t* data, size_t begin, size_t end, size_t segment,
                                const ParseOptions& options) {
@@ -19,7 +21,9 @@ std::vector<Token> ParseStripe(const uint8_t* data, size_t begin, size_t end, si
   for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
   std::vector<Token> tokens;
   for (size_t s = begin; s < end; s += segment) {
-    std::vector<Token> part = ParseSegment(finder, data, s, std::min(end, s + segment), options);
+    size_t before = std::min<size_t>(tokens.size(), kPricingTail);
+    std::vector<Token> part = ParseSegment(finder, data, s, std::min(end, s + segment), options,
+                                           tokens.data() + tokens.size() - before, before);
     tokens.insert(tokens.end(), part.begin(), part.end());
   }
   return tokens;

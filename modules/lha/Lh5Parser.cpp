@@ -12,6 +12,7 @@ namespace {
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
 constexpr int kShortLength = 16;
+constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -163,12 +164,22 @@ std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, con
 }  // namespace
 
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
-                                const ParseOptions& options) {
+                                const ParseOptions& options, const Token* before,
+                                size_t beforeCount) {
   if (begin >= end) return {};
   MatchTable table = FindAllMatches(finder, begin, end, options);
-  std::vector<Token> tokens = GreedyPath(data, begin, end, table);
+  std::vector<Token> tokens;
   std::vector<ModelSpan> spans;
-  for (int round = 0; round < std::max(options.rounds, 1); ++round) {
+  int round = 0;
+  if (beforeCount >= kPricingTokens) {
+    // The text just before is the better guess: it was parsed with care.
+    spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
+    tokens = CheapestPath(data, begin, end, table, spans);
+    ++round;
+  } else {
+    tokens = GreedyPath(data, begin, end, table);
+  }
+  for (; round < std::max(options.rounds, 1); ++round) {
     // Each stretch is priced by the statistics of the block it fell into in the parse
     // before (the greedy one at first).
     spans.clear();

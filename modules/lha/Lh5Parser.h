@@ -16,13 +16,15 @@ namespace lha {
 struct ParseOptions {
   int maxDepth = 24;     // tree nodes visited per position
   int niceLength = 128;  // a match this long is taken without weighing the others
-  int rounds = 3;
+  int rounds = 2;
 };
 
 // Tokens for data[begin, end) through a finder over `data` that holds the positions before
 // `begin` (a window of them, where there are so many); it is left holding those before
-// `end`. Matches may reach back before `begin` but not past `end`.
+// `end`. Matches may reach back before `begin` but not past `end`. The tokens of the text
+// just before, where given, price the first round.
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
-                                const ParseOptions& options);
+                                const ParseOptions& options, const Token* before = nullptr,
+                                size_t beforeCount = 0);
 
 }  // namespace lha
