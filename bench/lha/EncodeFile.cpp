@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
         crc = lha::UpdateCrc16(crc, dst, n);
         return static_cast<size_t>(in.gcount()) == n;
       },
-      packed, o);
+      [&](const uint8_t* p, size_t n) {
+        packed.insert(packed.end(), p, p + n);
+        return true;
+      },
+      o);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   double cpu = CpuSeconds() - cpu0;
 

@@ -65,17 +65,52 @@ Piece MemberBytes(const Archive& a, const MemberHeader& m) {
                static_cast<size_t>(m.dataOffset + m.packedSize - m.headerOffset));
 }
 
+// A part of the new archive: bytes at hand, or (with `copy`) bytes it writes itself, in
+// pieces, so that a big member need not be held whole.
+struct Part {
+  Piece bytes;
+  std::function<Status(const WriteFn&)> copy;
+};
+
 // The archive's own file is rewritten (through a link, keeping its permissions and
 // attributes); a new archive gets the permissions of a new file.
-Status WriteArchive(const std::string& hostPath, const std::vector<Piece>& pieces) {
+Status WriteArchive(const std::string& hostPath, const std::vector<Part>& parts) {
   static const uint8_t kEnd = 0;
   HostWrite how;
   how.rewrite = true;
   return WriteHostFileAtomically(hostPath, how, [&](const WriteFn& write) {
-    for (const Piece& p : pieces)
-      if (!p.empty() && !write(p.data(), p.size())) return Status::IoError;
+    for (const Part& p : parts) {
+      if (p.copy) {
+        Status s = p.copy(write);
+        if (s != Status::Ok) return s;
+      } else if (!p.bytes.empty() && !write(p.bytes.data(), p.bytes.size())) {
+        return Status::IoError;
+      }
+    }
     return write(&kEnd, 1) ? Status::Ok : Status::IoError;
   });
+}
+
+// A file stored as it is, read again in pieces; it must be what was read before.
+Status CopyStoredFile(const std::string& path, uint64_t size, uint16_t crc, const WriteFn& write) {
+  FileReader input;
+  if (input.Open(path) != Status::Ok || input.size() != size) return Status::IoError;
+  std::vector<uint8_t> buffer(std::min<uint64_t>(size, uint64_t{1} << 20));
+  uint16_t again = 0;
+  for (uint64_t left = size; left > 0;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
+    if (!input.Read(buffer.data(), n)) return Status::IoError;
+    again = UpdateCrc16(again, buffer.data(), n);
+    if (!write(buffer.data(), n)) return Status::IoError;
+    left -= n;
+  }
+  return again == crc ? Status::Ok : Status::IoError;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string UpperPath(const MemberHeader& m) {
@@ -176,10 +211,10 @@ CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::s
     if (s != Status::Ok) return Fail(s, archive);
     return {Status::Ok, "Deleted " + deleted};
   }
-  std::vector<Piece> pieces;
+  std::vector<Part> parts;
   for (size_t i = 0; i < a.archive.members.size(); ++i)
-    if (i != *index) pieces.push_back(MemberBytes(a.archive, a.archive.members[i]));
-  s = WriteArchive(a.hostPath, pieces);
+    if (i != *index) parts.push_back({MemberBytes(a.archive, a.archive.members[i]), {}});
+  s = WriteArchive(a.hostPath, parts);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, "Deleted " + deleted};
 }
@@ -203,8 +238,8 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
     a.hostPath = *archiveHost;
   }
 
-  // The file is read once, as the encoder goes; only a file that does not shrink is read
-  // again, whole, to be stored as it is.
+  // The file is read as the encoder goes; one that does not shrink is read again, to be
+  // stored as it is.
   FileReader input;
   if (input.Open(*fileHost) != Status::Ok || input.size() > 0xFFFFFFFFu)
     return Fail(Status::IoError, file);
@@ -217,54 +252,58 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
   h.attribute = paths.Attributes(*fileHost);
   uint16_t crc = 0;
   size_t read = 0;
+  auto readInput = [&](uint8_t* dst, size_t n) {
+    if (!input.Read(dst, n)) return false;
+    crc = UpdateCrc16(crc, dst, n);
+    read += n;
+    return true;
+  };
   // Encoding gives up as soon as the output is no smaller than the input: stored then.
   EncodeOptions o = options;
   o.giveUpAt = size;
-  std::vector<uint8_t> packed;
-  bool readAll = EncodeLh5(
-      size,
-      [&](uint8_t* dst, size_t n) {
-        if (!input.Read(dst, n)) return false;
-        crc = UpdateCrc16(crc, dst, n);
-        read += n;
-        return true;
-      },
-      packed, o);
-  if (!readAll) return Fail(Status::IoError, file);
-  MappedFile whole;
+  PackedStore packed(DirectoryOf(a.hostPath));
+  if (!EncodeLh5(
+          size, readInput, [&](const uint8_t* p, size_t n) { return packed.Write(p, n); }, o))
+    return packed.status() != Status::Ok ? Fail(packed.status(), archive)
+                                         : Fail(Status::IoError, file);
   bool stored = packed.size() >= size;
   if (stored) {
-    if (whole.Open(*fileHost) != Status::Ok || whole.size() != size)
-      return Fail(Status::IoError, file);
-    crc = Crc16(whole.data(), whole.size());
-    packed.clear();
-  } else if (read != size) {
-    return Fail(Status::IoError, file);
+    // The rest of the file for its check value.
+    std::vector<uint8_t> rest(std::min<size_t>(size - read, size_t{1} << 20));
+    while (read < size)
+      if (!readInput(rest.data(), std::min(rest.size(), size - read)))
+        return Fail(Status::IoError, file);
   }
+  if (read != size) return Fail(Status::IoError, file);
   h.crc = crc;
   h.methodId = stored ? "-lh0-" : "-lh5-";
-  Piece body = stored ? Piece(whole.data(), whole.size()) : Piece(packed.data(), packed.size());
+  Part body;
+  if (stored)
+    body.copy = [&](const WriteFn& write) { return CopyStoredFile(*fileHost, size, crc, write); };
+  else
+    body.copy = [&](const WriteFn& write) { return packed.CopyTo(write); };
 
   std::vector<uint8_t> header;
-  if (!AppendLevel1Header(h, body.size(), header)) return Fail(Status::BadCommand, file);
+  if (!AppendLevel1Header(h, stored ? size : packed.size(), header))
+    return Fail(Status::BadCommand, file);
 
-  std::vector<Piece> pieces;
+  std::vector<Part> parts;
   std::string key = UpperAscii(h.name);
   bool replaced = false;
   for (const MemberHeader& m : a.archive.members) {
     if (!replaced && !m.isDirectory() && UpperPath(m) == key) {
-      pieces.push_back(header);
-      pieces.push_back(body);
+      parts.push_back({header, {}});
+      parts.push_back(body);
       replaced = true;
     } else {
-      pieces.push_back(MemberBytes(a.archive, m));
+      parts.push_back({MemberBytes(a.archive, m), {}});
     }
   }
   if (!replaced) {
-    pieces.push_back(header);
-    pieces.push_back(body);
+    parts.push_back({header, {}});
+    parts.push_back(body);
   }
-  Status s = WriteArchive(a.hostPath, pieces);
+  Status s = WriteArchive(a.hostPath, parts);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, (replaced ? "Replaced " : "Added ") + h.name};
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,69 @@ bool FileReader::Read(uint8_t* dst, size_t n) {
     n -= static_cast<size_t>(got);
   }
   return true;
+}
+
+namespace {
+bool WriteAll(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    ssize_t put = write(fd, p, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put;
+    n -= static_cast<size_t>(put);
+  }
+  return true;
+}
+}  // namespace
+
+PackedStore::~PackedStore() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+bool PackedStore::MoveToFile() {
+  m_fd = open(m_dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (m_fd < 0) {
+    // A file system without unnamed files: a named one, gone from the directory at once.
+    std::string name = m_dir + "/.nuvw-pack-XXXXXX";
+    m_fd = mkostemp(name.data(), O_CLOEXEC);
+    if (m_fd >= 0) unlink(name.c_str());
+  }
+  if (m_fd < 0 || !WriteAll(m_fd, m_memory.data(), m_memory.size())) {
+    m_status = ErrorStatus(errno);
+    return false;
+  }
+  std::vector<uint8_t>().swap(m_memory);
+  return true;
+}
+
+bool PackedStore::Write(const uint8_t* data, size_t n) {
+  if (m_status != Status::Ok) return false;
+  if (m_fd < 0 && m_memory.size() + n <= m_inMemory) {
+    m_memory.insert(m_memory.end(), data, data + n);
+  } else {
+    if (m_fd < 0 && !MoveToFile()) return false;
+    if (!WriteAll(m_fd, data, n)) {
+      m_status = ErrorStatus(errno);
+      return false;
+    }
+  }
+  m_size += n;
+  return true;
+}
+
+Status PackedStore::CopyTo(const std::function<bool(const uint8_t*, size_t)>& write) {
+  if (m_status != Status::Ok) return m_status;
+  if (m_fd < 0) return write(m_memory.data(), m_memory.size()) ? Status::Ok : Status::IoError;
+  std::vector<uint8_t> buffer(std::min<size_t>(m_size, size_t{1} << 20));
+  for (size_t at = 0; at < m_size;) {
+    size_t n = std::min(buffer.size(), m_size - at);
+    ssize_t got = pread(m_fd, buffer.data(), n, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return Status::IoError;
+    if (!write(buffer.data(), static_cast<size_t>(got))) return Status::IoError;
+    at += static_cast<size_t>(got);
+  }
+  return Status::Ok;
 }
 
 Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/lha/LhaStatus.h"
@@ -59,6 +60,34 @@ class FileReader {
  private:
   int m_fd = -1;
   uint64_t m_size = 0;
+};
+
+// The packed data of a member being added: held in memory while small, in an unnamed
+// temporary file in `dir` (beside the archive) once large, so that packing a big file
+// costs no more memory than a small one.
+class PackedStore {
+ public:
+  explicit PackedStore(std::string dir, size_t inMemory = size_t{16} << 20)
+      : m_dir(std::move(dir)), m_inMemory(inMemory) {}
+  ~PackedStore();
+  PackedStore(const PackedStore&) = delete;
+  PackedStore& operator=(const PackedStore&) = delete;
+  // False once a write failed; status() says why (DiskFull for want of room).
+  bool Write(const uint8_t* data, size_t n);
+  Status status() const { return m_status; }
+  size_t size() const { return m_size; }
+  // Hands everything written to `write`, in pieces.
+  Status CopyTo(const std::function<bool(const uint8_t*, size_t)>& write);
+
+ private:
+  bool MoveToFile();
+
+  std::string m_dir;
+  size_t m_inMemory;
+  std::vector<uint8_t> m_memory;
+  int m_fd = -1;
+  size_t m_size = 0;
+  Status m_status = Status::Ok;
 };
 
 // Writes `path` through a temporary file and a rename. `fill` writes the contents through

@@ -14,26 +14,27 @@ namespace {
 
 constexpr size_t kPricingTail = 8192;  // tokens of one segment that price the next
 
-// Tokens for data[begin, end), a stripe of the batch; the window before it is in `data`.
-std::vector<Token> ParseStripe(const uint8_t* data, size_t begin, size_t end, size_t segment,
-                               const ParseOptions& options) {
+// Tokens for data[begin, end), a stripe of the batch, into `out` (room for one a byte);
+// returns their number. The window before the stripe is in `data`.
+size_t ParseStripe(const uint8_t* data, size_t begin, size_t end, size_t segment,
+                   const ParseOptions& options, Token* out) {
   MatchFinder finder(data, end, options.maxDepth);
   for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
-  std::vector<Token> tokens;
+  size_t count = 0;
   for (size_t s = begin; s < end; s += segment) {
-    size_t before = std::min<size_t>(tokens.size(), kPricingTail);
+    size_t before = std::min<size_t>(count, kPricingTail);
     std::vector<Token> part = ParseSegment(finder, data, s, std::min(end, s + segment), options,
-                                           tokens.data() + tokens.size() - before, before);
-    tokens.insert(tokens.end(), part.begin(), part.end());
+                                           out + count - before, before);
+    std::copy(part.begin(), part.end(), out + count);
+    count += part.size();
   }
-  return tokens;
+  return count;
 }
 
 }  // namespace
 
-bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
+bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
                const EncodeOptions& options) {
-  out.clear();
   if (size == 0) return true;
   size_t segment = std::max<size_t>(options.segmentSize, 4096);
   size_t stripe = segment * std::max<size_t>(options.stripeSegments, 1);
@@ -45,20 +46,24 @@ bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
   // The window before the batch, then the batch.
   std::vector<uint8_t> buffer(kLh5Window + std::min(size, batch));
   size_t history = 0;
-  out.reserve(std::min(size, options.giveUpAt ? options.giveUpAt : size) / 2);
+  std::vector<uint8_t> out;  // whole bytes of the batch; the writer keeps the last bits
+  out.reserve(std::min(size, batch) / 2);
+  size_t written = 0;
   BitWriter writer(out);
-  std::vector<std::vector<Token>> parsed(stripes);
+  // Each stripe's tokens in its own stretch, then closed up: no more than one a byte.
   std::vector<Token> tokens;
+  std::vector<size_t> parsed(stripes);
   for (size_t done = 0; done < size;) {
     size_t n = std::min(batch, size - done);
     if (!read(buffer.data() + history, n)) return false;
     size_t count = (n + stripe - 1) / stripe;
+    tokens.resize(n);
     std::atomic<size_t> next{0};
     auto work = [&]() {
       for (size_t k; (k = next.fetch_add(1)) < count;) {
         size_t begin = history + k * stripe;
         parsed[k] = ParseStripe(buffer.data(), begin, std::min(history + n, begin + stripe),
-                                segment, options.parse);
+                                segment, options.parse, tokens.data() + k * stripe);
       }
     };
     std::vector<std::thread> pool;
@@ -66,20 +71,24 @@ bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
     work();
     for (auto& t : pool) t.join();
     // Blocks may run across stripes: the batch's tokens are weighed as one stream.
-    tokens.clear();
+    size_t total = 0;
     for (size_t k = 0; k < count; ++k) {
-      tokens.insert(tokens.end(), parsed[k].begin(), parsed[k].end());
-      std::vector<Token>().swap(parsed[k]);
+      std::memmove(tokens.data() + total, tokens.data() + k * stripe, parsed[k] * sizeof(Token));
+      total += parsed[k];
     }
+    tokens.resize(total);
     WriteBlocks(tokens, writer);
     done += n;
-    if (options.giveUpAt && out.size() >= options.giveUpAt) return true;
+    if (!write(out.data(), out.size())) return false;
+    written += out.size();
+    out.clear();
+    if (options.giveUpAt && written >= options.giveUpAt) return true;
     size_t keep = std::min<size_t>(kLh5Window, history + n);
     std::memmove(buffer.data(), buffer.data() + history + n - keep, keep);
     history = keep;
   }
   writer.Flush();
-  return true;
+  return write(out.data(), out.size());
 }
 
 std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOptions& options) {
@@ -92,7 +101,11 @@ std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOpt
         at += n;
         return true;
       },
-      out, options);
+      [&](const uint8_t* p, size_t n) {
+        out.insert(out.end(), p, p + n);
+        return true;
+      },
+      options);
   return out;
 }
 

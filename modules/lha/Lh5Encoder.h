@@ -26,9 +26,12 @@ struct EncodeOptions {
 
 // Fills `dst` with the next `n` bytes of the input; false: the input failed.
 using ReadInput = std::function<bool(uint8_t* dst, size_t n)>;
+// Takes the next `n` bytes of the output; false: it could not be kept.
+using WriteOutput = std::function<bool(const uint8_t* data, size_t n)>;
 
-// Encodes `size` bytes taken from `read` into `out`; false when a read failed.
-bool EncodeLh5(size_t size, const ReadInput& read, std::vector<uint8_t>& out,
+// Encodes `size` bytes taken from `read`, handing the output to `write` a batch at a time;
+// false when a read or a write failed.
+bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
                const EncodeOptions& options = {});
 std::vector<uint8_t> EncodeLh5(const uint8_t* data, size_t size, const EncodeOptions& options = {});
 

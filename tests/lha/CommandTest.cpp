@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "modules/lha/HostFiles.h"
 #include "tests/lha/CommandTestUtil.h"
 #include "tests/lha/HostTestUtil.h"
 
@@ -189,6 +190,39 @@ TEST(Commands, FailuresReturnNonZeroWithAText) {
   auto plain = ReadBytes(dir / "plain.txt");
   EXPECT_EQ(std::string(plain.begin(), plain.end()),
             "this is not an archive at all, just some words\n");
+}
+
+}  // namespace
+
+namespace {
+
+// What an added file packs to is kept in memory while small and in an unnamed file beside
+// the archive once large; either way it reads back whole, and a failing disk is reported.
+TEST(PackedStore, SpillsToAnUnnamedFileAndReadsBackWhole) {
+  using lhatest::RandomData;
+  using lhatest::TempDir;
+  TempDir dir;
+  auto data = RandomData(5000, 31);
+  for (size_t inMemory : {size_t{100000}, size_t{1000}}) {
+    lha::PackedStore store(dir.path(), inMemory);
+    for (size_t at = 0; at < data.size(); at += 600)
+      ASSERT_TRUE(store.Write(data.data() + at, std::min<size_t>(600, data.size() - at)));
+    ASSERT_EQ(store.size(), data.size());
+    std::vector<uint8_t> back;
+    EXPECT_EQ(store.CopyTo([&](const uint8_t* p, size_t n) {
+      back.insert(back.end(), p, p + n);
+      return true;
+    }),
+              lha::Status::Ok);
+    EXPECT_TRUE(back == data) << inMemory;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing named is left behind";
+  }
+
+  lha::PackedStore nowhere(dir / "missing", 1000);
+  EXPECT_TRUE(nowhere.Write(data.data(), 1000));
+  EXPECT_FALSE(nowhere.Write(data.data(), 1));
+  EXPECT_EQ(nowhere.status(), lha::Status::IoError);
+  EXPECT_EQ(nowhere.CopyTo([](const uint8_t*, size_t) { return true; }), lha::Status::IoError);
 }
 
 }  // namespace
