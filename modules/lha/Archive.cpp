@@ -3,6 +3,7 @@
 #include "modules/lha/BlockDecoder.h"
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HeaderParser.h"
+#include "modules/lha/LarcDecoder.h"
 #include "modules/lha/Lh1Decoder.h"
 
 namespace lha {
@@ -33,7 +34,8 @@ Status ReadMembers(Archive& archive) {
       // Trailing bytes that are no header are padding; anything else is damage.
       if (r.error() == Status::NotArchive && !IsCutHeader(data + offset, size - offset)) break;
       Status why = r.error() == Status::NotArchive ? Status::BadHeader : r.error();
-      archive.damage = ArchiveDamage{offset, why};
+      archive.damage =
+          ArchiveDamage{offset, why, why == Status::UnknownHeader ? data[offset + 20] : 0};
       break;
     }
     if (r->end) break;
@@ -58,8 +60,14 @@ Status Decode(const MemberHeader& m, const uint8_t* packed, OutputWindow& out) {
       return DecodeBlocks(packed, n, 15, out);
     case Method::Lh7:
       return DecodeBlocks(packed, n, 16, out);
+    case Method::Lhx:
+      return DecodeBlocks(packed, n, 19, out);
     case Method::Lh1:
       return DecodeDynamic(packed, n, out);
+    case Method::Lzs:
+      return DecodeLzs(packed, n, out);
+    case Method::Lz5:
+      return DecodeLz5(packed, n, out);
     default:
       return Status::UnknownMethod;
   }
@@ -75,6 +83,7 @@ Status DecodeMemberData(const MemberHeader& m, const uint8_t* packed, const Byte
       return Status::UnknownMethod;
     case Method::Lh0:
     case Method::Lz4:
+    case Method::Pm0:
       if (m.packedSize != m.originalSize) return Status::BadData;
       crc = Crc16(packed, static_cast<size_t>(m.packedSize));
       if (m.packedSize && !sink(packed, static_cast<size_t>(m.packedSize))) return Status::IoError;

@@ -17,6 +17,7 @@ namespace lha {
 struct ArchiveDamage {
   size_t offset = 0;
   Status status = Status::BadHeader;
+  int level = 0;  // the header's level, for Status::UnknownHeader
 };
 
 struct Archive {

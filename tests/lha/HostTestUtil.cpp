@@ -95,11 +95,11 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
       h.insert(h.end(), m.method.begin(), m.method.end());
       Le(h, body.size(), 4);
       Le(h, m.data.size(), 4);
-      Le(h, 1700000000, 4);
+      Le(h, static_cast<uint64_t>(m.unixTime), 4);
       h.push_back(0x20);
       h.push_back(2);
       Le(h, crc, 2);
-      h.push_back('U');
+      h.push_back(m.osId ? m.osId : 'U');
       Le(h, 5, 2);
       h.push_back(0x00);
       size_t crcAt = h.size();
@@ -113,8 +113,9 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
         Le(h, *m.unixMode, 2);
       }
       Le(h, 0, 2);
-      h[0] = static_cast<uint8_t>(h.size());
-      h[1] = static_cast<uint8_t>(h.size() >> 8);
+      size_t stated = h.size() - (m.sizeLeavesOutItself ? 2 : 0);
+      h[0] = static_cast<uint8_t>(stated);
+      h[1] = static_cast<uint8_t>(stated >> 8);
       uint16_t hc = lha::Crc16(h.data(), h.size());
       h[crcAt] = static_cast<uint8_t>(hc);
       h[crcAt + 1] = static_cast<uint8_t>(hc >> 8);
@@ -132,7 +133,7 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
       out.insert(out.end(), m.path.begin(), m.path.end());
       Le(out, crc, 2);
       if (m.level == 1) {
-        out.push_back('M');
+        out.push_back(m.osId ? m.osId : 'M');
         Le(out, 0, 2);
       }
       out[start] = static_cast<uint8_t>(out.size() - start - 2);

@@ -43,6 +43,9 @@ struct CraftedMember {
   int level = 1;
   std::optional<uint16_t> unixMode;
   std::optional<uint16_t> crcOverride;
+  char osId = 0;                     // 0: 'M' at level 1, 'U' at level 2
+  int64_t unixTime = 1700000000;     // level 2
+  bool sizeLeavesOutItself = false;  // level 2 size field 2 short, as the OS-9/68k archiver writes
 };
 // A member stored as it is, or with a given method and packed bytes.
 CraftedMember Stored(std::string path, std::vector<uint8_t> data, int level = 1);

@@ -9,6 +9,7 @@
 
 #include "tests/lha/CommandTestUtil.h"
 #include "tests/lha/HostTestUtil.h"
+#include "tests/lha/TestEncoders.h"
 
 namespace {
 
@@ -133,6 +134,106 @@ TEST(Interop, OurArchivesPassLhasaAnd7Zip) {
   EXPECT_EQ(RunPeer("lhasa t " + arc), 0);
   EXPECT_EQ(RunPeer("7z t " + arc), 0);
   EXPECT_EQ(ParseAsSystem(RunCommand(arc).text).count, 5);
+}
+
+// Members no installed archiver writes, made by the test-side writers: both LArc methods,
+// the 512 KB block method, a stored PMarc member, level 2 headers of the OS-9/68k archiver
+// and a MacBinary-wrapped member of the classic Mac OS archiver. lhasa and we must extract
+// each to the same bytes; a member of a method neither knows is named, and the rest are
+// extracted all the same.
+TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
+  if (!HaveTool("lhasa")) GTEST_SKIP() << "lhasa not installed";
+  struct Member {
+    CraftedMember crafted;
+    std::vector<uint8_t> expected;
+  };
+  std::vector<Member> members;
+  auto add = [&](std::string name, std::string method, std::vector<uint8_t> data,
+                 std::vector<uint8_t> packed, int level = 1) {
+    CraftedMember m = Stored(std::move(name), data, level);
+    m.method = std::move(method);
+    m.packed = std::move(packed);
+    members.push_back({m, data});
+    return &members.back();
+  };
+  auto text = TextData(70000, 51);
+  auto far = RandomData(120000, 52);
+  std::vector<uint8_t> farRepeat = far;
+  auto middle = TextData(250000, 53);
+  farRepeat.insert(farRepeat.end(), middle.begin(), middle.end());
+  farRepeat.insert(farRepeat.end(), far.begin(), far.end());
+  add("lzs.txt", "-lzs-", text, EncodeLzsForTest(text));
+  add("lz5.txt", "-lz5-", text, EncodeLz5ForTest(text), 2);
+  auto noise = RandomData(9000, 54);
+  add("lz5.bin", "-lz5-", noise, EncodeLz5ForTest(noise), 0);
+  add("lhx.bin", "-lhx-", farRepeat, EncodeBlocksForTest(farRepeat, 19), 2);
+  add("lh4.txt", "-lh4-", text, EncodeBlocksForTest(text, 12));
+  add("pm0.dat", "-pm0-", noise, {});
+  int n = 0;
+  for (const auto& h : LarcHandStreams())
+    add("hand" + std::to_string(++n) + ".dat", h.method, h.expected, h.packed);
+  for (const char* name : {"os9a.txt", "os9b.txt"}) {
+    auto data = TextData(3000, static_cast<uint32_t>(n++));
+    Member* m = add(name, "-lz5-", data, EncodeLz5ForTest(data), 2);
+    m->crafted.osId = 'K';
+    m->crafted.sizeLeavesOutItself = true;
+  }
+  // The Mac archiver's wrapper: the header of MacBinary's first version with the member's
+  // name and time, then the data fork padded to 128 bytes.
+  auto fork = TextData(1000, 55);
+  std::vector<uint8_t> wrapped(128, 0);
+  const std::string macName = "mac.txt";
+  wrapped[1] = static_cast<uint8_t>(macName.size());
+  std::copy(macName.begin(), macName.end(), wrapped.begin() + 2);
+  const int64_t stamp = 1700000000;
+  auto be32 = [&](size_t at, uint64_t v) {
+    for (int i = 0; i < 4; ++i) wrapped[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  };
+  be32(83, fork.size());
+  be32(91, stamp + 2082844800);
+  be32(95, stamp + 2082844800);
+  wrapped.insert(wrapped.end(), fork.begin(), fork.end());
+  wrapped.resize(128 + 1024, 0);
+  Member* mac = add(macName, "-lz5-", wrapped, EncodeLz5ForTest(wrapped), 2);
+  mac->crafted.osId = 'm';
+  mac->crafted.unixTime = stamp;
+  mac->expected = fork;
+  add("lh9.dat", "-lh9-", text, RandomData(500, 56));
+
+  TempDir dir;
+  std::vector<CraftedMember> crafted;
+  for (const auto& m : members) crafted.push_back(m.crafted);
+  std::string arc = dir / "rare.lzh";
+  WriteBytes(arc, CraftArchive(crafted));
+  fs::create_directory(dir / "lhasa");
+  fs::create_directory(dir / "ours");
+  RunPeer("lhasa xfqw=" + (dir / "lhasa") + " " + arc);  // fails for lh9.dat
+
+  auto listing = ParseAsSystem(RunCommand(arc, 60000).text);
+  ASSERT_EQ(listing.count, static_cast<long>(members.size()));
+  for (size_t i = 0; i < members.size(); ++i) {
+    const std::string& name = members[i].crafted.path;
+    auto e = RunCommand("e " + arc + " " + (dir / "ours") + "/ " + name, 190);
+    std::string peer = FindFile(dir / "lhasa", name);
+    if (name == "lh9.dat") {
+      EXPECT_NE(e.rc, 0);
+      EXPECT_EQ(e.text, "LHA: LH9.DAT: method -lh9- not supported");
+      EXPECT_TRUE(peer.empty());
+      continue;
+    }
+    ASSERT_EQ(e.rc, 0) << name << ": " << e.text;
+    ASSERT_FALSE(peer.empty()) << name << " not extracted by lhasa";
+    auto ours = ReadBytes(dir / ("ours/" + name));
+    EXPECT_TRUE(ours == ReadBytes(peer))
+        << name << ": " << ours.size() << " bytes against " << ReadBytes(peer).size();
+    EXPECT_TRUE(ours == members[i].expected) << name;
+  }
+  // The test goes through every member and names the one it cannot decode.
+  auto t = RunCommand("t " + arc, 190);
+  EXPECT_NE(t.rc, 0);
+  EXPECT_EQ(t.text, "LHA: " + std::to_string(members.size() - 1) + " of " +
+                        std::to_string(members.size()) +
+                        " members good; LH9.DAT: method -lh9- not supported");
 }
 
 }  // namespace
