@@ -134,7 +134,7 @@ bool RoomFor(const std::string& dir, uint64_t bytes) {
 std::string DamageText(const ArchiveDamage& d) {
   if (d.status == Status::UnknownHeader)
     return "header level " + std::to_string(d.level) + " at byte " + std::to_string(d.offset) +
-           " not supported, members from there not read";
+           " not supported; later members not read";
   return "archive damaged at byte " + std::to_string(d.offset) + ": " + StatusText(d.status);
 }
 
