@@ -1,5 +1,6 @@
 #include "tests/lha/HostTestUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,22 @@ void Le(std::vector<uint8_t>& out, uint64_t v, int n) {
 }
 }  // namespace
 
+std::vector<uint8_t> MacBinaryHeader(const std::string& name, uint32_t dataFork,
+                                     int64_t unixModified) {
+  std::vector<uint8_t> h(128, 0);
+  h[1] = static_cast<uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), h.begin() + 2);
+  std::copy_n("TEXTttxt", 8, h.begin() + 65);
+  auto be32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) h[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  };
+  be32(83, dataFork);
+  uint32_t mac = static_cast<uint32_t>(unixModified + 2082844800);
+  be32(91, mac);
+  be32(95, mac);
+  return h;
+}
+
 CraftedMember Stored(std::string path, std::vector<uint8_t> data, int level) {
   CraftedMember m;
   m.path = std::move(path);
@@ -126,7 +143,7 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
       out.insert(out.end(), m.method.begin(), m.method.end());
       Le(out, body.size(), 4);
       Le(out, m.data.size(), 4);
-      Le(out, 0x5A6B0000u | (12 << 11), 4);  // 2025-03-11 12:00
+      Le(out, kCraftedDosTime, 4);
       out.push_back(0x20);
       out.push_back(static_cast<uint8_t>(m.level));
       out.push_back(static_cast<uint8_t>(m.path.size()));

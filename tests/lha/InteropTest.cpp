@@ -179,25 +179,24 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
     m->crafted.sizeLeavesOutItself = true;
   }
   // The Mac archiver's wrapper: the header of MacBinary's first version with the member's
-  // name and time, then the data fork padded to 128 bytes.
+  // name and time, then the data fork padded to 128 bytes; at level 2 (a Unix time) and
+  // level 1 (a DOS time, local as the Mac's).
   auto fork = TextData(1000, 55);
-  std::vector<uint8_t> wrapped(128, 0);
-  const std::string macName = "mac.txt";
-  wrapped[1] = static_cast<uint8_t>(macName.size());
-  std::copy(macName.begin(), macName.end(), wrapped.begin() + 2);
-  const int64_t stamp = 1700000000;
-  auto be32 = [&](size_t at, uint64_t v) {
-    for (int i = 0; i < 4; ++i) wrapped[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  struct Mac {
+    const char* name;
+    int level;
+    int64_t stamp;
   };
-  be32(83, fork.size());
-  be32(91, stamp + 2082844800);
-  be32(95, stamp + 2082844800);
-  wrapped.insert(wrapped.end(), fork.begin(), fork.end());
-  wrapped.resize(128 + 1024, 0);
-  Member* mac = add(macName, "-lz5-", wrapped, EncodeLz5ForTest(wrapped), 2);
-  mac->crafted.osId = 'm';
-  mac->crafted.unixTime = stamp;
-  mac->expected = fork;
+  for (const Mac& m : {Mac{"mac.txt", 2, 1700000000},
+                       Mac{"mac1.txt", 1, lha::DosDateTimeToUnix(kCraftedDosTime)}}) {
+    auto wrapped = MacBinaryHeader(m.name, static_cast<uint32_t>(fork.size()), m.stamp);
+    wrapped.insert(wrapped.end(), fork.begin(), fork.end());
+    wrapped.resize(128 + 1024, 0);
+    Member* mac = add(m.name, "-lz5-", wrapped, EncodeLz5ForTest(wrapped), m.level);
+    mac->crafted.osId = 'm';
+    mac->crafted.unixTime = m.stamp;
+    mac->expected = fork;
+  }
   add("lh9.dat", "-lh9-", text, RandomData(500, 56));
 
   TempDir dir;

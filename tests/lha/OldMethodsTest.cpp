@@ -140,22 +140,6 @@ TEST(OldMethods, HostileStreamsStopWithinTheirBounds) {
   }
 }
 
-std::vector<uint8_t> MacBinaryHeader(const std::string& name, uint32_t dataFork,
-                                     int64_t unixModified) {
-  std::vector<uint8_t> h(128, 0);
-  h[1] = static_cast<uint8_t>(name.size());
-  std::copy(name.begin(), name.end(), h.begin() + 2);
-  std::copy_n("TEXTttxt", 8, h.begin() + 65);
-  auto be32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) h[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
-  };
-  be32(83, dataFork);
-  uint32_t mac = static_cast<uint32_t>(unixModified + 2082844800);
-  be32(91, mac);
-  be32(95, mac);
-  return h;
-}
-
 std::vector<uint8_t> Padded(std::vector<uint8_t> v) {
   v.resize((v.size() + 127) / 128 * 128, 0);
   return v;
