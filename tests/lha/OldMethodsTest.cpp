@@ -75,7 +75,7 @@ TEST(OldMethods, RoundTripThroughTheTestWriters) {
       {"text", TextData(60000, 2), {"-lzs-", "-lz5-", "-lhx-", "-lh5-"}},
       {"random", RandomData(20000, 3), {"-lzs-", "-lz5-", "-lhx-"}},
       {"repeat at 2047 and 4095",
-       Join({unit, RandomData(47, 4), unit, RandomData(95, 5), unit, unit}),
+       Join({unit, RandomData(47, 4), unit, RandomData(2095, 5), unit}),
        {"-lzs-", "-lz5-"}},
       {"repeat 400 KB back", Join({far, TextData(300000, 6), far}), {"-lhx-"}},
   };
