@@ -167,7 +167,10 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   m.attribute = h[19];
   size_t nameLen = h[21];
   if (kLevel0Fixed + nameLen > base) return Status::BadHeader;
-  SetPath(m, h + kLevel0Fixed, nameLen);
+  // The Amiga archivers keep a comment in the name field, after a zero byte.
+  const uint8_t* name = h + kLevel0Fixed;
+  const void* zero = std::memchr(name, 0, nameLen);
+  SetPath(m, name, zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen);
   size_t after = kLevel0Fixed + nameLen;
   if (after + 2 <= base) m.crc = static_cast<uint16_t>(Le16(h + after));
   if (after + 3 <= base) m.osId = static_cast<char>(h[after + 2]);

@@ -146,6 +146,7 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
   struct Member {
     CraftedMember crafted;
     std::vector<uint8_t> expected;
+    std::string name;  // as extracted
   };
   std::vector<Member> members;
   auto add = [&](std::string name, std::string method, std::vector<uint8_t> data,
@@ -153,7 +154,7 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
     CraftedMember m = Stored(std::move(name), data, level);
     m.method = std::move(method);
     m.packed = std::move(packed);
-    members.push_back({m, data});
+    members.push_back({m, data, m.path});
     return &members.back();
   };
   auto text = TextData(70000, 51);
@@ -197,6 +198,14 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
     mac->crafted.unixTime = m.stamp;
     mac->expected = fork;
   }
+  // The Amiga archivers' comment after the name, at levels 0 and 1.
+  for (int level : {0, 1}) {
+    std::string name = "amiga" + std::to_string(level) + ".txt";
+    Member* m =
+        add(name + std::string(1, '\0') + "A comment on the file", "-lh0-", noise, {}, level);
+    m->crafted.osId = 'A';
+    m->name = name;
+  }
   add("lh9.dat", "-lh9-", text, RandomData(500, 56));
 
   TempDir dir;
@@ -211,7 +220,7 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
   auto listing = ParseAsSystem(RunCommand(arc, 60000).text);
   ASSERT_EQ(listing.count, static_cast<long>(members.size()));
   for (size_t i = 0; i < members.size(); ++i) {
-    const std::string& name = members[i].crafted.path;
+    const std::string& name = members[i].name;
     auto e = RunCommand("e " + arc + " " + (dir / "ours") + "/ " + name, 190);
     std::string peer = FindFile(dir / "lhasa", name);
     if (name == "lh9.dat") {

@@ -237,6 +237,18 @@ TEST(OldMethods, Os9LevelTwoHeadersRead) {
   }
 }
 
+// The Amiga archivers put a comment after a zero byte in the name field of levels 0 and 1.
+TEST(OldMethods, AmigaCommentsAreNoPartOfTheName) {
+  for (int level : {0, 1}) {
+    lha::Archive a;
+    std::string field = "dir\\file.txt" + std::string(1, '\0') + "said: a\\b";
+    ASSERT_EQ(Read(CraftArchive({Stored(field, {'x'}, level)}), a), lha::Status::Ok);
+    ASSERT_EQ(a.members.size(), 1u);
+    EXPECT_EQ(a.members[0].name, "file.txt") << level;
+    EXPECT_EQ(a.members[0].directories, std::vector<std::string>{"dir"}) << level;
+  }
+}
+
 TEST(OldMethods, UnknownHeaderLevelIsNamedAndEndsTheMembers) {
   auto bytes = CraftArchive({Stored("one.txt", TextData(100, 11)), Stored("two.txt", {'x'})});
   size_t second = 2 + bytes[0] + 100;
