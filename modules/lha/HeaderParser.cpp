@@ -46,6 +46,20 @@ std::vector<std::string> SplitPath(const uint8_t* p, size_t n) {
   return out;
 }
 
+// True when the stored path ends in a separator (not the second byte of a double-byte
+// character).
+bool EndsInSeparator(const uint8_t* p, size_t n) {
+  bool separator = false;
+  for (size_t i = 0; i < n; ++i) {
+    separator = false;
+    if (IsLead(p[i]) && i + 1 < n)
+      ++i;
+    else
+      separator = p[i] == '\\' || p[i] == '/' || p[i] == 0xFF;
+  }
+  return separator;
+}
+
 void SetPath(MemberHeader& h, const uint8_t* p, size_t n) {
   auto parts = SplitPath(p, n);
   if (parts.empty()) {
@@ -170,7 +184,11 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   // The Amiga archivers keep a comment in the name field, after a zero byte.
   const uint8_t* name = h + kLevel0Fixed;
   const void* zero = std::memchr(name, 0, nameLen);
-  SetPath(m, name, zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen);
+  size_t pathLen = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen;
+  SetPath(m, name, pathLen);
+  // Some archivers (the Amiga's among them) store a directory as an empty member whose path
+  // ends in a separator.
+  if (m.originalSize == 0 && EndsInSeparator(name, pathLen)) m.method = Method::Lhd;
   size_t after = kLevel0Fixed + nameLen;
   if (after + 2 <= base) m.crc = static_cast<uint16_t>(Le16(h + after));
   if (after + 3 <= base) m.osId = static_cast<char>(h[after + 2]);

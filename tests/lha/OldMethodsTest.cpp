@@ -249,6 +249,30 @@ TEST(OldMethods, AmigaCommentsAreNoPartOfTheName) {
   }
 }
 
+// An empty member whose path ends in a separator is a directory, as the Amiga archivers
+// store them; a double-byte character ending in 0x5C is no separator.
+TEST(OldMethods, EmptyMembersEndingInASeparatorAreDirectories) {
+  struct Case {
+    std::string path;
+    std::vector<uint8_t> data;
+    bool directory;
+  };
+  const std::vector<Case> cases = {
+      {"EmptyDir/", {}, true},
+      {"a\\EmptyDir\\", {}, true},
+      {"NotEmpty/", {'x'}, false},
+      {"\x95\x5C", {}, false},  // one double-byte character
+  };
+  for (int level : {0, 1}) {
+    for (const auto& c : cases) {
+      lha::Archive a;
+      ASSERT_EQ(Read(CraftArchive({Stored(c.path, c.data, level)}), a), lha::Status::Ok);
+      ASSERT_EQ(a.members.size(), 1u);
+      EXPECT_EQ(a.members[0].isDirectory(), c.directory) << c.path << " level " << level;
+    }
+  }
+}
+
 TEST(OldMethods, UnknownHeaderLevelIsNamedAndEndsTheMembers) {
   auto bytes = CraftArchive({Stored("one.txt", TextData(100, 11)), Stored("two.txt", {'x'})});
   size_t second = 2 + bytes[0] + 100;
