@@ -1,5 +1,7 @@
 #include "modules/lha/Archive.h"
 
+#include <algorithm>
+
 #include "modules/lha/BlockDecoder.h"
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HeaderParser.h"
@@ -18,6 +20,20 @@ bool IsCutHeader(const uint8_t* p, size_t n) {
   return p[2] == '-' && (n < 4 || p[3] == 'l') && (n < 7 || p[6] == '-');
 }
 
+// A self-extracting archive: a program, then the archive. Its first header is looked for
+// within the first 64 KB, as the other archivers do.
+constexpr size_t kSearchedPrefix = 65536;
+
+std::optional<size_t> FindFirstHeader(const uint8_t* data, size_t size) {
+  size_t last = std::min(kSearchedPrefix, size);
+  for (size_t i = 1; i < last && size - i >= 22; ++i) {
+    if (data[i + 2] != '-' || data[i + 6] != '-') continue;
+    auto r = ParseHeader(data, size, i);
+    if (r && !r->end) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Status ReadMembers(Archive& archive) {
@@ -27,6 +43,10 @@ Status ReadMembers(Archive& archive) {
   size_t size = archive.size();
   if (size == 0) return Status::NotArchive;
   size_t offset = 0;
+  auto first = ParseHeader(data, size, 0);
+  if (!first && first.error() == Status::NotArchive)
+    if (auto found = FindFirstHeader(data, size)) offset = *found;
+  archive.start = offset;
   for (;;) {
     auto r = ParseHeader(data, size, offset);
     if (!r) {

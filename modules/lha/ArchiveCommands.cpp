@@ -159,8 +159,12 @@ std::string MemberFailure(const std::string& listed, const MemberHeader& m, Stat
   return listed + ": " + StatusText(s);
 }
 
-// Changes to a damaged archive would drop what follows the damage for good.
+// Changes to a damaged archive would drop what follows the damage for good, and those to
+// a self-extracting one the program before the archive.
 std::optional<CommandResult> RefuseDamaged(const LoadedArchive& a) {
+  if (a.archive.start > 0)
+    return FailSaying(Status::BadCommand, "archive after " + std::to_string(a.archive.start) +
+                                              " bytes of a program, not changed");
   if (!a.archive.damage) return std::nullopt;
   return Fail(a.archive.damage->status, DamageText(*a.archive.damage) + ", not changed");
 }

@@ -233,6 +233,31 @@ TEST(Commands, UnreadableMembersAreNamed) {
             "LHA: NEW.DAT: method -lh?- not supported");
 }
 
+// A self-extracting archive lists and extracts; changes, which would lose the program, are
+// refused and leave the file as it was.
+TEST(Commands, SelfExtractingArchivesAreReadNotChanged) {
+  TempDir dir;
+  auto bytes = RandomData(5000, 4);
+  bytes[0] = 'M';
+  bytes[1] = 'Z';
+  auto members = CraftArchive({Stored("ONE.TXT", TextData(300, 5)), Stored("TWO.TXT", {'y'})});
+  bytes.insert(bytes.end(), members.begin(), members.end());
+  std::string arc = dir / "sfx.exe";
+  WriteBytes(arc, bytes);
+  WriteBytes(dir / "new.txt", {'n'});
+
+  EXPECT_EQ(ParseAsSystem(RunCommand(arc).text).count, 2);
+  ASSERT_EQ(RunCommand("e " + arc + " " + dir.path() + "/ ONE.TXT").rc, 0);
+  EXPECT_TRUE(ReadBytes(dir / "one.txt") == TextData(300, 5));
+  for (std::string line :
+       {"d " + arc + " ONE.TXT", "d " + arc + " TWO.TXT", "a " + arc + " " + (dir / "new.txt")}) {
+    auto r = RunCommand(line);
+    EXPECT_NE(r.rc, 0) << line;
+    EXPECT_EQ(r.text, "LHA: archive after 5000 bytes of a program, not changed") << line;
+  }
+  EXPECT_TRUE(ReadBytes(arc) == bytes);
+}
+
 }  // namespace
 
 namespace {

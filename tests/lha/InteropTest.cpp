@@ -211,30 +211,40 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
   TempDir dir;
   std::vector<CraftedMember> crafted;
   for (const auto& m : members) crafted.push_back(m.crafted);
+  // As it is, and after 20,000 bytes of a program, as a self-extracting archive.
+  auto bytes = CraftArchive(crafted);
+  auto program = RandomData(20000, 57);
+  program[0] = 'M';
+  program[1] = 'Z';
+  program.insert(program.end(), bytes.begin(), bytes.end());
   std::string arc = dir / "rare.lzh";
-  WriteBytes(arc, CraftArchive(crafted));
-  fs::create_directory(dir / "lhasa");
-  fs::create_directory(dir / "ours");
-  RunPeer("lhasa xfqw=" + (dir / "lhasa") + " " + arc);  // fails for lh9.dat
+  WriteBytes(arc, bytes);
+  WriteBytes(dir / "rare.exe", program);
+  for (std::string file : {arc, dir / "rare.exe"}) {
+    std::string lhasaDir = file + ".lhasa", oursDir = file + ".ours";
+    fs::create_directory(lhasaDir);
+    fs::create_directory(oursDir);
+    RunPeer("lhasa xfqw=" + lhasaDir + " " + file);  // fails for lh9.dat
 
-  auto listing = ParseAsSystem(RunCommand(arc, 60000).text);
-  ASSERT_EQ(listing.count, static_cast<long>(members.size()));
-  for (size_t i = 0; i < members.size(); ++i) {
-    const std::string& name = members[i].name;
-    auto e = RunCommand("e " + arc + " " + (dir / "ours") + "/ " + name, 190);
-    std::string peer = FindFile(dir / "lhasa", name);
-    if (name == "lh9.dat") {
-      EXPECT_NE(e.rc, 0);
-      EXPECT_EQ(e.text, "LHA: LH9.DAT: method -lh9- not supported");
-      EXPECT_TRUE(peer.empty());
-      continue;
+    auto listing = ParseAsSystem(RunCommand(file, 60000).text);
+    ASSERT_EQ(listing.count, static_cast<long>(members.size())) << file;
+    for (size_t i = 0; i < members.size(); ++i) {
+      const std::string& name = members[i].name;
+      auto e = RunCommand("e " + file + " " + oursDir + "/ " + name, 190);
+      std::string peer = FindFile(lhasaDir, name);
+      if (name == "lh9.dat") {
+        EXPECT_NE(e.rc, 0);
+        EXPECT_EQ(e.text, "LHA: LH9.DAT: method -lh9- not supported");
+        EXPECT_TRUE(peer.empty());
+        continue;
+      }
+      ASSERT_EQ(e.rc, 0) << file << " " << name << ": " << e.text;
+      ASSERT_FALSE(peer.empty()) << file << " " << name << " not extracted by lhasa";
+      auto ours = ReadBytes(oursDir + "/" + name);
+      EXPECT_TRUE(ours == ReadBytes(peer)) << file << " " << name << ": " << ours.size()
+                                           << " bytes against " << ReadBytes(peer).size();
+      EXPECT_TRUE(ours == members[i].expected) << file << " " << name;
     }
-    ASSERT_EQ(e.rc, 0) << name << ": " << e.text;
-    ASSERT_FALSE(peer.empty()) << name << " not extracted by lhasa";
-    auto ours = ReadBytes(dir / ("ours/" + name));
-    EXPECT_TRUE(ours == ReadBytes(peer))
-        << name << ": " << ours.size() << " bytes against " << ReadBytes(peer).size();
-    EXPECT_TRUE(ours == members[i].expected) << name;
   }
   // The test goes through every member and names the one it cannot decode.
   auto t = RunCommand("t " + arc, 190);

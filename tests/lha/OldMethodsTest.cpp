@@ -273,6 +273,33 @@ TEST(OldMethods, EmptyMembersEndingInASeparatorAreDirectories) {
   }
 }
 
+// A self-extracting archive: the members follow a program of up to 64 KB.
+TEST(OldMethods, ArchivesAfterAProgramAreFound) {
+  auto archive = CraftArchive({Stored("one.txt", TextData(300, 12)), Stored("two.txt", {'x'})});
+  struct Case {
+    size_t program;
+    bool found;
+  };
+  for (const Case& c : {Case{0, true}, Case{3000, true}, Case{65000, true}, Case{70000, false}}) {
+    auto bytes = Join({{'M', 'Z'}, RandomData(c.program, 13), archive});
+    if (c.program == 0) bytes = archive;
+    size_t at = c.program ? c.program + 2 : 0;
+    lha::Archive a;
+    lha::Status s = Read(bytes, a);
+    if (!c.found) {
+      EXPECT_EQ(s, lha::Status::NotArchive) << c.program;
+      continue;
+    }
+    ASSERT_EQ(s, lha::Status::Ok) << c.program;
+    EXPECT_EQ(a.start, at);
+    ASSERT_EQ(a.members.size(), 2u) << c.program;
+    EXPECT_EQ(a.members[1].name, "two.txt");
+    EXPECT_FALSE(a.damage);
+  }
+  lha::Archive a;
+  EXPECT_EQ(Read(RandomData(100000, 14), a), lha::Status::NotArchive);
+}
+
 TEST(OldMethods, UnknownHeaderLevelIsNamedAndEndsTheMembers) {
   auto bytes = CraftArchive({Stored("one.txt", TextData(100, 11)), Stored("two.txt", {'x'})});
   size_t second = 2 + bytes[0] + 100;
