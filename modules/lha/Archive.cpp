@@ -1,8 +1,11 @@
 #include "modules/lha/Archive.h"
 
+#include <algorithm>
+
 #include "modules/lha/BlockDecoder.h"
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HeaderParser.h"
+#include "modules/lha/LarcDecoder.h"
 #include "modules/lha/Lh1Decoder.h"
 
 namespace lha {
@@ -17,6 +20,20 @@ bool IsCutHeader(const uint8_t* p, size_t n) {
   return p[2] == '-' && (n < 4 || p[3] == 'l') && (n < 7 || p[6] == '-');
 }
 
+// A self-extracting archive: a program, then the archive. Its first header is looked for
+// within the first 64 KB, as the other archivers do.
+constexpr size_t kSearchedPrefix = 65536;
+
+std::optional<size_t> FindFirstHeader(const uint8_t* data, size_t size) {
+  size_t last = std::min(kSearchedPrefix, size);
+  for (size_t i = 1; i < last && size - i >= 22; ++i) {
+    if (data[i + 2] != '-' || data[i + 6] != '-') continue;
+    auto r = ParseHeader(data, size, i);
+    if (r && !r->end) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Status ReadMembers(Archive& archive) {
@@ -26,6 +43,10 @@ Status ReadMembers(Archive& archive) {
   size_t size = archive.size();
   if (size == 0) return Status::NotArchive;
   size_t offset = 0;
+  auto first = ParseHeader(data, size, 0);
+  if (!first && first.error() == Status::NotArchive)
+    if (auto found = FindFirstHeader(data, size)) offset = *found;
+  archive.start = offset;
   for (;;) {
     auto r = ParseHeader(data, size, offset);
     if (!r) {
@@ -33,7 +54,8 @@ Status ReadMembers(Archive& archive) {
       // Trailing bytes that are no header are padding; anything else is damage.
       if (r.error() == Status::NotArchive && !IsCutHeader(data + offset, size - offset)) break;
       Status why = r.error() == Status::NotArchive ? Status::BadHeader : r.error();
-      archive.damage = ArchiveDamage{offset, why};
+      archive.damage =
+          ArchiveDamage{offset, why, why == Status::UnknownHeader ? data[offset + 20] : 0};
       break;
     }
     if (r->end) break;
@@ -58,8 +80,14 @@ Status Decode(const MemberHeader& m, const uint8_t* packed, OutputWindow& out) {
       return DecodeBlocks(packed, n, 15, out);
     case Method::Lh7:
       return DecodeBlocks(packed, n, 16, out);
+    case Method::Lhx:
+      return DecodeBlocks(packed, n, 19, out);
     case Method::Lh1:
       return DecodeDynamic(packed, n, out);
+    case Method::Lzs:
+      return DecodeLzs(packed, n, out);
+    case Method::Lz5:
+      return DecodeLz5(packed, n, out);
     default:
       return Status::UnknownMethod;
   }
@@ -75,6 +103,7 @@ Status DecodeMemberData(const MemberHeader& m, const uint8_t* packed, const Byte
       return Status::UnknownMethod;
     case Method::Lh0:
     case Method::Lz4:
+    case Method::Pm0:
       if (m.packedSize != m.originalSize) return Status::BadData;
       crc = Crc16(packed, static_cast<size_t>(m.packedSize));
       if (m.packedSize && !sink(packed, static_cast<size_t>(m.packedSize))) return Status::IoError;

@@ -8,6 +8,7 @@
 #include "modules/lha/HeaderWriter.h"
 #include "modules/lha/HostFiles.h"
 #include "modules/lha/Listing.h"
+#include "modules/lha/MacBinary.h"
 #include "modules/lha/MemberNames.h"
 
 namespace lha {
@@ -17,6 +18,11 @@ CommandResult Fail(Status s, std::string_view what = {}) {
   std::string text = std::string("LHA: ") + StatusText(s);
   if (!what.empty()) text += ": " + std::string(what);
   return {s, text};
+}
+
+// A failure whose text says all itself.
+CommandResult FailSaying(Status s, const std::string& text) {
+  return {s, "LHA: " + text};
 }
 
 struct LoadedArchive {
@@ -126,11 +132,39 @@ bool RoomFor(const std::string& dir, uint64_t bytes) {
 }
 
 std::string DamageText(const ArchiveDamage& d) {
+  if (d.status == Status::UnknownHeader)
+    return "header level " + std::to_string(d.level) + " at byte " + std::to_string(d.offset) +
+           " not supported; later members not read";
   return "archive damaged at byte " + std::to_string(d.offset) + ": " + StatusText(d.status);
 }
 
-// Changes to a damaged archive would drop what follows the damage for good.
+// The five method bytes as text; a byte that is no printable ASCII shows as '?'.
+std::string MethodText(const MemberHeader& m) {
+  std::string id = m.methodId;
+  for (char& c : id)
+    if (c < 0x20 || c > 0x7E) c = '?';
+  return id;
+}
+
+// Why a member cannot be decoded, before any attempt: a method this archiver does not
+// know. Links and directories are never listed, so never asked for.
+std::optional<std::string> Unsupported(const MemberHeader& m) {
+  if (!m.method) return "method " + MethodText(m) + " not supported";
+  return std::nullopt;
+}
+
+// What went wrong with one member, for the caller's text.
+std::string MemberFailure(const std::string& listed, const MemberHeader& m, Status s) {
+  if (s == Status::UnknownMethod) return listed + ": method " + MethodText(m) + " not supported";
+  return listed + ": " + StatusText(s);
+}
+
+// Changes to a damaged archive would drop what follows the damage for good, and those to
+// a self-extracting one the program before the archive.
 std::optional<CommandResult> RefuseDamaged(const LoadedArchive& a) {
+  if (a.archive.start > 0)
+    return FailSaying(Status::BadCommand, "archive after " + std::to_string(a.archive.start) +
+                                              " bytes of a program, not changed");
   if (!a.archive.damage) return std::nullopt;
   return Fail(a.archive.damage->status, DamageText(*a.archive.damage) + ", not changed");
 }
@@ -157,7 +191,8 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   auto index = FindMember(a.archive.members, a.listed, name);
   if (!index) return Fail(Status::NotFound, name);
   const MemberHeader& m = a.archive.members[*index];
-  if (!m.method) return Fail(Status::UnknownMethod, m.methodId);
+  if (auto why = Unsupported(m))
+    return FailSaying(Status::UnknownMethod, a.listed[*index] + ": " + *why);
 
   auto dir = paths.HostPath(targetDir);
   if (!dir || !StatHost(*dir).isDirectory) return Fail(Status::IoError, targetDir);
@@ -174,8 +209,9 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   HostWrite how;
   how.mode = ExtractedMode(m);
   how.mtime = DosDateTimeToUnix(m.dosDateTime);
-  s = WriteHostFileAtomically(
-      target, how, [&](const WriteFn& write) { return DecodeMember(a.archive, m, write); });
+  s = WriteHostFileAtomically(target, how, [&](const WriteFn& write) {
+    return DecodeMember(a.archive, m, DataForkSink(m, write));
+  });
   if (s != Status::Ok) return Fail(s, a.listed[*index]);
   return {Status::Ok, "Extracted " + a.listed[*index]};
 }
@@ -184,16 +220,31 @@ CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
   LoadedArchive a;
   Status s = LoadArchive(paths, archive, a);
   if (s != Status::Ok) return Fail(s, archive);
-  size_t tested = 0;
+  // Every member is tried; the text names those that failed and why, the status is the
+  // first failure's.
+  size_t tested = 0, good = 0;
+  Status first = Status::Ok;
+  std::string failures;
   for (size_t i = 0; i < a.archive.members.size(); ++i) {
     if (a.listed[i].empty()) continue;
-    s = DecodeMember(a.archive, a.archive.members[i], [](const uint8_t*, size_t) { return true; });
-    if (s != Status::Ok) return Fail(s, a.listed[i]);
     ++tested;
+    const MemberHeader& m = a.archive.members[i];
+    s = Unsupported(m) ? Status::UnknownMethod
+                       : DecodeMember(a.archive, m, [](const uint8_t*, size_t) { return true; });
+    if (s == Status::Ok) {
+      ++good;
+      continue;
+    }
+    if (first == Status::Ok) first = s;
+    failures += (failures.empty() ? "" : "; ") + MemberFailure(a.listed[i], m, s);
   }
-  if (a.archive.damage)
-    return Fail(a.archive.damage->status, DamageText(*a.archive.damage) + " after " +
-                                              std::to_string(tested) + " good members");
+  if (a.archive.damage) {
+    if (first == Status::Ok) first = a.archive.damage->status;
+    failures += (failures.empty() ? "" : "; ") + DamageText(*a.archive.damage);
+  }
+  if (first != Status::Ok)
+    return FailSaying(first, std::to_string(good) + " of " + std::to_string(tested) +
+                                 " members good; " + failures);
   return {Status::Ok, "Tested " + std::to_string(tested) + " members"};
 }
 

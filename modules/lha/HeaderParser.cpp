@@ -46,6 +46,20 @@ std::vector<std::string> SplitPath(const uint8_t* p, size_t n) {
   return out;
 }
 
+// True when the stored path ends in a separator (not the second byte of a double-byte
+// character).
+bool EndsInSeparator(const uint8_t* p, size_t n) {
+  bool separator = false;
+  for (size_t i = 0; i < n; ++i) {
+    separator = false;
+    if (IsLead(p[i]) && i + 1 < n)
+      ++i;
+    else
+      separator = p[i] == '\\' || p[i] == '/' || p[i] == 0xFF;
+  }
+  return separator;
+}
+
 void SetPath(MemberHeader& h, const uint8_t* p, size_t n) {
   auto parts = SplitPath(p, n);
   if (parts.empty()) {
@@ -141,9 +155,10 @@ std::optional<size_t> ReadExtensions(const uint8_t* p, const uint8_t* end, uint3
 void FinishExtensions(MemberHeader& m, ExtensionState& st) {
   if (st.sawDirs) m.directories = std::move(st.dirs);
   if (st.windowsTime)
-    m.dosDateTime = UnixToDosDateTime(*st.windowsTime);
+    m.unixTime = st.windowsTime;
   else if (st.unixTime)
-    m.dosDateTime = UnixToDosDateTime(*st.unixTime);
+    m.unixTime = st.unixTime;
+  if (st.windowsTime || st.unixTime) m.dosDateTime = UnixToDosDateTime(*m.unixTime);
   if (m.unixMode && (*m.unixMode & 0xF000) == 0xA000) m.isSymlink = true;
 }
 
@@ -166,14 +181,22 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   m.attribute = h[19];
   size_t nameLen = h[21];
   if (kLevel0Fixed + nameLen > base) return Status::BadHeader;
-  SetPath(m, h + kLevel0Fixed, nameLen);
+  // The Amiga archivers keep a comment in the name field, after a zero byte.
+  const uint8_t* name = h + kLevel0Fixed;
+  const void* zero = std::memchr(name, 0, nameLen);
+  size_t pathLen = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen;
+  SetPath(m, name, pathLen);
+  // Some archivers (the Amiga's among them) store a directory as an empty member whose path
+  // ends in a separator.
+  if (m.originalSize == 0 && EndsInSeparator(name, pathLen)) m.method = Method::Lhd;
   size_t after = kLevel0Fixed + nameLen;
   if (after + 2 <= base) m.crc = static_cast<uint16_t>(Le16(h + after));
   if (after + 3 <= base) m.osId = static_cast<char>(h[after + 2]);
   if (m.level == 0) {
     // Unix extension: OS 'U', mtime (4), mode (2), uid, gid.
     if (m.osId == 'U' && after + 3 + 6 <= base) {
-      m.dosDateTime = UnixToDosDateTime(static_cast<int32_t>(Le32(h + after + 4)));
+      m.unixTime = static_cast<int32_t>(Le32(h + after + 4));
+      m.dosDateTime = UnixToDosDateTime(*m.unixTime);
       m.unixMode = static_cast<uint16_t>(Le16(h + after + 8));
       if ((*m.unixMode & 0xF000) == 0xA000) m.isSymlink = true;
     }
@@ -194,14 +217,13 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   return HeaderAt{false, std::move(m)};
 }
 
-Result<HeaderAt> ParseLevel23(const uint8_t* h, size_t avail, MemberHeader m) {
+// A level 2 or 3 header whose whole size is taken to be `total`.
+Result<HeaderAt> ParseLevel23Sized(const uint8_t* h, size_t avail, size_t total, MemberHeader m) {
   bool three = m.level == 3;
   size_t fixed = three ? kLevel3Fixed : kLevel2Fixed;
-  if (avail < fixed) return Status::BadHeader;
-  size_t total = three ? Le32(h + 24) : Le16(h);
-  if (three && Le16(h) != 4) return Status::BadHeader;
   if (total < fixed || total > avail) return Status::BadHeader;
-  m.dosDateTime = UnixToDosDateTime(static_cast<int32_t>(Le32(h + 15)));
+  m.unixTime = static_cast<int32_t>(Le32(h + 15));
+  m.dosDateTime = UnixToDosDateTime(*m.unixTime);
   m.crc = static_cast<uint16_t>(Le16(h + 21));
   m.osId = static_cast<char>(h[23]);
   ExtensionState st;
@@ -210,8 +232,26 @@ Result<HeaderAt> ParseLevel23(const uint8_t* h, size_t avail, MemberHeader m) {
   if (!used) return Status::BadHeader;
   if (!HeaderCrcMatches(h, total, st, fixed)) return Status::BadHeader;
   FinishExtensions(m, st);
+  if (m.packedSize > avail - total) return Status::BadHeader;
   m.headerSize = total;
   return HeaderAt{false, std::move(m)};
+}
+
+// The OS-9/68k archiver (OS id 'K') leaves the two bytes of the size field out of a level 2
+// header's size; its header CRC covers them. Such a header is read at the size it really
+// has, and at the stated one only if that fails.
+constexpr char kOs9_68k = 'K';
+
+Result<HeaderAt> ParseLevel23(const uint8_t* h, size_t avail, MemberHeader m) {
+  bool three = m.level == 3;
+  if (avail < (three ? kLevel3Fixed : kLevel2Fixed)) return Status::BadHeader;
+  if (three && Le16(h) != 4) return Status::BadHeader;
+  size_t total = three ? Le32(h + 24) : Le16(h);
+  if (!three && h[23] == kOs9_68k && total + 2 <= avail) {
+    auto r = ParseLevel23Sized(h, avail, total + 2, m);
+    if (r) return r;
+  }
+  return ParseLevel23Sized(h, avail, total, std::move(m));
 }
 
 }  // namespace
@@ -239,7 +279,7 @@ Result<HeaderAt> ParseHeader(const uint8_t* data, size_t size, size_t offset) {
       r = ParseLevel23(h, avail, std::move(m));
       break;
     default:
-      return Status::BadHeader;
+      return Status::UnknownHeader;
   }
   if (!r) return r;
   MemberHeader& got = r->header;

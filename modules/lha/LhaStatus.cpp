@@ -26,6 +26,8 @@ const char* StatusText(Status s) {
       return "bad command line";
     case Status::DiskFull:
       return "disk full or file too large";
+    case Status::UnknownHeader:
+      return "unknown header level";
   }
   return "error";
 }

@@ -18,7 +18,8 @@ enum class Status {
   IoError,        // the host refused a read, write or rename
   BufferTooSmall,
   BadCommand,
-  DiskFull,  // a write refused for want of room (a full disk or a file-size limit)
+  DiskFull,       // a write refused for want of room (a full disk or a file-size limit)
+  UnknownHeader,  // a member header of a level this archiver does not read
 };
 
 const char* StatusText(Status s);

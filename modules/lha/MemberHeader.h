@@ -22,7 +22,8 @@ struct MemberHeader {
   std::optional<Method> method;  // empty for methods this archiver does not know
   uint64_t packedSize = 0;
   uint64_t originalSize = 0;
-  uint32_t dosDateTime = 0;  // date in the high word, time in the low word
+  uint32_t dosDateTime = 0;         // date in the high word, time in the low word
+  std::optional<int64_t> unixTime;  // the time as the header stores it, where it is a Unix time
   uint8_t attribute = kAttrArchive;
   int level = 0;
   std::vector<std::string> directories;  // Shift-JIS components of the stored path

@@ -8,10 +8,10 @@ struct MethodInfo {
   size_t dictionary;
 };
 constexpr MethodInfo kMethods[] = {
-    {Method::Lh0, "-lh0-", 0},    {Method::Lh1, "-lh1-", 4096},  {Method::Lh4, "-lh4-", 4096},
-    {Method::Lh5, "-lh5-", 8192}, {Method::Lh6, "-lh6-", 32768}, {Method::Lh7, "-lh7-", 65536},
-    {Method::Lhd, "-lhd-", 0},    {Method::Lzs, "-lzs-", 2048},  {Method::Lz5, "-lz5-", 4096},
-    {Method::Lz4, "-lz4-", 0},
+    {Method::Lh0, "-lh0-", 0},      {Method::Lh1, "-lh1-", 4096},  {Method::Lh4, "-lh4-", 4096},
+    {Method::Lh5, "-lh5-", 8192},   {Method::Lh6, "-lh6-", 32768}, {Method::Lh7, "-lh7-", 65536},
+    {Method::Lhx, "-lhx-", 524288}, {Method::Lhd, "-lhd-", 0},     {Method::Lzs, "-lzs-", 2048},
+    {Method::Lz5, "-lz5-", 4096},   {Method::Lz4, "-lz4-", 0},     {Method::Pm0, "-pm0-", 0},
 };
 }  // namespace
 

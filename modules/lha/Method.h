@@ -7,7 +7,7 @@
 
 namespace lha {
 
-enum class Method { Lh0, Lh1, Lh4, Lh5, Lh6, Lh7, Lhd, Lzs, Lz5, Lz4 };
+enum class Method { Lh0, Lh1, Lh4, Lh5, Lh6, Lh7, Lhx, Lhd, Lzs, Lz5, Lz4, Pm0 };
 
 std::optional<Method> ParseMethod(std::string_view id);
 const char* MethodId(Method m);

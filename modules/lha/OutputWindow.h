@@ -21,6 +21,9 @@ class OutputWindow {
   OutputWindow(size_t dictionary, uint64_t total, ByteSink sink);
 
   uint8_t* pos() { return m_pos; }
+  // The `dictionary` bytes a match may reach before the first output; a coder whose window
+  // starts with other contents than blanks fills them before decoding.
+  uint8_t* history() { return m_buf.data(); }
   // Room for one more literal or match is guaranteed after Reserve().
   bool Reserve() { return m_pos < m_limit || Flush(); }
   void Put(uint8_t b) { *m_pos++ = b; }

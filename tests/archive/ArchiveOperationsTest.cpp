@@ -9,6 +9,8 @@
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "tests/archive/ArchiveFixture.h"
+#include "tests/lha/HostTestUtil.h"
+#include "tests/lha/TestEncoders.h"
 
 namespace fs = std::filesystem;
 namespace t = win::test;
@@ -280,6 +282,36 @@ TEST_F(ArchiveOperationsTest, Delete42Screenshot) {
   });
   Run({"key Down", "key Enter", "key Down", "command 125", ShotLine("archive-delete.png"),
        "key Escape", "key Escape", "quit"});
+}
+
+// A member of a method the archiver does not know is named in a message; the members
+// around it, one of them of an old method, are extracted all the same.
+TEST_F(ArchiveOperationsTest, AMemberOfAnUnknownMethodIsNamedAndTheOthersExtracted) {
+  auto text = lhatest::TextData(5000, 3);
+  lhatest::CraftedMember old = lhatest::Stored("OLD.TXT", text);
+  old.method = "-lz5-";
+  old.packed = lhatest::EncodeLz5ForTest(text);
+  lhatest::CraftedMember unknown = lhatest::Stored("NEW.DAT", text);
+  unknown.method = "-lh9-";
+  unknown.packed = lhatest::RandomData(300, 4);
+  lhatest::WriteBytes((DriveC() / "DOCS" / "ARC.LZH").string(),
+                      lhatest::CraftArchive({lhatest::Stored("M000.TXT", {'a'}), unknown, old}));
+  AnswerDrive('C');
+  AnswerTarget(0);
+  std::vector<std::string> lines;
+  OnDocsArchive([&](HWND d) {
+    lines = Lines(d);
+    Select(d, {0, 1, 2});
+    t::PressButton(d, kExtract);
+  });
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, 9), " NEW.DAT ");
+  std::string shown = " NEW.DAT";
+  shown.resize(14, ' ');
+  EXPECT_EQ(Messages(), std::vector<std::string>{shown + " が解凍できませんでした"});
+  EXPECT_EQ(ReadC("M000.TXT"), "a");
+  EXPECT_EQ(ReadC("OLD.TXT"), std::string(text.begin(), text.end()));
+  EXPECT_FALSE(ExistsC("NEW.DAT"));
 }
 
 // The archive spoilt under the open dialog: each change fails with its own message, and the

@@ -2,6 +2,7 @@
 // encoder and the decoder, including data shaped to hit the window and block limits.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 
 #include "modules/lha/AdaptiveHuffman.h"
@@ -359,6 +360,21 @@ TEST(Lh1, DecodesTheAdaptiveCodeAcrossTreeRebuilds) {
                                   }),
             lha::Status::Ok);
   EXPECT_TRUE(out == data);
+}
+
+// The same writer's stream in an archive, extracted by lhasa where it is installed: the
+// adaptive code the writer borrows from the decoder is the one the peer reads.
+TEST(Lh1, TheWritersStreamExtractsWithLhasa) {
+  if (std::system("command -v lhasa >/dev/null 2>&1") != 0) GTEST_SKIP() << "lhasa not installed";
+  auto data = Concat(TextData(120000, 23), RandomData(30000, 24));
+  lhatest::CraftedMember m = lhatest::Stored("lh1.txt", data);
+  m.method = "-lh1-";
+  m.packed = EncodeLh1ForTest(data);
+  lhatest::TempDir dir;
+  lhatest::WriteBytes(dir / "lh1.lzh", lhatest::CraftArchive({m}));
+  std::string cmd = "cd '" + dir.path() + "' && lhasa xfq lh1.lzh >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_TRUE(lhatest::ReadBytes(dir / "lh1.txt") == data);
 }
 
 }  // namespace

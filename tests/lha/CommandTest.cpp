@@ -192,6 +192,72 @@ TEST(Commands, FailuresReturnNonZeroWithAText) {
             "this is not an archive at all, just some words\n");
 }
 
+// A header of a level no archiver defines: the members before it are listed and the note
+// names what stopped the reading; test and extract say the same of what they could not
+// reach, and of a member whose method is unknown.
+TEST(Commands, UnreadableMembersAreNamed) {
+  TempDir dir;
+  CraftedMember unknown = Stored("NEW.DAT", TextData(400, 2));
+  unknown.method = "-lh9-";
+  unknown.packed = RandomData(100, 3);
+  auto bytes =
+      CraftArchive({Stored("ONE.TXT", TextData(100, 1)), unknown, Stored("TWO.TXT", {'x'})});
+  size_t third = (2 + bytes[0] + 100) + (2 + bytes[2 + bytes[0] + 100] + 100);
+  bytes[third + 20] = 7;
+  std::string arc = dir / "u.lzh";
+  WriteBytes(arc, bytes);
+
+  auto l = RunCommand(arc);
+  EXPECT_EQ(l.rc, 0);
+  EXPECT_EQ(ParseAsSystem(l.text).count, 2);
+  EXPECT_NE(l.text.find(" *** header level 7 at byte " + std::to_string(third) +
+                        " not supported; later members not read"),
+            std::string::npos)
+      << l.text;
+  auto t = RunCommand("t " + arc);
+  EXPECT_NE(t.rc, 0);
+  EXPECT_EQ(
+      t.text,
+      "LHA: 1 of 2 members good; NEW.DAT: method -lh9- not supported; header level 7 at byte " +
+          std::to_string(third) + " not supported; later members not read");
+  auto e = RunCommand("e " + arc + " " + dir.path() + "/ NEW.DAT");
+  EXPECT_NE(e.rc, 0);
+  EXPECT_EQ(e.text, "LHA: NEW.DAT: method -lh9- not supported");
+  EXPECT_EQ(RunCommand("e " + arc + " " + dir.path() + "/ ONE.TXT").rc, 0);
+  // Bytes of the method that are no text are not passed on as they are.
+  size_t second = 2 + bytes[0] + 100;
+  bytes[second + 1] = static_cast<uint8_t>(bytes[second + 1] - '9' + 1);  // header checksum
+  bytes[second + 5] = 1;
+  WriteBytes(arc, bytes);
+  EXPECT_EQ(RunCommand("e " + arc + " " + dir.path() + "/ NEW.DAT").text,
+            "LHA: NEW.DAT: method -lh?- not supported");
+}
+
+// A self-extracting archive lists and extracts; changes, which would lose the program, are
+// refused and leave the file as it was.
+TEST(Commands, SelfExtractingArchivesAreReadNotChanged) {
+  TempDir dir;
+  auto bytes = RandomData(5000, 4);
+  bytes[0] = 'M';
+  bytes[1] = 'Z';
+  auto members = CraftArchive({Stored("ONE.TXT", TextData(300, 5)), Stored("TWO.TXT", {'y'})});
+  bytes.insert(bytes.end(), members.begin(), members.end());
+  std::string arc = dir / "sfx.exe";
+  WriteBytes(arc, bytes);
+  WriteBytes(dir / "new.txt", {'n'});
+
+  EXPECT_EQ(ParseAsSystem(RunCommand(arc).text).count, 2);
+  ASSERT_EQ(RunCommand("e " + arc + " " + dir.path() + "/ ONE.TXT").rc, 0);
+  EXPECT_TRUE(ReadBytes(dir / "one.txt") == TextData(300, 5));
+  for (std::string line :
+       {"d " + arc + " ONE.TXT", "d " + arc + " TWO.TXT", "a " + arc + " " + (dir / "new.txt")}) {
+    auto r = RunCommand(line);
+    EXPECT_NE(r.rc, 0) << line;
+    EXPECT_EQ(r.text, "LHA: archive after 5000 bytes of a program, not changed") << line;
+  }
+  EXPECT_TRUE(ReadBytes(arc) == bytes);
+}
+
 }  // namespace
 
 namespace {

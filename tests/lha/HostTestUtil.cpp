@@ -1,5 +1,6 @@
 #include "tests/lha/HostTestUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,22 @@ void Le(std::vector<uint8_t>& out, uint64_t v, int n) {
 }
 }  // namespace
 
+std::vector<uint8_t> MacBinaryHeader(const std::string& name, uint32_t dataFork,
+                                     int64_t unixModified) {
+  std::vector<uint8_t> h(128, 0);
+  h[1] = static_cast<uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), h.begin() + 2);
+  std::copy_n("TEXTttxt", 8, h.begin() + 65);
+  auto be32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) h[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  };
+  be32(83, dataFork);
+  uint32_t mac = static_cast<uint32_t>(unixModified + 2082844800);
+  be32(91, mac);
+  be32(95, mac);
+  return h;
+}
+
 CraftedMember Stored(std::string path, std::vector<uint8_t> data, int level) {
   CraftedMember m;
   m.path = std::move(path);
@@ -95,11 +112,11 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
       h.insert(h.end(), m.method.begin(), m.method.end());
       Le(h, body.size(), 4);
       Le(h, m.data.size(), 4);
-      Le(h, 1700000000, 4);
+      Le(h, static_cast<uint64_t>(m.unixTime), 4);
       h.push_back(0x20);
       h.push_back(2);
       Le(h, crc, 2);
-      h.push_back('U');
+      h.push_back(m.osId ? m.osId : 'U');
       Le(h, 5, 2);
       h.push_back(0x00);
       size_t crcAt = h.size();
@@ -113,8 +130,9 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
         Le(h, *m.unixMode, 2);
       }
       Le(h, 0, 2);
-      h[0] = static_cast<uint8_t>(h.size());
-      h[1] = static_cast<uint8_t>(h.size() >> 8);
+      size_t stated = h.size() - (m.sizeLeavesOutItself ? 2 : 0);
+      h[0] = static_cast<uint8_t>(stated);
+      h[1] = static_cast<uint8_t>(stated >> 8);
       uint16_t hc = lha::Crc16(h.data(), h.size());
       h[crcAt] = static_cast<uint8_t>(hc);
       h[crcAt + 1] = static_cast<uint8_t>(hc >> 8);
@@ -125,14 +143,14 @@ std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members) {
       out.insert(out.end(), m.method.begin(), m.method.end());
       Le(out, body.size(), 4);
       Le(out, m.data.size(), 4);
-      Le(out, 0x5A6B0000u | (12 << 11), 4);  // 2025-03-11 12:00
+      Le(out, kCraftedDosTime, 4);
       out.push_back(0x20);
       out.push_back(static_cast<uint8_t>(m.level));
       out.push_back(static_cast<uint8_t>(m.path.size()));
       out.insert(out.end(), m.path.begin(), m.path.end());
       Le(out, crc, 2);
       if (m.level == 1) {
-        out.push_back('M');
+        out.push_back(m.osId ? m.osId : 'M');
         Le(out, 0, 2);
       }
       out[start] = static_cast<uint8_t>(out.size() - start - 2);

@@ -43,7 +43,19 @@ struct CraftedMember {
   int level = 1;
   std::optional<uint16_t> unixMode;
   std::optional<uint16_t> crcOverride;
+  char osId = 0;                     // 0: 'M' at level 1, 'U' at level 2
+  int64_t unixTime = 1700000000;     // level 2
+  bool sizeLeavesOutItself = false;  // level 2 size field 2 short, as the OS-9/68k archiver writes
 };
+// The DOS time stamp of crafted level 0 and 1 members.
+constexpr uint32_t kCraftedDosTime = 0x5A6B0000u | (12u << 11);  // 2025-03-11 12:00
+
+// The 128-byte header of MacBinary's first version, as the classic Mac OS archiver writes
+// it: a name, a data fork length, and creation and modification times (given as Unix
+// times, stored as the Mac's seconds since 1904).
+std::vector<uint8_t> MacBinaryHeader(const std::string& name, uint32_t dataFork,
+                                     int64_t unixModified);
+
 // A member stored as it is, or with a given method and packed bytes.
 CraftedMember Stored(std::string path, std::vector<uint8_t> data, int level = 1);
 std::vector<uint8_t> CraftArchive(const std::vector<CraftedMember>& members);

@@ -9,6 +9,7 @@
 
 #include "tests/lha/CommandTestUtil.h"
 #include "tests/lha/HostTestUtil.h"
+#include "tests/lha/TestEncoders.h"
 
 namespace {
 
@@ -133,6 +134,124 @@ TEST(Interop, OurArchivesPassLhasaAnd7Zip) {
   EXPECT_EQ(RunPeer("lhasa t " + arc), 0);
   EXPECT_EQ(RunPeer("7z t " + arc), 0);
   EXPECT_EQ(ParseAsSystem(RunCommand(arc).text).count, 5);
+}
+
+// Members no installed archiver writes, made by the test-side writers: both LArc methods,
+// the 512 KB block method, a stored PMarc member, level 2 headers of the OS-9/68k archiver
+// and a MacBinary-wrapped member of the classic Mac OS archiver. lhasa and we must extract
+// each to the same bytes; a member of a method neither knows is named, and the rest are
+// extracted all the same.
+TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
+  if (!HaveTool("lhasa")) GTEST_SKIP() << "lhasa not installed";
+  struct Member {
+    CraftedMember crafted;
+    std::vector<uint8_t> expected;
+    std::string name;  // as extracted
+  };
+  std::vector<Member> members;
+  auto add = [&](std::string name, std::string method, std::vector<uint8_t> data,
+                 std::vector<uint8_t> packed, int level = 1) {
+    CraftedMember m = Stored(std::move(name), data, level);
+    m.method = std::move(method);
+    m.packed = std::move(packed);
+    members.push_back({m, data, m.path});
+    return &members.back();
+  };
+  auto text = TextData(70000, 51);
+  auto far = RandomData(120000, 52);
+  std::vector<uint8_t> farRepeat = far;
+  auto middle = TextData(250000, 53);
+  farRepeat.insert(farRepeat.end(), middle.begin(), middle.end());
+  farRepeat.insert(farRepeat.end(), far.begin(), far.end());
+  add("lzs.txt", "-lzs-", text, EncodeLzsForTest(text));
+  add("lz5.txt", "-lz5-", text, EncodeLz5ForTest(text), 2);
+  auto noise = RandomData(9000, 54);
+  add("lz5.bin", "-lz5-", noise, EncodeLz5ForTest(noise), 0);
+  add("lhx.bin", "-lhx-", farRepeat, EncodeBlocksForTest(farRepeat, 19), 2);
+  add("lh4.txt", "-lh4-", text, EncodeBlocksForTest(text, 12));
+  add("pm0.dat", "-pm0-", noise, {});
+  int n = 0;
+  for (const auto& h : LarcHandStreams())
+    add("hand" + std::to_string(++n) + ".dat", h.method, h.expected, h.packed);
+  for (const char* name : {"os9a.txt", "os9b.txt"}) {
+    auto data = TextData(3000, static_cast<uint32_t>(n++));
+    Member* m = add(name, "-lz5-", data, EncodeLz5ForTest(data), 2);
+    m->crafted.osId = 'K';
+    m->crafted.sizeLeavesOutItself = true;
+  }
+  // The Mac archiver's wrapper: the header of MacBinary's first version with the member's
+  // name and time, then the data fork padded to 128 bytes; at level 2 (a Unix time) and
+  // level 1 (a DOS time, local as the Mac's).
+  auto fork = TextData(1000, 55);
+  struct Mac {
+    const char* name;
+    int level;
+    int64_t stamp;
+  };
+  for (const Mac& m : {Mac{"mac.txt", 2, 1700000000},
+                       Mac{"mac1.txt", 1, lha::DosDateTimeToUnix(kCraftedDosTime)}}) {
+    auto wrapped = MacBinaryHeader(m.name, static_cast<uint32_t>(fork.size()), m.stamp);
+    wrapped.insert(wrapped.end(), fork.begin(), fork.end());
+    wrapped.resize(128 + 1024, 0);
+    Member* mac = add(m.name, "-lz5-", wrapped, EncodeLz5ForTest(wrapped), m.level);
+    mac->crafted.osId = 'm';
+    mac->crafted.unixTime = m.stamp;
+    mac->expected = fork;
+  }
+  // The Amiga archivers' comment after the name, at levels 0 and 1.
+  for (int level : {0, 1}) {
+    std::string name = "amiga" + std::to_string(level) + ".txt";
+    Member* m =
+        add(name + std::string(1, '\0') + "A comment on the file", "-lh0-", noise, {}, level);
+    m->crafted.osId = 'A';
+    m->name = name;
+  }
+  add("lh9.dat", "-lh9-", text, RandomData(500, 56));
+
+  TempDir dir;
+  std::vector<CraftedMember> crafted;
+  for (const auto& m : members) crafted.push_back(m.crafted);
+  // As it is, and after 20,000 bytes of a program, as a self-extracting archive.
+  auto bytes = CraftArchive(crafted);
+  auto program = RandomData(20000, 57);
+  program[0] = 'M';
+  program[1] = 'Z';
+  program.insert(program.end(), bytes.begin(), bytes.end());
+  std::string arc = dir / "rare.lzh";
+  WriteBytes(arc, bytes);
+  WriteBytes(dir / "rare.exe", program);
+  for (std::string file : {arc, dir / "rare.exe"}) {
+    std::string lhasaDir = file + ".lhasa", oursDir = file + ".ours";
+    fs::create_directory(lhasaDir);
+    fs::create_directory(oursDir);
+    RunPeer("lhasa xfqw=" + lhasaDir + " " + file);  // fails for lh9.dat
+
+    auto listing = ParseAsSystem(RunCommand(file, 60000).text);
+    ASSERT_EQ(listing.count, static_cast<long>(members.size())) << file;
+    for (size_t i = 0; i < members.size(); ++i) {
+      const std::string& name = members[i].name;
+      auto e = RunCommand("e " + file + " " + oursDir + "/ " + name, 190);
+      std::string peer = FindFile(lhasaDir, name);
+      if (name == "lh9.dat") {
+        EXPECT_NE(e.rc, 0);
+        EXPECT_EQ(e.text, "LHA: LH9.DAT: method -lh9- not supported");
+        EXPECT_TRUE(peer.empty());
+        continue;
+      }
+      ASSERT_EQ(e.rc, 0) << file << " " << name << ": " << e.text;
+      ASSERT_FALSE(peer.empty()) << file << " " << name << " not extracted by lhasa";
+      auto ours = ReadBytes(oursDir + "/" + name);
+      EXPECT_TRUE(ours == ReadBytes(peer)) << file << " " << name << ": " << ours.size()
+                                           << " bytes against " << ReadBytes(peer).size();
+      EXPECT_TRUE(ours == members[i].expected) << file << " " << name;
+    }
+  }
+  // The test goes through every member and names the one it cannot decode.
+  auto t = RunCommand("t " + arc, 190);
+  EXPECT_NE(t.rc, 0);
+  EXPECT_EQ(t.text, "LHA: " + std::to_string(members.size() - 1) + " of " +
+                        std::to_string(members.size()) +
+                        " members good; LH9.DAT: method -lh9- not supported");
 }
 
 }  // namespace
