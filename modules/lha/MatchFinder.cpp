@@ -30,18 +30,11 @@ MatchFinder::MatchFinder(const uint8_t* data, size_t size, int maxDepth)
       m_size(size),
       m_maxDepth(std::max(maxDepth, 1)),
       m_root(size_t{1} << kHashBits, kNone),
-      m_head3(size_t{1} << kHash3Bits, kNone),
       m_children(2 * kSlots, kNone) {}
 
 uint32_t MatchFinder::Hash(size_t pos) const {
-  uint32_t v;
-  std::memcpy(&v, m_data + pos, 4);
-  return (v * 2654435761u) >> (32 - kHashBits);
-}
-
-uint32_t MatchFinder::Hash3(size_t pos) const {
   uint32_t v = static_cast<uint32_t>(m_data[pos]) << 16 | m_data[pos + 1] << 8 | m_data[pos + 2];
-  return (v * 2654435761u) >> (32 - kHash3Bits);
+  return (v * 2654435761u) >> (32 - kHashBits);
 }
 
 // The new position becomes the root; the old tree is split on the way down into the nodes
@@ -49,21 +42,6 @@ uint32_t MatchFinder::Hash3(size_t pos) const {
 // known to match on each side bounds the comparisons below it.
 template <bool kCollect>
 int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
-  int best = kMinMatch - 1;
-  int found = 0;
-  const uint8_t* cur = m_data + pos;
-  // Three-byte matches come from the nearest position that starts with the same three
-  // bytes; the tree holds positions by their first four.
-  uint32_t h3 = Hash3(pos);
-  uint32_t near = m_head3[h3];
-  m_head3[h3] = static_cast<uint32_t>(pos);
-  if (kCollect && near != kNone && pos - near < kSlots && m_data[near] == cur[0] &&
-      m_data[near + 1] == cur[1] && m_data[near + 2] == cur[2]) {
-    best = CommonLength(m_data + near, cur, 3, limit);
-    out->push_back({static_cast<uint16_t>(best), static_cast<uint16_t>(pos - near)});
-    found = 1;
-  }
-  if (pos + 4 > m_size) return found;
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
   m_root[h] = static_cast<uint32_t>(pos);
@@ -72,6 +50,9 @@ int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
   uint32_t* self = &m_children[2 * (pos % kSlots)];
   uint32_t* side[2] = {self + 1, self};
   int sideLength[2] = {0, 0};
+  int best = kMinMatch - 1;
+  int found = 0;
+  const uint8_t* cur = m_data + pos;
   for (int depth = m_maxDepth; cand != kNone; --depth) {
     size_t distance = pos - cand;
     if (distance >= kSlots || depth == 0) break;

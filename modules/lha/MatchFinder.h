@@ -1,8 +1,7 @@
-// Matches over the -lh5- window from binary trees of the positions seen, one tree per hash
-// of four bytes: each position of the window is a node, ordered by the bytes that follow
-// it, so a walk from the root meets every longer match on its way; three-byte matches come
-// from the nearest position with the same three bytes. For a position it gives the matches
-// of rising length, each at the nearest distance that reaches it.
+// Matches over the -lh5- window from a binary tree of the positions seen: each position of
+// the window is a node, ordered by the bytes that follow it, so a walk from the root meets
+// every longer match on its way. For a position it gives the matches of rising length, each
+// at the nearest distance that reaches it.
 #pragma once
 
 #include <cstddef>
@@ -31,17 +30,14 @@ class MatchFinder {
  private:
   static constexpr int kHashBits = 13;
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
-  static constexpr int kHash3Bits = 16;
   uint32_t Hash(size_t pos) const;
-  uint32_t Hash3(size_t pos) const;
   template <bool kCollect>
   int Walk(size_t pos, int limit, std::vector<Match>* out);
 
   const uint8_t* m_data;
   size_t m_size;
   int m_maxDepth;
-  std::vector<uint32_t> m_root;      // by hash of the first four bytes
-  std::vector<uint32_t> m_head3;     // the last position by hash of the first three
+  std::vector<uint32_t> m_root;      // by hash of the first three bytes
   std::vector<uint32_t> m_children;  // two per window slot: smaller, larger
 };
 

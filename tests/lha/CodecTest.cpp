@@ -160,8 +160,8 @@ TEST(Lh5, RoundTripsThroughEncoderAndDecoder) {
 }
 
 TEST(MatchFinder, FindsRealMatchesAndTheLongestInTheWindow) {
-  // Every match reported holds, lengths rise, and with the walk unbounded the longest (of
-  // four bytes or more) is the longest a search of the whole window finds.
+  // Every match reported holds, lengths rise, and with the walk unbounded the longest is the
+  // longest a search of the whole window finds.
   std::vector<std::pair<const char*, std::vector<uint8_t>>> inputs = {
       {"text", TextData(12000, 21)},
       {"random", RandomData(12000, 22)},
@@ -195,11 +195,7 @@ TEST(MatchFinder, FindsRealMatchesAndTheLongestInTheWindow) {
             << name << " at " << pos;
         previous = m.length;
       }
-      // Three-byte matches come only from the nearest position of their hash.
-      if (longest > lha::kMinMatch)
-        ASSERT_EQ(longest, previous) << name << " at " << pos;
-      else
-        ASSERT_TRUE(previous == 0 || previous == longest) << name << " at " << pos;
+      ASSERT_EQ(longest >= lha::kMinMatch ? longest : 0, previous) << name << " at " << pos;
     }
   }
 }
