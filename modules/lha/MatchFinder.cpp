@@ -45,11 +45,11 @@ int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
   m_root[h] = static_cast<uint32_t>(pos);
-  // side[1] takes the nodes ordered before the new one, side[0] those after it; the
-  // direction is an index, not a branch, as it is as good as random.
-  uint32_t* self = &m_children[2 * (pos % kSlots)];
-  uint32_t* side[2] = {self + 1, self};
-  int sideLength[2] = {0, 0};
+  // Nodes ordered before the new one hang on its smaller side, the others on its larger
+  // side. The direction is as good as random, so it picks values, not a branch.
+  uint32_t* smaller = &m_children[2 * (pos % kSlots)];
+  uint32_t* larger = smaller + 1;
+  int smallerLength = 0, largerLength = 0;
   int best = kMinMatch - 1;
   int found = 0;
   const uint8_t* cur = m_data + pos;
@@ -58,7 +58,7 @@ int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
     if (distance >= kSlots || depth == 0) break;
     uint32_t* node = &m_children[2 * (cand % kSlots)];
     const uint8_t* c = m_data + cand;
-    int len = CommonLength(c, cur, std::min(sideLength[0], sideLength[1]), limit);
+    int len = CommonLength(c, cur, std::min(smallerLength, largerLength), limit);
     if (kCollect && len > best) {
       // A distance costs by its bit count alone, so a longer match of the same count makes
       // the shorter one worthless.
@@ -74,18 +74,21 @@ int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
     }
     if (len >= limit) {
       // Equal as far as we look: the candidate's subtrees become ours, and it leaves.
-      *side[1] = node[0];
-      *side[0] = node[1];
+      *smaller = node[0];
+      *larger = node[1];
       return found;
     }
-    int before = c[len] < cur[len];
-    *side[before] = cand;
-    side[before] = &node[before];
-    sideLength[before] = len;
-    cand = node[before];
+    bool before = c[len] < cur[len];
+    *(before ? smaller : larger) = cand;
+    uint32_t* next = node + before;  // its larger child if before, else its smaller one
+    smaller = before ? next : smaller;
+    larger = before ? larger : next;
+    smallerLength = before ? len : smallerLength;
+    largerLength = before ? largerLength : len;
+    cand = *next;
   }
-  *side[0] = kNone;
-  *side[1] = kNone;
+  *smaller = kNone;
+  *larger = kNone;
   return found;
 }
 
