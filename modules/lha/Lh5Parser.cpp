@@ -93,41 +93,49 @@ struct ModelSpan {
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
                                 const std::vector<ModelSpan>& spans) {
-  size_t span = 0;
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
   std::vector<uint64_t> node(n + 1, uint64_t{kInfinite} << 32);
   node[0] = 0;
-  auto relax = [&](size_t to, uint32_t cost, int length, int distance) {
+  // Plain pointers: the compiler then keeps them in registers across the stores below.
+  uint64_t* price = node.data();
+  const uint32_t* first = t.first.data();
+  const Match* matches = t.matches.data();
+  const uint8_t* forced = t.forced.data();
+  const uint8_t* bytes = data + begin;
+  auto relax = [price](size_t to, uint32_t cost, int length, int distance) {
     uint64_t v = uint64_t{cost} << 32 | static_cast<uint32_t>(length) << 16 |
                  static_cast<uint32_t>(distance);
-    node[to] = std::min(node[to], v);
+    price[to] = std::min(price[to], v);
   };
-  for (size_t i = 0; i < n; ++i) {
-    while (span + 1 < spans.size() && i >= spans[span].end) ++span;
+  size_t i = 0;
+  for (size_t span = 0; span < spans.size() && i < n; ++span) {
     const CostModel& model = spans[span].model;
-    uint32_t base = static_cast<uint32_t>(node[i] >> 32);
-    if (base == kInfinite) continue;
-    const Match* m = t.matches.data() + t.first[i];
-    const Match* mEnd = t.matches.data() + t.first[i + 1];
-    if (t.forced[i]) {
-      relax(i + m->length, base + model.length[m->length] + model.Distance(m->distance - 1u),
-            m->length, m->distance);
-      continue;
-    }
-    relax(i + 1, base + model.literal[data[begin + i]], 1, 0);
-    int previous = kMinMatch - 1;
-    for (; m < mEnd; ++m) {
-      uint32_t d = base + model.Distance(m->distance - 1u);
-      // Ends inside a long match are reached as well from the positions that follow, so
-      // beyond kShortLength only the full length is weighed here.
-      int last = std::min<int>(m->length, kShortLength);
-      for (int l = previous + 1; l <= last; ++l)
-        relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
-      if (m->length > last)
-        relax(i + m->length, d + model.length[m->length], m->length, m->distance);
-      previous = m->length;
+    size_t spanEnd = span + 1 < spans.size() ? std::min(spans[span].end, n) : n;
+    for (; i < spanEnd; ++i) {
+      uint32_t base = static_cast<uint32_t>(price[i] >> 32);
+      if (base == kInfinite) continue;
+      const Match* m = matches + first[i];
+      const Match* mEnd = matches + first[i + 1];
+      if (forced[i]) {
+        relax(i + m->length, base + model.length[m->length] + model.Distance(m->distance - 1u),
+              m->length, m->distance);
+        continue;
+      }
+      relax(i + 1, base + model.literal[bytes[i]], 1, 0);
+      int previous = kMinMatch - 1;
+      for (; m < mEnd; ++m) {
+        uint32_t d = base + model.Distance(m->distance - 1u);
+        // Ends inside a long match are reached as well from the positions that follow, so
+        // beyond kShortLength only the full length is weighed here.
+        int last = std::min<int>(m->length, kShortLength);
+        for (int l = previous + 1; l <= last; ++l)
+          relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
+        if (m->length > last)
+          relax(i + m->length, d + model.length[m->length], m->length, m->distance);
+        previous = m->length;
+      }
     }
   }
   std::vector<Token> tokens;
