@@ -31,11 +31,14 @@ void HuffmanLengths(const std::vector<int>& used, const uint32_t* freq, std::vec
 
 std::vector<uint8_t> BuildCodeLengths(const uint32_t* freq, int symbols, int limit) {
   std::vector<uint8_t> len(symbols, 0);
-  std::vector<int> used;
+  // By frequency, ties in symbol order: one key per symbol sorts without a merge buffer.
+  std::vector<uint64_t> keys;
   for (int s = 0; s < symbols; ++s)
-    if (freq[s]) used.push_back(s);
-  if (used.size() < 2) return len;
-  std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] < freq[b]; });
+    if (freq[s]) keys.push_back(uint64_t{freq[s]} << 32 | static_cast<uint32_t>(s));
+  if (keys.size() < 2) return len;
+  std::sort(keys.begin(), keys.end());
+  std::vector<int> used(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) used[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
   HuffmanLengths(used, freq, len);
 
   // Clamp to the limit, then lengthen the longest codes below it until the lengths fit
