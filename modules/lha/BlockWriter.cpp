@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kLengthSymbols = 19;          // alphabet that codes the literal table's lengths
 constexpr size_t kMaxBlockTokens = 0xFFFF;  // the block size field has 16 bits
-constexpr size_t kRunTokens = 2048;         // granularity of block ends
 
 struct Histogram {
   uint32_t code[kCodeSymbols] = {};
@@ -197,12 +196,12 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
 
 }  // namespace
 
-std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens) {
+std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
   std::vector<size_t> sizes;
   Histogram current;
   uint64_t currentBits = 0;
   for (size_t at = 0; at < tokens.size();) {
-    size_t end = std::min(tokens.size(), at + kRunTokens);
+    size_t end = std::min(tokens.size(), at + runTokens);
     Histogram next;
     for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
     at = end;
@@ -226,7 +225,9 @@ std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens) {
 
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
   size_t start = 0;
-  for (size_t n : ChooseBlockSizes(tokens)) {
+  // The blocks written end on a finer grid than those that price the parse: worth its
+  // time once, not in every round.
+  for (size_t n : ChooseBlockSizes(tokens, 1024)) {
     Histogram h;
     for (size_t i = start; i < start + n; ++i) h.Add(tokens[i]);
     WriteBlock(tokens.data() + start, n, h, out);

@@ -11,8 +11,9 @@
 
 namespace lha {
 
-// The number of tokens of each block, in order.
-std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens);
+// The number of tokens of each block, in order; blocks end at multiples of `runTokens`
+// from the start of the one before.
+std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens = 2048);
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out);
 
 }  // namespace lha
