@@ -40,39 +40,24 @@ MappedFile::~MappedFile() {
 }
 
 Status MappedFile::Open(const std::string& path) {
-  // O_NONBLOCK: a FIFO named by a hostile path must not hang the call; it is refused below.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Status::IoError;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return Status::IoError;
-  }
-  m_size = static_cast<size_t>(st.st_size);
+  FileReader file;
+  if (file.Open(path) != Status::Ok) return Status::IoError;
+  m_size = static_cast<size_t>(file.size());
   constexpr size_t kReadLimit = size_t{64} << 20;
   if (m_size > 0 && m_size <= kReadLimit) {
     m_copy.resize(m_size);
-    size_t got = 0;
-    while (got < m_size) {
-      ssize_t n = read(fd, m_copy.data() + got, m_size - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    m_copy.resize(got);
-    m_size = got;
+    m_size = file.ReadUpTo(m_copy.data(), m_size);  // a file cut short meanwhile: what is left
+    m_copy.resize(m_size);
     m_data = m_copy.data();
   } else if (m_size > 0) {
-    m_map = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, fd, 0);
+    m_map = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
     if (m_map == MAP_FAILED) {
       m_map = nullptr;
       m_size = 0;
-      close(fd);
       return Status::IoError;
     }
     m_data = static_cast<const uint8_t*>(m_map);
   }
-  close(fd);
   return Status::Ok;
 }
 
@@ -91,15 +76,19 @@ Status FileReader::Open(const std::string& path) {
   return Status::Ok;
 }
 
-bool FileReader::Read(uint8_t* dst, size_t n) {
-  while (n > 0) {
-    ssize_t got = read(m_fd, dst, n);
+size_t FileReader::ReadUpTo(uint8_t* dst, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t got = read(m_fd, dst + done, n - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    dst += got;
-    n -= static_cast<size_t>(got);
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
   }
-  return true;
+  return done;
+}
+
+bool FileReader::Read(uint8_t* dst, size_t n) {
+  return ReadUpTo(dst, n) == n;
 }
 
 namespace {

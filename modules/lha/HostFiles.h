@@ -56,6 +56,9 @@ class FileReader {
   uint64_t size() const { return m_size; }
   // The next `n` bytes; false when the file ends before them (it shrank) or a read fails.
   bool Read(uint8_t* dst, size_t n);
+  // As many of the next `n` bytes as there are; the number read.
+  size_t ReadUpTo(uint8_t* dst, size_t n);
+  int fd() const { return m_fd; }
 
  private:
   int m_fd = -1;
