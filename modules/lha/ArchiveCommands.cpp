@@ -146,13 +146,6 @@ std::string MethodText(const MemberHeader& m) {
   return id;
 }
 
-// Why a member cannot be decoded, before any attempt: a method this archiver does not
-// know. Links and directories are never listed, so never asked for.
-std::optional<std::string> Unsupported(const MemberHeader& m) {
-  if (!m.method) return "method " + MethodText(m) + " not supported";
-  return std::nullopt;
-}
-
 // What went wrong with one member, for the caller's text.
 std::string MemberFailure(const std::string& listed, const MemberHeader& m, Status s) {
   if (s == Status::UnknownMethod) return listed + ": method " + MethodText(m) + " not supported";
@@ -191,8 +184,10 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   auto index = FindMember(a.archive.members, a.listed, name);
   if (!index) return Fail(Status::NotFound, name);
   const MemberHeader& m = a.archive.members[*index];
-  if (auto why = Unsupported(m))
-    return FailSaying(Status::UnknownMethod, a.listed[*index] + ": " + *why);
+  // A method this archiver does not know (links and directories are never listed).
+  if (!m.method)
+    return FailSaying(Status::UnknownMethod,
+                      MemberFailure(a.listed[*index], m, Status::UnknownMethod));
 
   auto dir = paths.HostPath(targetDir);
   if (!dir || !StatHost(*dir).isDirectory) return Fail(Status::IoError, targetDir);
@@ -229,8 +224,7 @@ CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
     if (a.listed[i].empty()) continue;
     ++tested;
     const MemberHeader& m = a.archive.members[i];
-    s = Unsupported(m) ? Status::UnknownMethod
-                       : DecodeMember(a.archive, m, [](const uint8_t*, size_t) { return true; });
+    s = DecodeMember(a.archive, m, [](const uint8_t*, size_t) { return true; });
     if (s == Status::Ok) {
       ++good;
       continue;
