@@ -26,8 +26,8 @@ bool IsLead(uint8_t b) {
 }
 
 // Splits a stored path at '\', '/' and 0xFF; a backslash that is the second byte of a
-// double-byte character does not split.
-std::vector<std::string> SplitPath(const uint8_t* p, size_t n) {
+// double-byte character does not split. `trailing`: whether it ends in a separator.
+std::vector<std::string> SplitPath(const uint8_t* p, size_t n, bool* trailing = nullptr) {
   std::vector<std::string> parts(1);
   for (size_t i = 0; i < n; ++i) {
     uint8_t b = p[i];
@@ -40,35 +40,25 @@ std::vector<std::string> SplitPath(const uint8_t* p, size_t n) {
       parts.back() += static_cast<char>(b);
     }
   }
+  if (trailing) *trailing = parts.size() > 1 && parts.back().empty();
   std::vector<std::string> out;
   for (auto& s : parts)
     if (!s.empty()) out.push_back(std::move(s));
   return out;
 }
 
-// True when the stored path ends in a separator (not the second byte of a double-byte
-// character).
-bool EndsInSeparator(const uint8_t* p, size_t n) {
-  bool separator = false;
-  for (size_t i = 0; i < n; ++i) {
-    separator = false;
-    if (IsLead(p[i]) && i + 1 < n)
-      ++i;
-    else
-      separator = p[i] == '\\' || p[i] == '/' || p[i] == 0xFF;
-  }
-  return separator;
-}
-
-void SetPath(MemberHeader& h, const uint8_t* p, size_t n) {
-  auto parts = SplitPath(p, n);
+// Sets the member's name and directories; true when the stored path ends in a separator.
+bool SetPath(MemberHeader& h, const uint8_t* p, size_t n) {
+  bool trailing = false;
+  auto parts = SplitPath(p, n, &trailing);
   if (parts.empty()) {
     h.name.clear();
-    return;
+    return trailing;
   }
   h.name = parts.back();
   parts.pop_back();
   if (!parts.empty()) h.directories = std::move(parts);
+  return trailing;
 }
 
 // Windows FILETIME (100 ns since 1601) to a Unix time.
@@ -185,10 +175,10 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   const uint8_t* name = h + kLevel0Fixed;
   const void* zero = std::memchr(name, 0, nameLen);
   size_t pathLen = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen;
-  SetPath(m, name, pathLen);
+  bool trailing = SetPath(m, name, pathLen);
   // Some archivers (the Amiga's among them) store a directory as an empty member whose path
   // ends in a separator.
-  if (m.originalSize == 0 && EndsInSeparator(name, pathLen)) m.method = Method::Lhd;
+  if (m.originalSize == 0 && trailing) m.method = Method::Lhd;
   size_t after = kLevel0Fixed + nameLen;
   if (after + 2 <= base) m.crc = static_cast<uint16_t>(Le16(h + after));
   if (after + 3 <= base) m.osId = static_cast<char>(h[after + 2]);
