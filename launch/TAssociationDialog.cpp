@@ -96,6 +96,26 @@ bool TAssociationDialog::Selected(std::string* line, int* index) {
   return true;
 }
 
+int TAssociationDialog::SelectedSlot(int* index) {
+  std::string line;
+  if (!Selected(&line, index)) return -1;
+  return m_table.FindLine(line, ByProgram());
+}
+
+bool TAssociationDialog::EditRecord(UINT caption, AssociationRecord& r) {
+  char program[81], ext[4], pattern[81];
+  lstrcpy(program, r.program);
+  lstrcpy(ext, r.ext);
+  lstrcpy(pattern, r.pattern);
+  if (TAssociationEditDialog(this, caption, program, ext, pattern).Execute() != IDOK) return false;
+  if (!HasNonBlank(ext) || !HasNonBlank(program)) return false;
+  r.state = 1;
+  lstrcpy(r.program, program);
+  lstrcpy(r.pattern, pattern);
+  lstrcpy(r.ext, ext);
+  return true;
+}
+
 void TAssociationDialog::Add(TMessage&) {
   if (!m_ready) return;
   // 1.
@@ -106,50 +126,27 @@ void TAssociationDialog::Add(TMessage&) {
   // 2.
   AssociationRecord& r = m_table[m_table.Used()];
   std::memset(&r, 0, sizeof r);
-  char program[81] = {}, ext[4] = {}, pattern[81] = {};
-  // 3., 4.: the slot stays free unless both texts hold something.
-  if (TAssociationEditDialog(this, kAddCaption, program, ext, pattern).Execute() != IDOK) return;
-  if (!HasNonBlank(ext) || !HasNonBlank(program)) return;
-  // 5.
-  lstrcpy(r.program, program);
-  lstrcpy(r.pattern, pattern);
-  lstrcpy(r.ext, ext);
-  r.state = 1;
-  AddLine(r);
+  // 3., 4., 5.: the slot stays free unless both texts hold something.
+  if (EditRecord(kAddCaption, r)) AddLine(r);
 }
 
 void TAssociationDialog::Edit(TMessage&) {
   if (!m_ready) return;
   // 1., 2.
-  std::string line;
   int sel = 0;
-  if (!Selected(&line, &sel)) return;
-  int slot = m_table.FindLine(line, ByProgram());
+  int slot = SelectedSlot(&sel);
   if (slot < 0) return;
-  // 3.
+  // 3., 4., 5.
   AssociationRecord& r = m_table[slot];
-  char program[81], ext[4], pattern[81];
-  lstrcpy(program, r.program);
-  lstrcpy(ext, r.ext);
-  lstrcpy(pattern, r.pattern);
-  // 4.
-  if (TAssociationEditDialog(this, kEditCaption, program, ext, pattern).Execute() != IDOK) return;
-  if (!HasNonBlank(ext) || !HasNonBlank(program)) return;
-  // 5.
-  r.state = 1;
-  lstrcpy(r.program, program);
-  lstrcpy(r.pattern, pattern);
-  lstrcpy(r.ext, ext);
+  if (!EditRecord(kEditCaption, r)) return;
   SendDlgItemMessage(HWindow, kList, LB_DELETESTRING, sel, 0);
   AddLine(r);
 }
 
 void TAssociationDialog::Delete(TMessage&) {
   if (!m_ready) return;
-  std::string line;
   int sel = 0;
-  if (!Selected(&line, &sel)) return;
-  int slot = m_table.FindLine(line, ByProgram());
+  int slot = SelectedSlot(&sel);
   if (slot < 0) return;
   m_table[slot].state = -1;
   SendDlgItemMessage(HWindow, kList, LB_DELETESTRING, sel, 0);

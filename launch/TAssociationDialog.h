@@ -25,6 +25,11 @@ class TAssociationDialog : public TDialog {
   void AddLine(const AssociationRecord& r);
   // The selected list line and its index, or false with no selection.
   bool Selected(std::string* line, int* index);
+  // The table slot of the selected line (its index in `index`), or -1.
+  int SelectedSlot(int* index);
+  // Runs the edit dialog on copies of `r`'s texts; at OK with a program and an extension
+  // given, stores them in `r`, marks it to be written and returns true.
+  bool EditRecord(UINT caption, AssociationRecord& r);
 
   AssociationTable m_table;
   bool m_ready = false;

@@ -1,11 +1,8 @@
 #include "launch/TAssociationEditDialog.h"
 
-#include <string>
-
-#include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
-#include "platform/win/base/Cp932.h"
+#include "launch/ProgramBrowse.h"
 
 namespace {
 
@@ -15,22 +12,6 @@ constexpr int kPatternEdit = 110;
 constexpr int kBrowse = 109;
 
 }  // namespace
-
-const char* ProgramBrowseFilter() {
-  static const std::string filter = [] {
-    std::string f = win::ToCp932("ﾌﾟﾛｸﾞﾗﾑ ");
-    f.push_back('\0');
-    f += "*.EXE;*.COM;*.BAT;*.PIF";
-    f.push_back('\0');
-    f += win::ToCp932("すべてのﾌｧｲﾙ (*.*) ");
-    f.push_back('\0');
-    f += "*.*";
-    f.push_back('\0');
-    f.push_back('\0');
-    return f;
-  }();
-  return filter.c_str();
-}
 
 NUVW_RESPONSE_TABLE(TAssociationEditDialog, TDialog)
 ON_CHILD_NOTIFY(kBrowse, BN_CLICKED, Browse);
@@ -56,11 +37,7 @@ void TAssociationEditDialog::SetupWindow() {
 }
 
 void TAssociationEditDialog::Browse(TMessage&) {
-  char path[81] = {};
-  GetDlgItemText(HWindow, kProgramEdit, path, sizeof path);
-  std::string title = win::ToCp932("実行ファイルの選択");
-  if (BrowseForFile(HWindow, path, title.c_str(), ProgramBrowseFilter(), 1))
-    SetDlgItemText(HWindow, kProgramEdit, path);
+  BrowseProgramInto(HWindow, kProgramEdit, 81);
 }
 
 void TAssociationEditDialog::Ok(TMessage& msg) {

@@ -24,6 +24,3 @@ class TAssociationEditDialog : public TDialog {
 
   NUVW_DECLARE_RESPONSE_TABLE(TAssociationEditDialog);
 };
-
-// The filter pairs of the program browse dialogs: programs, then every file.
-const char* ProgramBrowseFilter();

@@ -1,10 +1,6 @@
 #include "launch/TEditorDialog.h"
 
-#include <string>
-
-#include "common/BrowseForFile.h"
-#include "launch/TAssociationEditDialog.h"
-#include "platform/win/base/Cp932.h"
+#include "launch/ProgramBrowse.h"
 
 namespace {
 constexpr int kProgramEdit = 202;
@@ -25,11 +21,7 @@ void TEditorDialog::SetupWindow() {
 }
 
 void TEditorDialog::Browse(TMessage&) {
-  char path[kTextBytes] = {};
-  GetDlgItemText(HWindow, kProgramEdit, path, sizeof path);
-  std::string title = win::ToCp932("実行ファイルの選択");
-  if (BrowseForFile(HWindow, path, title.c_str(), ProgramBrowseFilter(), 1))
-    SetDlgItemText(HWindow, kProgramEdit, path);
+  BrowseProgramInto(HWindow, kProgramEdit, kTextBytes);
 }
 
 void TEditorDialog::Ok(TMessage& msg) {

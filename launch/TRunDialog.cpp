@@ -4,7 +4,7 @@
 
 #include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
-#include "launch/TAssociationEditDialog.h"
+#include "launch/ProgramBrowse.h"
 #include "platform/win/base/Cp932.h"
 
 namespace {

@@ -43,6 +43,13 @@ class ExecuteTest : public LaunchTest {
  protected:
   // The file screen on C:\, then into its only directory and onto its first file.
   std::vector<std::string> IntoOnlyDirectory() { return {"key Enter", "command 118", "key Down"}; }
+  // Executes that file and collects the one start it should make.
+  std::vector<Start> ExecuteFirstFile() {
+    auto script = IntoOnlyDirectory();
+    script.insert(script.end(), {"command 118", "quit"});
+    Run(script);
+    return WaitStarts(1);
+  }
   void AddDrive(const char* letter, const std::string& dir, const char* kind) {
     fs::create_directories(root_ / dir);
     std::string value = (root_ / dir).string() + kind;
@@ -56,10 +63,7 @@ class ExecuteTest : public LaunchTest {
 TEST_F(ExecuteTest, ADocumentOpensWithItsAssociationFromTheCurrentDirectory) {
   MakeFile("DOCS/README.TXT", 10);
   WriteWinIni("[Extensions]\r\ntxt=notepad.exe ^.txt\r\n");
-  auto script = IntoOnlyDirectory();
-  script.insert(script.end(), {"command 118", "quit"});
-  Run(script);
-  std::vector<Start> starts = WaitStarts(1);
+  std::vector<Start> starts = ExecuteFirstFile();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, (std::vector<std::string>{"NOTEPAD.EXE", HostC("DOCS/README.TXT")}));
   EXPECT_EQ(Canon(starts[0].cwd), Canon(HostC("DOCS")));
@@ -68,10 +72,7 @@ TEST_F(ExecuteTest, ADocumentOpensWithItsAssociationFromTheCurrentDirectory) {
 TEST_F(ExecuteTest, AProgramStartsFromItsOwnDirectory) {
   MakeFile("INSTALL/SETUP.EXE", 10);
   MapProgram("SETUP.EXE", "setup");
-  auto script = IntoOnlyDirectory();
-  script.insert(script.end(), {"command 118", "quit"});
-  Run(script);
-  std::vector<Start> starts = WaitStarts(1);
+  std::vector<Start> starts = ExecuteFirstFile();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, std::vector<std::string>{"setup"});
   EXPECT_EQ(Canon(starts[0].cwd), Canon(HostC("INSTALL")));
@@ -81,10 +82,7 @@ TEST_F(ExecuteTest, AProgramNamedInLowerCaseIsAProgram) {
   fs::create_directories(DriveC() / "bin");
   std::ofstream(DriveC() / "bin" / "tool.exe") << "x";
   MapProgram("TOOL.EXE", "tool");
-  auto script = IntoOnlyDirectory();
-  script.insert(script.end(), {"command 118", "quit"});
-  Run(script);
-  std::vector<Start> starts = WaitStarts(1);
+  std::vector<Start> starts = ExecuteFirstFile();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, std::vector<std::string>{"tool"});
   EXPECT_EQ(Canon(starts[0].cwd), Canon(HostC("bin")));
@@ -115,10 +113,7 @@ TEST_F(ExecuteTest, AHostNameWithBlanksQuotesAndDollarsIsOneArgument) {
   fs::create_directories(DriveC() / "DOCS");
   std::ofstream(DriveC() / "DOCS" / name) << "x";
   WriteWinIni("[Extensions]\r\ntxt=notepad.exe ^.txt\r\n");
-  auto script = IntoOnlyDirectory();
-  script.insert(script.end(), {"command 118", "quit"});
-  Run(script);
-  std::vector<Start> starts = WaitStarts(1);
+  std::vector<Start> starts = ExecuteFirstFile();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, (std::vector<std::string>{"NOTEPAD.EXE", HostC("DOCS/" + name)}));
   EXPECT_FALSE(fs::exists(DriveC() / "pwned"));
