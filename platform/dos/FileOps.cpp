@@ -133,6 +133,16 @@ unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   return result;
 }
 
+// The host's figures for the file system under a drive's root.
+unsigned DriveSpace(unsigned drive, struct statvfs* vfs) {
+  int d = DriveIndex(drive);
+  const DriveInfo* info = GetDriveInfo(d);
+  if (!info) return DOSERR_INVALID_DRIVE;
+  if (!IsDriveReady(d)) return DOSERR_NOT_READY;
+  if (statvfs(info->root.c_str(), vfs) != 0) return DOSERR_NOT_READY;
+  return 0;
+}
+
 uint8_t FailFcb(unsigned code) {
   Fail(code);
   return 0xFF;  // AL of a failed FCB call
@@ -324,12 +334,8 @@ uint8_t _dos_fcbrename(const ExtendedFcb* fcb) {
 }
 
 unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
-  int d = DriveIndex(drive);
-  const DriveInfo* info = GetDriveInfo(d);
-  if (!info) return Fail(DOSERR_INVALID_DRIVE);
-  if (!IsDriveReady(d)) return Fail(DOSERR_NOT_READY);
   struct statvfs vfs {};
-  if (statvfs(info->root.c_str(), &vfs) != 0) return Fail(DOSERR_NOT_READY);
+  if (unsigned err = DriveSpace(drive, &vfs)) return Fail(err);
   constexpr unsigned long long kSector = 512;
   constexpr unsigned long long kMaxClusters = 65535;
   unsigned long long total = static_cast<unsigned long long>(vfs.f_blocks) * vfs.f_frsize;
@@ -347,12 +353,8 @@ unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
 }
 
 unsigned GetDiskFreeBytes(unsigned drive, uint64_t* bytes) {
-  int d = DriveIndex(drive);
-  const DriveInfo* info = GetDriveInfo(d);
-  if (!info) return Fail(DOSERR_INVALID_DRIVE);
-  if (!IsDriveReady(d)) return Fail(DOSERR_NOT_READY);
   struct statvfs vfs {};
-  if (statvfs(info->root.c_str(), &vfs) != 0) return Fail(DOSERR_NOT_READY);
+  if (unsigned err = DriveSpace(drive, &vfs)) return Fail(err);
   if (bytes) *bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
   return 0;
 }
