@@ -25,10 +25,6 @@
 namespace dos {
 namespace {
 
-std::string Join(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 bool IsReadOnlyRegular(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
@@ -117,7 +113,7 @@ unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   std::string name;
   if (unsigned err = NewHostName(to, &name)) return err;
   std::string oldPath = from.HostPath();
-  std::string newPath = Join(to.dir.hostDir, name);
+  std::string newPath = JoinHost(to.dir.hostDir, name);
   unsigned result = 0;
   if (RenameNoReplace(oldPath, newPath) != 0) {
     if (errno == EXDEV && from.entry->kind == EntryKind::File)
@@ -199,7 +195,7 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
     dest = to.HostPath();
   } else {
     if (unsigned err = NewHostName(to, &newName)) return Fail(err);
-    dest = Join(to.dir.hostDir, newName);
+    dest = JoinHost(to.dir.hostDir, newName);
   }
   std::string source = from.HostPath();
   if (rename(source.c_str(), dest.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
@@ -232,7 +228,8 @@ unsigned _dos_mkdir(const char* path) {
   if (r.IsDirectoryItself() || r.entry) return Fail(DOSERR_ACCESS_DENIED);
   std::string name;
   if (unsigned err = NewHostName(r, &name)) return Fail(err);
-  if (mkdir(Join(r.dir.hostDir, name).c_str(), 0777) != 0) return Fail(DosErrorFromErrno(errno));
+  if (mkdir(JoinHost(r.dir.hostDir, name).c_str(), 0777) != 0)
+    return Fail(DosErrorFromErrno(errno));
   r.entry = nullptr;
   r.table.reset();
   NoteEntryAdded(r.dir.hostDir, name, EntryKind::Directory);
