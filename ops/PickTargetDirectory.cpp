@@ -6,10 +6,7 @@
 #include "common/FrameServices.h"
 #include "ops/TTargetDialog.h"
 #include "tree/DriveTree.h"
-#if __has_include("tree/TDriveSelectDialog.h")
 #include "tree/TDriveSelectDialog.h"
-#define NUVW_HAS_DRIVE_DIALOG 1
-#endif
 
 namespace {
 
@@ -22,12 +19,10 @@ int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
   DriveTree& tree = *pick.tree;
   // 1.
   int drive = *pick.copyTargetDrive;
-#ifdef NUVW_HAS_DRIVE_DIALOG
   if (TDriveSelectDialog(pick.frame, &drive).Execute() != IDOK) return kPickNoDrive;
   // 2.
   drive = pick.services->CheckDrive(static_cast<char>('A' + drive), 1);
   if (drive < 0) return kPickNoDrive;
-#endif
   // 3.
   *pick.copyTargetDrive = static_cast<WORD>(drive);
   // 4.

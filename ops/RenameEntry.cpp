@@ -152,17 +152,9 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
   }
   // 6.
   dos::_dos_setfileattr(newPath->c_str(), attrib);
-  std::string upper = name;
-  for (size_t i = 0; i < upper.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(upper[i]);
-    if (IsDBCSLeadByte(c) && i + 1 < upper.size()) {
-      ++i;
-      continue;
-    }
-    if (c >= 'a' && c <= 'z') upper[i] = static_cast<char>(c - 32);
-  }
+  AnsiUpper(name);
   std::string base, ext;
-  SplitAtDot(upper, &base, &ext);
+  SplitAtDot(name, &base, &ext);
   if (auto records = files->Records()) {
     FileEntry& r = records[cursor];
     std::memset(r.Name, 0, sizeof r.Name);

@@ -9,19 +9,9 @@
 TTargetTreeList::TTargetTreeList(TWindow* parent, int resourceId) : TListBox(parent, resourceId) {}
 
 std::string TTargetTreeList::PathOfRow(int index) const {
-  if (!m_tree) return "";
-  LockedBlock<TreeEntry> r = m_tree->Records();
-  if (!r || index < 0 || index >= m_tree->Count() - 1) return "";
-  std::string below;
-  int wanted = r[index].Level;
-  // The ancestor of a level is the nearest record before with that level.
-  for (int i = index; i > 0 && wanted > 0; --i) {
-    if (r[i].Level != wanted) continue;
-    std::string name(r[i].Name, strnlen(r[i].Name, sizeof r[i].Name));
-    below = below.empty() ? name : name + "\\" + below;
-    --wanted;
-  }
-  return std::string(r[0].Name, strnlen(r[0].Name, sizeof r[0].Name)) + below;
+  if (!m_tree || index < 0 || index >= m_tree->Count() - 1) return "";
+  // The root's record holds its own name ("A:\"); the path below it follows without one.
+  return m_tree->EntryAt(0).Name + m_tree->PathOf(index);
 }
 
 void TTargetTreeList::ShowSelection() {

@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Wsprintf.h"
+#include "tree/CachePath.h"
 #include "tree/DriveTree.h"
 #include "tree/TScanProgressWindow.h"
 #include "tree/TreeBuildState.h"
@@ -79,8 +80,7 @@ int DriveTree::Build() {
   bool keepCache = settings::Int("FileGetInfo", 0) == 1;
   if (keepCache) {
     ShowProgress(m_progress, -1, "");
-    std::string dir = settings::String(settings::kMain, "TREEINFO", "", 79);
-    bool skip = !dir.empty() && GetDriveType(m_drive) == DRIVE_REMOVABLE;
+    bool skip = !CacheDirectory().empty() && GetDriveType(m_drive) == DRIVE_REMOVABLE;
     if (!skip) fromCache = ReadCache(*this, records.get()) == 0;
   }
   // 5.

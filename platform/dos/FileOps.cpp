@@ -25,10 +25,6 @@
 namespace dos {
 namespace {
 
-std::string Join(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 bool IsReadOnlyRegular(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
@@ -117,7 +113,7 @@ unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   std::string name;
   if (unsigned err = NewHostName(to, &name)) return err;
   std::string oldPath = from.HostPath();
-  std::string newPath = Join(to.dir.hostDir, name);
+  std::string newPath = JoinHost(to.dir.hostDir, name);
   unsigned result = 0;
   if (RenameNoReplace(oldPath, newPath) != 0) {
     if (errno == EXDEV && from.entry->kind == EntryKind::File)
@@ -131,6 +127,16 @@ unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   InvalidateDirTable(to.dir.hostDir);
   if (result == 0) NoteMade(to.dir.hostDir, to.name, name);
   return result;
+}
+
+// The host's figures for the file system under a drive's root.
+unsigned DriveSpace(unsigned drive, struct statvfs* vfs) {
+  int d = DriveIndex(drive);
+  const DriveInfo* info = GetDriveInfo(d);
+  if (!info) return DOSERR_INVALID_DRIVE;
+  if (!IsDriveReady(d)) return DOSERR_NOT_READY;
+  if (statvfs(info->root.c_str(), vfs) != 0) return DOSERR_NOT_READY;
+  return 0;
 }
 
 uint8_t FailFcb(unsigned code) {
@@ -189,7 +195,7 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
     dest = to.HostPath();
   } else {
     if (unsigned err = NewHostName(to, &newName)) return Fail(err);
-    dest = Join(to.dir.hostDir, newName);
+    dest = JoinHost(to.dir.hostDir, newName);
   }
   std::string source = from.HostPath();
   if (rename(source.c_str(), dest.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
@@ -222,7 +228,8 @@ unsigned _dos_mkdir(const char* path) {
   if (r.IsDirectoryItself() || r.entry) return Fail(DOSERR_ACCESS_DENIED);
   std::string name;
   if (unsigned err = NewHostName(r, &name)) return Fail(err);
-  if (mkdir(Join(r.dir.hostDir, name).c_str(), 0777) != 0) return Fail(DosErrorFromErrno(errno));
+  if (mkdir(JoinHost(r.dir.hostDir, name).c_str(), 0777) != 0)
+    return Fail(DosErrorFromErrno(errno));
   r.entry = nullptr;
   r.table.reset();
   NoteEntryAdded(r.dir.hostDir, name, EntryKind::Directory);
@@ -324,12 +331,8 @@ uint8_t _dos_fcbrename(const ExtendedFcb* fcb) {
 }
 
 unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
-  int d = DriveIndex(drive);
-  const DriveInfo* info = GetDriveInfo(d);
-  if (!info) return Fail(DOSERR_INVALID_DRIVE);
-  if (!IsDriveReady(d)) return Fail(DOSERR_NOT_READY);
   struct statvfs vfs {};
-  if (statvfs(info->root.c_str(), &vfs) != 0) return Fail(DOSERR_NOT_READY);
+  if (unsigned err = DriveSpace(drive, &vfs)) return Fail(err);
   constexpr unsigned long long kSector = 512;
   constexpr unsigned long long kMaxClusters = 65535;
   unsigned long long total = static_cast<unsigned long long>(vfs.f_blocks) * vfs.f_frsize;
@@ -347,12 +350,8 @@ unsigned _dos_getdiskfree(unsigned drive, diskfree_t* free) {
 }
 
 unsigned GetDiskFreeBytes(unsigned drive, uint64_t* bytes) {
-  int d = DriveIndex(drive);
-  const DriveInfo* info = GetDriveInfo(d);
-  if (!info) return Fail(DOSERR_INVALID_DRIVE);
-  if (!IsDriveReady(d)) return Fail(DOSERR_NOT_READY);
   struct statvfs vfs {};
-  if (statvfs(info->root.c_str(), &vfs) != 0) return Fail(DOSERR_NOT_READY);
+  if (unsigned err = DriveSpace(drive, &vfs)) return Fail(err);
   if (bytes) *bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
   return 0;
 }

@@ -148,7 +148,7 @@ unsigned Create(const char* path, unsigned attrib, unsigned mode, bool mustBeNew
   } else {
     std::string name;
     if (unsigned err = NewHostName(r, &name)) return Fail(err);
-    hostPath = r.dir.hostDir == "/" ? "/" + name : r.dir.hostDir + "/" + name;
+    hostPath = JoinHost(r.dir.hostDir, name);
     if (unsigned err = OpenRegular(hostPath, O_CREAT | O_EXCL, OPEN_READWRITE, &fd))
       return Fail(err);
     TakeShare(fd, access, share);

@@ -96,11 +96,6 @@ void FillRecord(find_t* f, const char* name, unsigned attrib, const struct stat&
   std::strncpy(f->name, name, sizeof f->name - 1);
 }
 
-std::string HostPathIn(const std::string& dir, std::string_view name) {
-  std::string path = dir == "/" ? std::string() : dir;
-  return path.append("/").append(name);
-}
-
 // The status DOS reports: a link to a file shows the file; any other link shows itself.
 // Taken relative to the directory's handle when there is one.
 // `name` is zero-terminated.
@@ -108,7 +103,7 @@ bool StatusOf(const DirHandle* dir, const std::string& hostDir, std::string_view
               EntryKind kind, struct stat* st) {
   int at = dir ? dir->fd : AT_FDCWD;
   std::string path;
-  if (!dir) path = HostPathIn(hostDir, name);
+  if (!dir) path = JoinHost(hostDir, name);
   const char* rel = dir ? name.data() : path.c_str();
   if (fstatat(at, rel, st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   if (S_ISLNK(st->st_mode) && kind == EntryKind::File) {
@@ -235,7 +230,7 @@ unsigned ListSubdirectories(const std::string& hostDir, std::string_view pattern
     FoundDirectory& d = out->emplace_back();
     std::memset(d.name, 0, sizeof d.name);
     std::strncpy(d.name, e.dosText(), sizeof d.name - 1);
-    d.hostDir = HostPathIn(hostDir, e.host());
+    d.hostDir = JoinHost(hostDir, e.host());
   }
   return out->empty() ? Fail(DOSERR_NO_MORE_FILES) : 0;
 }

@@ -49,11 +49,6 @@ std::string CanonicalPart(const std::string& part) {
   return s;
 }
 
-std::string JoinHost(const std::string& dir, std::string_view name) {
-  std::string path = dir == "/" ? std::string() : dir;
-  return path.append("/").append(name);
-}
-
 // The entry a part names: by DOS name, else by its whole long host name.
 const DirEntry* LookUp(const DirTable& table, const std::string& part) {
   std::string dosName = CanonicalPart(part);
@@ -89,6 +84,11 @@ std::optional<std::string> ResolveProfilePath(std::string_view dosPath) {
     (win::SetProfilePathResolver(&ResolveProfilePath), true);
 
 }  // namespace
+
+std::string JoinHost(const std::string& dir, std::string_view name) {
+  std::string path = dir == "/" ? std::string() : dir;
+  return path.append("/").append(name);
+}
 
 std::string Resolved::HostPath() const {
   if (!entry) return dir.hostDir;

@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/DirTable.h"
 
 namespace dos {
+
+// The host path of `name` in the host directory `dir` ("/" included).
+std::string JoinHost(const std::string& dir, std::string_view name);
 
 struct ResolvedDir {
   int drive = 0;                   // 0 is A:

@@ -55,17 +55,19 @@ std::string EnvOr(const char* name) {
 }
 
 // Written whole or not at all: a full disk must not leave an empty file that is then kept.
-// An empty or missing file is made again at the next start.
-void WriteDefaultIfMissing(const fs::path& file, const std::string& text) {
+// An empty or missing file is made again at the next start. The text is made only then: a
+// file that is there costs no look at the host.
+template <class MakeText>
+void WriteDefaultIfMissing(const fs::path& file, MakeText makeText) {
   std::error_code ec;
   auto status = fs::status(file, ec);
   if (!ec && fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(file, ec) > 0))
     return;
-  std::string bytes = text;
+  const std::string text = makeText();
   dos::FileReplacement out;
   dos::ReplaceOptions options;
   options.kind = "ini";
-  if (out.Begin(file.string(), options) && out.Write(bytes.data(), bytes.size())) out.Commit();
+  if (out.Begin(file.string(), options) && out.Write(text.data(), text.size())) out.Commit();
 }
 
 bool OnHostPath(const char* program) {
@@ -102,8 +104,9 @@ void EnsureDirectory(const std::string& dir) {
   if (made.count(dir)) return;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", DefaultWinIni());
-  WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI", DefaultSystemIni(EnvOr("HOME")));
+  WriteDefaultIfMissing(fs::path(dir) / "WIN.INI", DefaultWinIni);
+  WriteDefaultIfMissing(fs::path(dir) / "SYSTEM.INI",
+                        [] { return DefaultSystemIni(EnvOr("HOME")); });
   made.insert(dir);
 }
 
