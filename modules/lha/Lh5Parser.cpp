@@ -11,7 +11,10 @@ namespace {
 
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
+// Up to this length every end of a match is weighed, beyond it only the full length. The
+// rounds before the last only gather statistics: there the shortest length is enough.
 constexpr int kShortLength = 16;
+constexpr int kGuessShortLength = kMinMatch;
 constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
 
 // What each literal, match length and distance is expected to cost.
@@ -92,7 +95,7 @@ struct ModelSpan {
 };
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const std::vector<ModelSpan>& spans) {
+                                const std::vector<ModelSpan>& spans, int shortLength) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
@@ -128,8 +131,8 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
       for (; m < mEnd; ++m) {
         uint32_t d = base + model.Distance(m->distance - 1u);
         // Ends inside a long match are reached as well from the positions that follow, so
-        // beyond kShortLength only the full length is weighed here.
-        int last = std::min<int>(m->length, kShortLength);
+        // beyond the short lengths only the full length is weighed here.
+        int last = std::min<int>(m->length, shortLength);
         for (int l = previous + 1; l <= last; ++l)
           relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
         if (m->length > last)
@@ -179,15 +182,17 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
   std::vector<Token> tokens;
   std::vector<ModelSpan> spans;
   int round = 0;
+  int rounds = std::max(options.rounds, 1);
+  auto shortLength = [&] { return round + 1 < rounds ? kGuessShortLength : kShortLength; };
   if (beforeCount >= kPricingTokens) {
     // The text just before is the better guess: it was parsed with care.
     spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans);
+    tokens = CheapestPath(data, begin, end, table, spans, shortLength());
     ++round;
   } else {
     tokens = GreedyPath(data, begin, end, table);
   }
-  for (; round < std::max(options.rounds, 1); ++round) {
+  for (; round < rounds; ++round) {
     // Each stretch is priced by the statistics of the block it fell into in the parse
     // before (the greedy one at first).
     spans.clear();
@@ -199,7 +204,7 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
           {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
       first += count;
     }
-    tokens = CheapestPath(data, begin, end, table, spans);
+    tokens = CheapestPath(data, begin, end, table, spans, shortLength());
   }
   return tokens;
 }
