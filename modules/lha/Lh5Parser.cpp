@@ -63,20 +63,23 @@ MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
   MatchTable t;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  t.matches.reserve(n + n / 2);
+  t.matches.resize(n + n / 2 + MatchFinder::kMaxFound);
+  size_t used = 0;
   size_t i = begin;
   while (i < end) {
     size_t k = i - begin;
-    t.first[k] = static_cast<uint32_t>(t.matches.size());
+    t.first[k] = static_cast<uint32_t>(used);
+    if (t.matches.size() < used + MatchFinder::kMaxFound) t.matches.resize(2 * t.matches.size());
     int maxLength = static_cast<int>(std::min<size_t>(kMaxMatch, end - i));
-    int found = finder.FindAndInsert(i, maxLength, t.matches);
-    if (found > 0 && t.matches.back().length >= options.niceLength) {
-      Match longest = t.matches.back();
-      t.matches.resize(t.first[k]);
-      t.matches.push_back(longest);
+    int found = finder.FindAndInsert(i, maxLength, t.matches.data() + used);
+    used += static_cast<size_t>(found);
+    if (found > 0 && t.matches[used - 1].length >= options.niceLength) {
+      Match longest = t.matches[used - 1];
+      used = t.first[k];
+      t.matches[used++] = longest;
       t.forced[k] = 1;
       for (size_t j = i + 1; j < i + longest.length; ++j) {
-        t.first[j - begin] = static_cast<uint32_t>(t.matches.size());
+        t.first[j - begin] = static_cast<uint32_t>(used);
         finder.Insert(j);
       }
       i += longest.length;
@@ -84,7 +87,7 @@ MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
       ++i;
     }
   }
-  t.first[n] = static_cast<uint32_t>(t.matches.size());
+  t.first[n] = static_cast<uint32_t>(used);
   return t;
 }
 

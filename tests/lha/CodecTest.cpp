@@ -173,11 +173,10 @@ TEST(MatchFinder, FindsRealMatchesAndTheLongestInTheWindow) {
   };
   for (const auto& [name, data] : inputs) {
     lha::MatchFinder finder(data.data(), data.size(), 1 << 20);
-    std::vector<lha::Match> found;
+    lha::Match buffer[lha::MatchFinder::kMaxFound];
     for (size_t pos = 0; pos < data.size(); ++pos) {
-      found.clear();
       int maxLength = static_cast<int>(std::min<size_t>(lha::kMaxMatch, data.size() - pos));
-      finder.FindAndInsert(pos, maxLength, found);
+      std::vector<lha::Match> found(buffer, buffer + finder.FindAndInsert(pos, maxLength, buffer));
       int longest = 0;
       for (size_t d = 1; d <= std::min<size_t>(pos, lha::kLh5Window - 1); ++d) {
         int n = 0;
