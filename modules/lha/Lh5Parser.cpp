@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "modules/lha/BlockWriter.h"
 
@@ -52,8 +53,9 @@ struct CostModel {
 
 // Every position's matches, found once and priced in each round.
 struct MatchTable {
-  std::vector<uint32_t> first;  // index into `matches` of each position's first match
-  std::vector<Match> matches;
+  std::vector<uint32_t> first;       // index into `matches` of each position's first match
+  std::unique_ptr<Match[]> matches;  // written before read: left uninitialised
+  size_t room = 0;
   std::vector<uint8_t> forced;  // the single stored match is taken outright
 };
 
@@ -63,15 +65,21 @@ MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
   MatchTable t;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  t.matches.resize(n + n / 2 + MatchFinder::kMaxFound);
+  t.room = n + n / 2 + MatchFinder::kMaxFound;
+  t.matches = std::make_unique_for_overwrite<Match[]>(t.room);
   size_t used = 0;
   size_t i = begin;
   while (i < end) {
     size_t k = i - begin;
     t.first[k] = static_cast<uint32_t>(used);
-    if (t.matches.size() < used + MatchFinder::kMaxFound) t.matches.resize(2 * t.matches.size());
+    if (t.room < used + MatchFinder::kMaxFound) {
+      auto more = std::make_unique_for_overwrite<Match[]>(2 * t.room);
+      std::copy(t.matches.get(), t.matches.get() + used, more.get());
+      t.matches = std::move(more);
+      t.room *= 2;
+    }
     int maxLength = static_cast<int>(std::min<size_t>(kMaxMatch, end - i));
-    int found = finder.FindAndInsert(i, maxLength, t.matches.data() + used);
+    int found = finder.FindAndInsert(i, maxLength, t.matches.get() + used);
     used += static_cast<size_t>(found);
     if (found > 0 && t.matches[used - 1].length >= options.niceLength) {
       Match longest = t.matches[used - 1];
@@ -107,7 +115,7 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
   // Plain pointers: the compiler then keeps them in registers across the stores below.
   uint64_t* price = node.data();
   const uint32_t* first = t.first.data();
-  const Match* matches = t.matches.data();
+  const Match* matches = t.matches.get();
   const uint8_t* forced = t.forced.data();
   const uint8_t* bytes = data + begin;
   auto relax = [price](size_t to, uint32_t cost, int length, int distance) {
