@@ -53,12 +53,15 @@ int MatchFinder::Walk(size_t pos, int limit, Match* out) {
   int best = kMinMatch - 1;
   int found = 0;
   int lastCode = -1;  // position code of the last match written
-  const uint8_t* cur = m_data + pos;
-  for (int depth = m_maxDepth; cand != kNone; --depth) {
+  const uint8_t* data = m_data;
+  uint32_t* children = m_children.data();
+  const uint8_t* cur = data + pos;
+  // A missing child reads as a position a window away: kNone wraps to a far distance.
+  for (int depth = m_maxDepth; depth > 0; --depth) {
     size_t distance = pos - cand;
-    if (distance >= kSlots || depth == 0) break;
-    uint32_t* node = &m_children[2 * (cand % kSlots)];
-    const uint8_t* c = m_data + cand;
+    if (distance >= kSlots) break;
+    uint32_t* node = children + 2 * (cand % kSlots);
+    const uint8_t* c = data + cand;
     int len = CommonLength(c, cur, std::min(smallerLength, largerLength), limit);
     if (kCollect && len > best) {
       // A distance costs by its bit count alone, so a longer match of the same count makes
