@@ -18,6 +18,13 @@ constexpr int kShortLength = 16;
 constexpr int kGuessShortLength = kMinMatch;
 constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
 
+// The last round seldom leaves the path of the round before by far: within kNearBoundary
+// of one of its token boundaries every length is weighed, within kOffPath the full lengths,
+// deeper inside its long matches only the literal.
+constexpr size_t kNearBoundary = 2;
+constexpr size_t kOffPath = 8;
+enum Weigh : uint8_t { kWeighAll, kWeighFull, kWeighLiteral };
+
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
   uint32_t literal[256];
@@ -106,7 +113,8 @@ struct ModelSpan {
 };
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const std::vector<ModelSpan>& spans, int shortLength) {
+                                const std::vector<ModelSpan>& spans, int shortLength,
+                                const uint8_t* plan) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
@@ -138,12 +146,15 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
         continue;
       }
       relax(i + 1, base + model.literal[bytes[i]], 1, 0);
+      Weigh weigh = plan ? static_cast<Weigh>(plan[i]) : kWeighAll;
+      if (weigh == kWeighLiteral) continue;
+      int shortest = weigh == kWeighAll ? shortLength : 0;
       int previous = kMinMatch - 1;
       for (; m < mEnd; ++m) {
         uint32_t d = base + model.Distance(m->distance - 1u);
         // Ends inside a long match are reached as well from the positions that follow, so
         // beyond the short lengths only the full length is weighed here.
-        int last = std::min<int>(m->length, shortLength);
+        int last = std::min<int>(m->length, shortest);
         for (int l = previous + 1; l <= last; ++l)
           relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
         if (m->length > last)
@@ -163,6 +174,19 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
   }
   std::reverse(tokens.begin(), tokens.end());
   return tokens;
+}
+
+// What the last round weighs at each position, from the tokens of the round before.
+std::vector<uint8_t> WeighPlan(const std::vector<Token>& tokens, size_t n) {
+  std::vector<uint8_t> plan(n + 1, kWeighAll);
+  size_t at = 0;
+  for (const Token& t : tokens) {
+    size_t length = t.isMatch() ? static_cast<size_t>(t.length()) : 1;
+    for (size_t k = kNearBoundary + 1; k + kNearBoundary < length; ++k)
+      plan[at + k] = std::min(k, length - k) <= kOffPath ? kWeighFull : kWeighLiteral;
+    at += length;
+  }
+  return plan;
 }
 
 // The longest match wherever there is one: a cheap first parse whose statistics price the
@@ -198,7 +222,7 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
   if (beforeCount >= kPricingTokens) {
     // The text just before is the better guess: it was parsed with care.
     spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans, shortLength());
+    tokens = CheapestPath(data, begin, end, table, spans, shortLength(), nullptr);
     ++round;
   } else {
     tokens = GreedyPath(data, begin, end, table);
@@ -215,7 +239,10 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
           {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
       first += count;
     }
-    tokens = CheapestPath(data, begin, end, table, spans, shortLength());
+    std::vector<uint8_t> plan;
+    if (round > 0 && round + 1 == rounds) plan = WeighPlan(tokens, end - begin);
+    tokens = CheapestPath(data, begin, end, table, spans, shortLength(),
+                          plan.empty() ? nullptr : plan.data());
   }
   return tokens;
 }
