@@ -46,16 +46,13 @@ int UsedSymbols(const uint32_t* freq, int n, int* only) {
 }
 
 // The literal table's lengths as symbols of the 19-symbol alphabet: 0 = one zero,
-// 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k.
-struct LengthRun {
-  uint8_t symbol;
-  uint16_t extra;
-};
-std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
-  std::vector<LengthRun> runs;
+// 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k. `f(symbol,
+// extra)` is called for each in turn.
+template <typename F>
+void ForEachRunOfLengths(const uint8_t* len, int n, F&& f) {
   for (int i = 0; i < n;) {
     if (len[i] != 0) {
-      runs.push_back({static_cast<uint8_t>(len[i] + 2), 0});
+      f(len[i] + 2, 0);
       ++i;
       continue;
     }
@@ -63,16 +60,28 @@ std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
     while (i + k < n && len[i + k] == 0) ++k;
     i += k;
     if (k <= 2) {
-      for (int j = 0; j < k; ++j) runs.push_back({0, 0});
+      for (int j = 0; j < k; ++j) f(0, 0);
     } else if (k <= 18) {
-      runs.push_back({1, static_cast<uint16_t>(k - 3)});
+      f(1, k - 3);
     } else if (k == 19) {
-      runs.push_back({0, 0});
-      runs.push_back({1, 15});
+      f(0, 0);
+      f(1, 15);
     } else {
-      runs.push_back({2, static_cast<uint16_t>(k - 20)});
+      f(2, k - 20);
     }
   }
+}
+
+struct LengthRun {
+  uint8_t symbol;
+  uint16_t extra;
+};
+std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
+  std::vector<LengthRun> runs;
+  runs.reserve(static_cast<size_t>(n));
+  ForEachRunOfLengths(len, n, [&](int symbol, int extra) {
+    runs.push_back({static_cast<uint8_t>(symbol), static_cast<uint16_t>(extra)});
+  });
   return runs;
 }
 
@@ -117,8 +126,7 @@ BlockCodes MakeCodes(const Histogram& h) {
 // A small table's lengths: 3 bits each, longer ones as 7 plus a run of one bits. After
 // index `skipAt` a 2-bit count of following zeros (at most 3).
 template <typename Out>
-void WriteSmallLengths(Out& out, const std::vector<uint8_t>& len, int countBits, int skipAt) {
-  int n = static_cast<int>(len.size());
+void WriteSmallLengths(Out& out, const uint8_t* len, int n, int countBits, int skipAt) {
   while (n > 0 && len[n - 1] == 0) --n;
   out.Write(static_cast<uint32_t>(n), countBits);
   for (int i = 0; i < n;) {
@@ -148,7 +156,7 @@ void WriteTables(Out& out, const BlockCodes& b, int positionBits) {
       out.Write(0, 5);
       out.Write(static_cast<uint32_t>(b.singleRun), 5);
     } else {
-      WriteSmallLengths(out, b.runLen, 5, 3);
+      WriteSmallLengths(out, b.runLen.data(), kLengthSymbols, 5, 3);
     }
     out.Write(static_cast<uint32_t>(b.codeCount), 9);
     for (const auto& r : b.runs) {
@@ -161,23 +169,49 @@ void WriteTables(Out& out, const BlockCodes& b, int positionBits) {
     out.Write(0, positionBits);
     out.Write(static_cast<uint32_t>(b.singlePosition), positionBits);
   } else {
-    WriteSmallLengths(out, b.positionLen, positionBits, -1);
+    WriteSmallLengths(out, b.positionLen.data(), kPositionSymbols, positionBits, -1);
   }
 }
 
 // Bits of a block coded with its own tables, extra distance bits left out (they do not
-// depend on where blocks end).
+// depend on where blocks end): what WriteBlock writes, counted without building the codes
+// or storing the runs.
 uint64_t BlockBits(const Histogram& h) {
-  BlockCodes b = MakeCodes(h);
   BitCounter c;
-  WriteTables(c, b, 4);
-  uint64_t bits = c.bits + 16;
-  if (b.singleCode < 0)
-    for (int i = 0; i < kCodeSymbols; ++i) bits += static_cast<uint64_t>(h.code[i]) * b.codeLen[i];
-  if (b.singlePosition < 0)
-    for (int i = 0; i < kPositionSymbols; ++i)
-      bits += static_cast<uint64_t>(h.position[i]) * b.positionLen[i];
-  return bits;
+  c.Write(0, 16);
+  uint8_t len[kCodeSymbols];
+  int only = 0;
+  if (UsedSymbols(h.code, kCodeSymbols, &only) <= 1) {
+    c.Write(0, 28);
+  } else {
+    BuildCodeLengths(h.code, kCodeSymbols, 16, len);
+    int count = kCodeSymbols;
+    while (count > 0 && len[count - 1] == 0) --count;
+    uint32_t runFreq[kLengthSymbols] = {};
+    uint64_t runExtra = 0;
+    ForEachRunOfLengths(len, count, [&](int symbol, int) {
+      ++runFreq[symbol];
+      runExtra += symbol == 1 ? 4 : symbol == 2 ? 9 : 0;
+    });
+    c.bits += runExtra + 9;
+    if (UsedSymbols(runFreq, kLengthSymbols, &only) <= 1) {
+      c.Write(0, 10);
+    } else {
+      uint8_t runLen[kLengthSymbols];
+      BuildCodeLengths(runFreq, kLengthSymbols, 16, runLen);
+      WriteSmallLengths(c, runLen, kLengthSymbols, 5, 3);
+      for (int i = 0; i < kLengthSymbols; ++i) c.bits += uint64_t{runFreq[i]} * runLen[i];
+    }
+    for (int i = 0; i < count; ++i) c.bits += uint64_t{h.code[i]} * len[i];
+  }
+  if (UsedSymbols(h.position, kPositionSymbols, &only) <= 1) {
+    c.Write(0, 8);
+  } else {
+    BuildCodeLengths(h.position, kPositionSymbols, 16, len);
+    WriteSmallLengths(c, len, kPositionSymbols, 4, -1);
+    for (int i = 0; i < kPositionSymbols; ++i) c.bits += uint64_t{h.position[i]} * len[i];
+  }
+  return c.bits;
 }
 
 void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out) {
