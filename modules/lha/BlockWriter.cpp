@@ -20,10 +20,20 @@ struct Histogram {
     if (t.isMatch()) ++position[PositionCode(t.distance)];
     ++tokens;
   }
+  void Remove(const Token& t) {
+    --code[t.code];
+    if (t.isMatch()) --position[PositionCode(t.distance)];
+    --tokens;
+  }
   void Add(const Histogram& h) {
     for (int i = 0; i < kCodeSymbols; ++i) code[i] += h.code[i];
     for (int i = 0; i < kPositionSymbols; ++i) position[i] += h.position[i];
     tokens += h.tokens;
+  }
+  void Remove(const Histogram& h) {
+    for (int i = 0; i < kCodeSymbols; ++i) code[i] -= h.code[i];
+    for (int i = 0; i < kPositionSymbols; ++i) position[i] -= h.position[i];
+    tokens -= h.tokens;
   }
 };
 
@@ -228,6 +238,129 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
   }
 }
 
+// Blocks being reshaped: where each starts, its counts and its bits.
+class Blocks {
+ public:
+  Blocks(const std::vector<Token>& tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
+    size_t at = 0;
+    for (size_t n : sizes) {
+      Block b;
+      b.start = at;
+      for (size_t i = at; i < at + n; ++i) b.counts.Add(tokens[i]);
+      b.bits = BlockBits(b.counts);
+      m_blocks.push_back(b);
+      at += n;
+    }
+  }
+
+  std::vector<size_t> Sizes() const {
+    std::vector<size_t> sizes;
+    for (const Block& b : m_blocks) sizes.push_back(b.counts.tokens);
+    return sizes;
+  }
+
+  // Each block end in turn: the two blocks it parts become one where that costs no more,
+  // else it moves by `first` tokens, then by half as many and so on down to `last`, in
+  // whichever direction saves bits, for as long as it does.
+  void MoveEnds(size_t first, size_t last, bool onlySplit = false) {
+    for (size_t i = 1; i < m_blocks.size(); ++i) {
+      Block& a = m_blocks[i - 1];
+      Block& b = m_blocks[i];
+      if (onlySplit && !a.split && !b.split) continue;
+      if (a.counts.tokens + b.counts.tokens <= kMaxBlockTokens) {
+        Histogram both = a.counts;
+        both.Add(b.counts);
+        uint64_t bits = BlockBits(both);
+        if (bits <= a.bits + b.bits) {
+          a.counts = both;
+          a.bits = bits;
+          m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(i));
+          --i;
+          continue;
+        }
+      }
+      for (size_t step = first; step >= last; step /= 2)
+        if (!Move(a, b, step, false)) Move(a, b, step, true);
+    }
+  }
+
+  // Each block in two, at the best of every `grid` tokens (none nearer an end than
+  // `grid / 2`), where the two cost fewer bits than the one.
+  void Split(size_t grid) {
+    for (size_t i = 0; i < m_blocks.size(); ++i) {
+      const Block& whole = m_blocks[i];
+      size_t begin = whole.start, end = begin + whole.counts.tokens;
+      Histogram head, tail;
+      uint64_t best = whole.bits, headBits = 0, tailBits = 0;
+      size_t at = begin, bestAt = 0;
+      for (size_t cut = begin + grid / 2; cut + grid / 2 <= end; cut += grid) {
+        for (; at < cut; ++at) head.Add(m_tokens[at]);
+        Histogram rest = whole.counts;
+        rest.Remove(head);
+        uint64_t h = BlockBits(head), t = BlockBits(rest);
+        if (h + t < best) {
+          best = h + t;
+          bestAt = cut;
+          headBits = h;
+          tailBits = t;
+        }
+      }
+      if (!bestAt) continue;
+      Block second;
+      second.start = bestAt;
+      for (size_t k = bestAt; k < end; ++k) second.counts.Add(m_tokens[k]);
+      second.bits = tailBits;
+      second.split = true;
+      Block& first = m_blocks[i];
+      first.counts.Remove(second.counts);
+      first.bits = headBits;
+      first.split = true;
+      m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(i) + 1, second);
+      ++i;
+    }
+  }
+
+ private:
+  struct Block {
+    size_t start = 0;
+    Histogram counts;
+    uint64_t bits = 0;
+    bool split = false;
+  };
+
+  // Moves the end between `a` and `b` by `step` tokens at a time (later when `later`) while
+  // that saves bits and leaves both blocks within their bounds; whether it moved.
+  bool Move(Block& a, Block& b, size_t step, bool later) {
+    bool moved = false;
+    for (;;) {
+      Block& from = later ? b : a;
+      Block& to = later ? a : b;
+      if (from.counts.tokens <= step || to.counts.tokens + step > kMaxBlockTokens) break;
+      size_t begin = later ? b.start : b.start - step;
+      for (size_t k = begin; k < begin + step; ++k) {
+        from.counts.Remove(m_tokens[k]);
+        to.counts.Add(m_tokens[k]);
+      }
+      uint64_t fromBits = BlockBits(from.counts), toBits = BlockBits(to.counts);
+      if (fromBits + toBits >= a.bits + b.bits) {
+        for (size_t k = begin; k < begin + step; ++k) {
+          to.counts.Remove(m_tokens[k]);
+          from.counts.Add(m_tokens[k]);
+        }
+        break;
+      }
+      from.bits = fromBits;
+      to.bits = toBits;
+      b.start = later ? b.start + step : b.start - step;
+      moved = true;
+    }
+    return moved;
+  }
+
+  const std::vector<Token>& m_tokens;
+  std::vector<Block> m_blocks;
+};
+
 }  // namespace
 
 std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
@@ -240,13 +373,15 @@ std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t ru
     for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
     at = end;
     if (current.tokens != 0) {
-      Histogram merged = current;
-      merged.Add(next);
-      uint64_t mergedBits = BlockBits(merged);
-      if (merged.tokens <= kMaxBlockTokens && mergedBits <= currentBits + BlockBits(next)) {
-        current = merged;
-        currentBits = mergedBits;
-        continue;
+      if (current.tokens + next.tokens <= kMaxBlockTokens) {
+        Histogram merged = current;
+        merged.Add(next);
+        uint64_t mergedBits = BlockBits(merged);
+        if (mergedBits <= currentBits + BlockBits(next)) {
+          current = merged;
+          currentBits = mergedBits;
+          continue;
+        }
       }
       sizes.push_back(current.tokens);
     }
@@ -257,11 +392,20 @@ std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t ru
   return sizes;
 }
 
+std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+                                     const std::vector<size_t>& sizes) {
+  Blocks blocks(tokens, sizes);
+  blocks.MoveEnds(1024, 16);
+  blocks.Split(2048);
+  blocks.MoveEnds(1024, 16, true);
+  return blocks.Sizes();
+}
+
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
   size_t start = 0;
-  // The blocks written end on a finer grid than those that price the parse: worth its
+  // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
-  for (size_t n : ChooseBlockSizes(tokens, 1024)) {
+  for (size_t n : RefineBlockSizes(tokens, ChooseBlockSizes(tokens, 2048))) {
     Histogram h;
     for (size_t i = start; i < start + n; ++i) h.Add(tokens[i]);
     WriteBlock(tokens.data() + start, n, h, out);

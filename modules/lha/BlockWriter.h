@@ -14,6 +14,11 @@ namespace lha {
 // The number of tokens of each block, in order; blocks end at multiples of `runTokens`
 // from the start of the one before.
 std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens = 2048);
+// `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits: block ends moved to
+// the token where that pays, blocks merged or split in two where that does. No block holds
+// more than 0xFFFF tokens.
+std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+                                     const std::vector<size_t>& sizes);
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out);
 
 }  // namespace lha

@@ -5,27 +5,36 @@
 namespace lha {
 namespace {
 
-// Plain Huffman lengths by the two-queue method over `n` symbols sorted by frequency.
+// Plain Huffman lengths by the two-queue method over `n` symbols sorted by frequency. Each
+// queue ends in a weight no sum reaches, so that taking the lighter head needs no branch.
 void HuffmanLengths(const int* used, int n, const uint32_t* freq, uint8_t* len) {
-  uint64_t weight[2 * kMaxHuffmanSymbols];
-  int parent[2 * kMaxHuffmanSymbols];
-  for (int i = 0; i < n; ++i) weight[i] = freq[used[i]];
-  int leaf = 0, inner = n, next = n;
-  auto takeSmallest = [&]() {
-    if (leaf < n && (inner >= next || weight[leaf] <= weight[inner])) return leaf++;
-    return inner++;
-  };
+  constexpr uint64_t kHeavy = ~uint64_t{0};
+  uint64_t leafWeight[kMaxHuffmanSymbols + 1], innerWeight[kMaxHuffmanSymbols];
+  int parent[2 * kMaxHuffmanSymbols];  // leaves first, then the inner nodes as made
+  for (int i = 0; i < n; ++i) leafWeight[i] = freq[used[i]];
+  leafWeight[n] = kHeavy;
+  innerWeight[0] = kHeavy;
+  int leaf = 0, inner = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    int a = takeSmallest(), b = takeSmallest();
-    weight[next] = weight[a] + weight[b];
-    parent[a] = parent[b] = next;
-    ++next;
+    uint64_t sum = 0;
+    int child[2];
+    for (int& c : child) {
+      bool isLeaf = leafWeight[leaf] <= innerWeight[inner];
+      c = isLeaf ? leaf : n + inner;
+      sum += isLeaf ? leafWeight[leaf] : innerWeight[inner];
+      leaf += isLeaf;
+      inner += !isLeaf;
+    }
+    innerWeight[k] = sum;
+    innerWeight[k + 1] = kHeavy;
+    parent[child[0]] = parent[child[1]] = n + k;
   }
-  // Depths top down: the root is the last node made, and every parent comes after its children.
+  // Depths top down: the root is the last node made, and every parent comes after its
+  // children.
   uint8_t depth[2 * kMaxHuffmanSymbols];
-  depth[next - 1] = 0;
-  for (int i = next - 1; i-- > 0;)
-    depth[i] = static_cast<uint8_t>(std::min(depth[parent[i]] + 1, 255));
+  int root = 2 * n - 2;
+  depth[root] = 0;
+  for (int i = root; i-- > 0;) depth[i] = static_cast<uint8_t>(std::min(depth[parent[i]] + 1, 255));
   for (int i = 0; i < n; ++i) len[used[i]] = depth[i];
 }
 
@@ -33,7 +42,7 @@ void HuffmanLengths(const int* used, int n, const uint32_t* freq, uint8_t* len) 
 
 void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len) {
   std::fill(len, len + symbols, uint8_t{0});
-  // By frequency, ties in symbol order: one key per symbol sorts without a merge buffer.
+  // Used symbols by frequency, ties in symbol order.
   int used[kMaxHuffmanSymbols];
   int n = 0;
   uint32_t most = 0;
@@ -43,13 +52,28 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
       most = std::max(most, freq[s]);
     }
   if (n < 2) return;
-  if (most < (1u << 22)) {
-    // Block counts fit beside a 10-bit symbol in one word, which sorts faster.
-    uint32_t keys[kMaxHuffmanSymbols];
-    for (int i = 0; i < n; ++i) keys[i] = freq[used[i]] << 10 | static_cast<uint32_t>(used[i]);
-    std::sort(keys, keys + n);
-    for (int i = 0; i < n; ++i) used[i] = static_cast<int>(keys[i] & 0x3FFu);
+  if (most < (1u << 16)) {
+    // A block's counts: two stable passes over the bytes of the count, low byte first,
+    // keep the symbol order among equal counts without comparing.
+    int other[kMaxHuffmanSymbols];
+    int start[2][257] = {};
+    for (int i = 0; i < n; ++i) {
+      ++start[0][(freq[used[i]] & 0xFF) + 1];
+      ++start[1][(freq[used[i]] >> 8) + 1];
+    }
+    int* from = used;
+    int* to = other;
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1 && most < 256) break;
+      int* at = start[pass];
+      for (int b = 0; b < 256; ++b) at[b + 1] += at[b];
+      int shift = 8 * pass;
+      for (int i = 0; i < n; ++i) to[at[freq[from[i]] >> shift & 0xFF]++] = from[i];
+      std::swap(from, to);
+    }
+    if (from != used) std::copy(from, from + n, used);
   } else {
+    // By frequency, ties in symbol order: one key per symbol sorts without a merge buffer.
     uint64_t keys[kMaxHuffmanSymbols];
     for (int i = 0; i < n; ++i)
       keys[i] = uint64_t{freq[used[i]]} << 32 | static_cast<uint32_t>(used[i]);
