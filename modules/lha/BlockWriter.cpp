@@ -1,7 +1,9 @@
 #include "modules/lha/BlockWriter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "modules/lha/HuffmanBuilder.h"
 
@@ -241,6 +243,13 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
 // Blocks being reshaped: where each starts, its counts and its bits.
 class Blocks {
  public:
+  struct Block {
+    size_t start = 0;
+    Histogram counts;
+    uint64_t bits = 0;
+    bool split = false;  // made by the last Split
+  };
+
   Blocks(const std::vector<Token>& tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
     size_t at = 0;
     for (size_t n : sizes) {
@@ -251,6 +260,16 @@ class Blocks {
       m_blocks.push_back(b);
       at += n;
     }
+  }
+
+  const std::vector<Block>& All() const { return m_blocks; }
+
+  // The shape of the blocks written: ends moved, blocks split where that pays, and the
+  // ends of the new blocks moved again.
+  void Reshape() {
+    MoveEnds(1024, 16);
+    Split(1024);
+    MoveEnds(1024, 16, true);
   }
 
   std::vector<size_t> Sizes() const {
@@ -287,17 +306,18 @@ class Blocks {
   // Each block in two, at the best of every `grid` tokens (none nearer an end than
   // `grid / 2`), where the two cost fewer bits than the one.
   void Split(size_t grid) {
-    for (size_t i = 0; i < m_blocks.size(); ++i) {
-      const Block& whole = m_blocks[i];
+    std::vector<Block> blocks;
+    blocks.reserve(2 * m_blocks.size());
+    for (Block& whole : m_blocks) {
       size_t begin = whole.start, end = begin + whole.counts.tokens;
-      Histogram head, tail;
+      Histogram head;
       uint64_t best = whole.bits, headBits = 0, tailBits = 0;
       size_t at = begin, bestAt = 0;
       for (size_t cut = begin + grid / 2; cut + grid / 2 <= end; cut += grid) {
         for (; at < cut; ++at) head.Add(m_tokens[at]);
-        Histogram rest = whole.counts;
-        rest.Remove(head);
-        uint64_t h = BlockBits(head), t = BlockBits(rest);
+        Histogram tail = whole.counts;
+        tail.Remove(head);
+        uint64_t h = BlockBits(head), t = BlockBits(tail);
         if (h + t < best) {
           best = h + t;
           bestAt = cut;
@@ -305,29 +325,25 @@ class Blocks {
           tailBits = t;
         }
       }
-      if (!bestAt) continue;
+      if (!bestAt) {
+        blocks.push_back(whole);
+        continue;
+      }
       Block second;
       second.start = bestAt;
       for (size_t k = bestAt; k < end; ++k) second.counts.Add(m_tokens[k]);
       second.bits = tailBits;
       second.split = true;
-      Block& first = m_blocks[i];
-      first.counts.Remove(second.counts);
-      first.bits = headBits;
-      first.split = true;
-      m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(i) + 1, second);
-      ++i;
+      whole.counts.Remove(second.counts);
+      whole.bits = headBits;
+      whole.split = true;
+      blocks.push_back(whole);
+      blocks.push_back(second);
     }
+    m_blocks = std::move(blocks);
   }
 
  private:
-  struct Block {
-    size_t start = 0;
-    Histogram counts;
-    uint64_t bits = 0;
-    bool split = false;
-  };
-
   // Moves the end between `a` and `b` by `step` tokens at a time (later when `later`) while
   // that saves bits and leaves both blocks within their bounds; whether it moved.
   bool Move(Block& a, Block& b, size_t step, bool later) {
@@ -395,22 +411,17 @@ std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t ru
 std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
                                      const std::vector<size_t>& sizes) {
   Blocks blocks(tokens, sizes);
-  blocks.MoveEnds(1024, 16);
-  blocks.Split(2048);
-  blocks.MoveEnds(1024, 16, true);
+  blocks.Reshape();
   return blocks.Sizes();
 }
 
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
-  size_t start = 0;
   // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
-  for (size_t n : RefineBlockSizes(tokens, ChooseBlockSizes(tokens, 2048))) {
-    Histogram h;
-    for (size_t i = start; i < start + n; ++i) h.Add(tokens[i]);
-    WriteBlock(tokens.data() + start, n, h, out);
-    start += n;
-  }
+  Blocks blocks(tokens, ChooseBlockSizes(tokens, 2048));
+  blocks.Reshape();
+  for (const auto& b : blocks.All())
+    WriteBlock(tokens.data() + b.start, b.counts.tokens, b.counts, out);
 }
 
 }  // namespace lha

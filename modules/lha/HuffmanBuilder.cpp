@@ -52,9 +52,9 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
       most = std::max(most, freq[s]);
     }
   if (n < 2) return;
-  if (most < (1u << 16)) {
-    // A block's counts: two stable passes over the bytes of the count, low byte first,
-    // keep the symbol order among equal counts without comparing.
+  if (n > 32 && most < (1u << 16)) {
+    // A big table of a block's counts: two stable passes over the bytes of the count, low
+    // byte first, keep the symbol order among equal counts without comparing.
     int other[kMaxHuffmanSymbols];
     int start[2][257] = {};
     for (int i = 0; i < n; ++i) {
@@ -66,7 +66,8 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
     for (int pass = 0; pass < 2; ++pass) {
       if (pass == 1 && most < 256) break;
       int* at = start[pass];
-      for (int b = 0; b < 256; ++b) at[b + 1] += at[b];
+      int top = pass == 0 ? static_cast<int>(std::min(most, 255u)) : static_cast<int>(most >> 8);
+      for (int b = 0; b < top; ++b) at[b + 1] += at[b];
       int shift = 8 * pass;
       for (int i = 0; i < n; ++i) to[at[freq[from[i]] >> shift & 0xFF]++] = from[i];
       std::swap(from, to);
