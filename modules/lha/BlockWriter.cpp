@@ -192,11 +192,9 @@ uint64_t BlockBits(const Histogram& h) {
   BitCounter c;
   c.Write(0, 16);
   uint8_t len[kCodeSymbols];
-  int only = 0;
-  if (UsedSymbols(h.code, kCodeSymbols, &only) <= 1) {
+  if (BuildCodeLengths(h.code, kCodeSymbols, 16, len) <= 1) {
     c.Write(0, 28);
   } else {
-    BuildCodeLengths(h.code, kCodeSymbols, 16, len);
     int count = kCodeSymbols;
     while (count > 0 && len[count - 1] == 0) --count;
     uint32_t runFreq[kLengthSymbols] = {};
@@ -206,20 +204,18 @@ uint64_t BlockBits(const Histogram& h) {
       runExtra += symbol == 1 ? 4 : symbol == 2 ? 9 : 0;
     });
     c.bits += runExtra + 9;
-    if (UsedSymbols(runFreq, kLengthSymbols, &only) <= 1) {
+    uint8_t runLen[kLengthSymbols];
+    if (BuildCodeLengths(runFreq, kLengthSymbols, 16, runLen) <= 1) {
       c.Write(0, 10);
     } else {
-      uint8_t runLen[kLengthSymbols];
-      BuildCodeLengths(runFreq, kLengthSymbols, 16, runLen);
       WriteSmallLengths(c, runLen, kLengthSymbols, 5, 3);
       for (int i = 0; i < kLengthSymbols; ++i) c.bits += uint64_t{runFreq[i]} * runLen[i];
     }
     for (int i = 0; i < count; ++i) c.bits += uint64_t{h.code[i]} * len[i];
   }
-  if (UsedSymbols(h.position, kPositionSymbols, &only) <= 1) {
+  if (BuildCodeLengths(h.position, kPositionSymbols, 16, len) <= 1) {
     c.Write(0, 8);
   } else {
-    BuildCodeLengths(h.position, kPositionSymbols, 16, len);
     WriteSmallLengths(c, len, kPositionSymbols, 4, -1);
     for (int i = 0; i < kPositionSymbols; ++i) c.bits += uint64_t{h.position[i]} * len[i];
   }

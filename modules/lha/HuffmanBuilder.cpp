@@ -40,7 +40,7 @@ void HuffmanLengths(const int* used, int n, const uint32_t* freq, uint8_t* len) 
 
 }  // namespace
 
-void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len) {
+int BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len) {
   std::fill(len, len + symbols, uint8_t{0});
   // Used symbols by frequency, ties in symbol order.
   int used[kMaxHuffmanSymbols];
@@ -51,7 +51,7 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
       used[n++] = s;
       most = std::max(most, freq[s]);
     }
-  if (n < 2) return;
+  if (n < 2) return n;
   if (n > 32 && most < (1u << 16)) {
     // A big table of a block's counts: two stable passes over the bytes of the count, low
     // byte first, keep the symbol order among equal counts without comparing.
@@ -96,7 +96,7 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
     }
     kraft += uint64_t{1} << (limit - len[s]);
   }
-  if (!clamped) return;  // a Huffman code fills its space exactly
+  if (!clamped) return n;  // a Huffman code fills its space exactly
   // Lengthening the longest code below the limit costs the least space per step.
   while (kraft > space) {
     int best = -1;
@@ -119,6 +119,7 @@ void BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len
     kraft += uint64_t{1} << (limit - len[best]);
     --len[best];
   }
+  return n;
 }
 
 std::vector<uint8_t> BuildCodeLengths(const uint32_t* freq, int symbols, int limit) {
