@@ -32,6 +32,11 @@ struct Histogram {
     for (int i = 0; i < kPositionSymbols; ++i) position[i] += h.position[i];
     tokens += h.tokens;
   }
+  void Difference(const Histogram& all, const Histogram& part) {
+    for (int i = 0; i < kCodeSymbols; ++i) code[i] = all.code[i] - part.code[i];
+    for (int i = 0; i < kPositionSymbols; ++i) position[i] = all.position[i] - part.position[i];
+    tokens = all.tokens - part.tokens;
+  }
   void Remove(const Histogram& h) {
     for (int i = 0; i < kCodeSymbols; ++i) code[i] -= h.code[i];
     for (int i = 0; i < kPositionSymbols; ++i) position[i] -= h.position[i];
@@ -236,6 +241,36 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
   }
 }
 
+// The greedy merge of runs of `runTokens` tokens: `done(counts, bits)` for each block in
+// turn.
+template <typename F>
+void MergeRuns(const std::vector<Token>& tokens, size_t runTokens, F&& done) {
+  Histogram current;
+  uint64_t currentBits = 0;
+  for (size_t at = 0; at < tokens.size();) {
+    size_t end = std::min(tokens.size(), at + runTokens);
+    Histogram next;
+    for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
+    at = end;
+    if (current.tokens != 0) {
+      if (current.tokens + next.tokens <= kMaxBlockTokens) {
+        Histogram merged = current;
+        merged.Add(next);
+        uint64_t mergedBits = BlockBits(merged);
+        if (mergedBits <= currentBits + BlockBits(next)) {
+          current = merged;
+          currentBits = mergedBits;
+          continue;
+        }
+      }
+      done(current, currentBits);
+    }
+    current = next;
+    currentBits = BlockBits(current);
+  }
+  if (current.tokens) done(current, currentBits);
+}
+
 // Blocks being reshaped: where each starts, its counts and its bits.
 class Blocks {
  public:
@@ -246,6 +281,14 @@ class Blocks {
     bool split = false;  // made by the last Split
   };
 
+  // Those of the greedy merge.
+  Blocks(const std::vector<Token>& tokens, size_t runTokens) : m_tokens(tokens) {
+    size_t at = 0;
+    MergeRuns(tokens, runTokens, [&](const Histogram& counts, uint64_t bits) {
+      m_blocks.push_back({at, counts, bits, false});
+      at += counts.tokens;
+    });
+  }
   Blocks(const std::vector<Token>& tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
     size_t at = 0;
     for (size_t n : sizes) {
@@ -260,12 +303,15 @@ class Blocks {
 
   const std::vector<Block>& All() const { return m_blocks; }
 
-  // The shape of the blocks written: ends moved, blocks split where that pays, and the
-  // ends of the new blocks moved again.
+  // The shape of the blocks written: blocks split where that pays, all ends moved, then
+  // the new blocks split again while that pays, their ends moved.
   void Reshape() {
-    MoveEnds(1024, 16);
-    Split(1024);
-    MoveEnds(1024, 16, true);
+    bool split = Split(1024, false);
+    MoveEnds(1024, 16, false);
+    while (split) {
+      split = Split(1024, true);
+      if (split) MoveEnds(1024, 16, true);
+    }
   }
 
   std::vector<size_t> Sizes() const {
@@ -277,7 +323,7 @@ class Blocks {
   // Each block end in turn: the two blocks it parts become one where that costs no more,
   // else it moves by `first` tokens, then by half as many and so on down to `last`, in
   // whichever direction saves bits, for as long as it does.
-  void MoveEnds(size_t first, size_t last, bool onlySplit = false) {
+  void MoveEnds(size_t first, size_t last, bool onlySplit) {
     for (size_t i = 1; i < m_blocks.size(); ++i) {
       Block& a = m_blocks[i - 1];
       Block& b = m_blocks[i];
@@ -289,6 +335,7 @@ class Blocks {
         if (bits <= a.bits + b.bits) {
           a.counts = both;
           a.bits = bits;
+          a.split = a.split || b.split;
           m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(i));
           --i;
           continue;
@@ -299,20 +346,28 @@ class Blocks {
     }
   }
 
-  // Each block in two, at the best of every `grid` tokens (none nearer an end than
-  // `grid / 2`), where the two cost fewer bits than the one.
-  void Split(size_t grid) {
+  // Each block (each made by the last Split, when `onlySplit`) in two, at the best of every
+  // `grid` tokens (none nearer an end than `grid / 2`), where the two cost fewer bits than
+  // the one; whether any was.
+  bool Split(size_t grid, bool onlySplit) {
     std::vector<Block> blocks;
     blocks.reserve(2 * m_blocks.size());
+    bool any = false;
     for (Block& whole : m_blocks) {
+      bool candidate = !onlySplit || whole.split;
+      whole.split = false;
+      if (!candidate) {
+        blocks.push_back(whole);
+        continue;
+      }
       size_t begin = whole.start, end = begin + whole.counts.tokens;
       Histogram head;
       uint64_t best = whole.bits, headBits = 0, tailBits = 0;
       size_t at = begin, bestAt = 0;
       for (size_t cut = begin + grid / 2; cut + grid / 2 <= end; cut += grid) {
         for (; at < cut; ++at) head.Add(m_tokens[at]);
-        Histogram tail = whole.counts;
-        tail.Remove(head);
+        Histogram tail;
+        tail.Difference(whole.counts, head);
         uint64_t h = BlockBits(head), t = BlockBits(tail);
         if (h + t < best) {
           best = h + t;
@@ -335,8 +390,10 @@ class Blocks {
       whole.split = true;
       blocks.push_back(whole);
       blocks.push_back(second);
+      any = true;
     }
     m_blocks = std::move(blocks);
+    return any;
   }
 
  private:
@@ -377,30 +434,8 @@ class Blocks {
 
 std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
   std::vector<size_t> sizes;
-  Histogram current;
-  uint64_t currentBits = 0;
-  for (size_t at = 0; at < tokens.size();) {
-    size_t end = std::min(tokens.size(), at + runTokens);
-    Histogram next;
-    for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
-    at = end;
-    if (current.tokens != 0) {
-      if (current.tokens + next.tokens <= kMaxBlockTokens) {
-        Histogram merged = current;
-        merged.Add(next);
-        uint64_t mergedBits = BlockBits(merged);
-        if (mergedBits <= currentBits + BlockBits(next)) {
-          current = merged;
-          currentBits = mergedBits;
-          continue;
-        }
-      }
-      sizes.push_back(current.tokens);
-    }
-    current = next;
-    currentBits = BlockBits(current);
-  }
-  if (current.tokens) sizes.push_back(current.tokens);
+  MergeRuns(tokens, runTokens,
+            [&](const Histogram& counts, uint64_t) { sizes.push_back(counts.tokens); });
   return sizes;
 }
 
@@ -414,7 +449,7 @@ std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
   // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
-  Blocks blocks(tokens, ChooseBlockSizes(tokens, 2048));
+  Blocks blocks(tokens, size_t{2048});
   blocks.Reshape();
   for (const auto& b : blocks.All())
     WriteBlock(tokens.data() + b.start, b.counts.tokens, b.counts, out);
