@@ -64,7 +64,21 @@ int UsedSymbols(const uint32_t* freq, int n, int* only) {
 
 // The literal table's lengths as symbols of the 19-symbol alphabet: 0 = one zero,
 // 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k. `f(symbol,
-// extra)` is called for each in turn.
+// extra)` is called for each in turn; ZerosAsRuns for `k` zeros in a row.
+template <typename F>
+void ZerosAsRuns(int k, F&& f) {
+  if (k <= 2) {
+    for (int j = 0; j < k; ++j) f(0, 0);
+  } else if (k <= 18) {
+    f(1, k - 3);
+  } else if (k == 19) {
+    f(0, 0);
+    f(1, 15);
+  } else {
+    f(2, k - 20);
+  }
+}
+
 template <typename F>
 void ForEachRunOfLengths(const uint8_t* len, int n, F&& f) {
   for (int i = 0; i < n;) {
@@ -76,16 +90,7 @@ void ForEachRunOfLengths(const uint8_t* len, int n, F&& f) {
     int k = 0;
     while (i + k < n && len[i + k] == 0) ++k;
     i += k;
-    if (k <= 2) {
-      for (int j = 0; j < k; ++j) f(0, 0);
-    } else if (k <= 18) {
-      f(1, k - 3);
-    } else if (k == 19) {
-      f(0, 0);
-      f(1, 15);
-    } else {
-      f(2, k - 20);
-    }
+    ZerosAsRuns(k, f);
   }
 }
 
@@ -200,14 +205,24 @@ uint64_t BlockBits(const Histogram& h) {
   if (BuildCodeLengths(h.code, kCodeSymbols, 16, len) <= 1) {
     c.Write(0, 28);
   } else {
-    int count = kCodeSymbols;
-    while (count > 0 && len[count - 1] == 0) --count;
+    // The runs as ForEachRunOfLengths makes them, from the places of the used symbols: the
+    // gaps between them are the runs of zeros. No branch per symbol: they are scattered.
+    int place[kCodeSymbols];
+    int used = 0;
+    for (int i = 0; i < kCodeSymbols; ++i) {
+      place[used] = i;
+      used += len[i] != 0;
+    }
     uint32_t runFreq[kLengthSymbols] = {};
     uint64_t runExtra = 0;
-    ForEachRunOfLengths(len, count, [&](int symbol, int) {
+    auto count = [&](int symbol, int) {
       ++runFreq[symbol];
       runExtra += symbol == 1 ? 4 : symbol == 2 ? 9 : 0;
-    });
+    };
+    for (int j = 0, next = 0; j < used; next = place[j++] + 1) {
+      if (place[j] > next) ZerosAsRuns(place[j] - next, count);
+      ++runFreq[len[place[j]] + 2];
+    }
     c.bits += runExtra + 9;
     uint8_t runLen[kLengthSymbols];
     if (BuildCodeLengths(runFreq, kLengthSymbols, 16, runLen) <= 1) {
@@ -216,7 +231,7 @@ uint64_t BlockBits(const Histogram& h) {
       WriteSmallLengths(c, runLen, kLengthSymbols, 5, 3);
       for (int i = 0; i < kLengthSymbols; ++i) c.bits += uint64_t{runFreq[i]} * runLen[i];
     }
-    for (int i = 0; i < count; ++i) c.bits += uint64_t{h.code[i]} * len[i];
+    for (int i = 0; i < kCodeSymbols; ++i) c.bits += uint64_t{h.code[i]} * len[i];
   }
   if (BuildCodeLengths(h.position, kPositionSymbols, 16, len) <= 1) {
     c.Write(0, 8);

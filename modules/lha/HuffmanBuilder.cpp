@@ -46,11 +46,11 @@ int BuildCodeLengths(const uint32_t* freq, int symbols, int limit, uint8_t* len)
   int used[kMaxHuffmanSymbols];
   int n = 0;
   uint32_t most = 0;
-  for (int s = 0; s < symbols; ++s)
-    if (freq[s]) {
-      used[n++] = s;
-      most = std::max(most, freq[s]);
-    }
+  for (int s = 0; s < symbols; ++s) {  // without a branch: the used symbols are scattered
+    used[n] = s;
+    n += freq[s] != 0;
+    most = std::max(most, freq[s]);
+  }
   if (n < 2) return n;
   if (n > 32 && most < (1u << 16)) {
     // A big table of a block's counts: two stable passes over the bytes of the count, low
