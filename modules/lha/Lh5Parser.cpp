@@ -58,22 +58,15 @@ struct CostModel {
   }
 };
 
-// Every position's matches, found once and priced in each round.
-struct MatchTable {
-  std::vector<uint32_t> first;       // index into `matches` of each position's first match
-  std::unique_ptr<Match[]> matches;  // written before read: left uninitialised
-  size_t room = 0;
-  std::vector<uint8_t> forced;  // the single stored match is taken outright
-};
-
-MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
-                          const ParseOptions& options) {
+void FindAllMatches(MatchFinder& finder, size_t begin, size_t end, const ParseOptions& options,
+                    MatchTable& t) {
   size_t n = end - begin;
-  MatchTable t;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  t.room = n + n / 2 + MatchFinder::kMaxFound;
-  t.matches = std::make_unique_for_overwrite<Match[]>(t.room);
+  if (t.room < n + n / 2 + MatchFinder::kMaxFound) {
+    t.room = n + n / 2 + MatchFinder::kMaxFound;
+    t.matches = std::make_unique_for_overwrite<Match[]>(t.room);
+  }
   size_t used = 0;
   size_t i = begin;
   while (i < end) {
@@ -103,7 +96,6 @@ MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
     }
   }
   t.first[n] = static_cast<uint32_t>(used);
-  return t;
 }
 
 // A cost model for the positions up to `end` (relative to the segment).
@@ -114,11 +106,11 @@ struct ModelSpan {
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
                                 const std::vector<ModelSpan>& spans, int shortLength,
-                                const uint8_t* plan) {
+                                const uint8_t* plan, std::vector<uint64_t>& node) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
-  std::vector<uint64_t> node(n + 1, uint64_t{kInfinite} << 32);
+  node.assign(n + 1, uint64_t{kInfinite} << 32);
   node[0] = 0;
   // Plain pointers: the compiler then keeps them in registers across the stores below.
   uint64_t* price = node.data();
@@ -177,8 +169,8 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
 }
 
 // What the last round weighs at each position, from the tokens of the round before.
-std::vector<uint8_t> WeighPlan(const std::vector<Token>& tokens, size_t n) {
-  std::vector<uint8_t> plan(n + 1, kWeighAll);
+void WeighPlan(const std::vector<Token>& tokens, size_t n, std::vector<uint8_t>& plan) {
+  plan.assign(n + 1, kWeighAll);
   size_t at = 0;
   for (const Token& t : tokens) {
     size_t length = t.isMatch() ? static_cast<size_t>(t.length()) : 1;
@@ -186,7 +178,6 @@ std::vector<uint8_t> WeighPlan(const std::vector<Token>& tokens, size_t n) {
       plan[at + k] = std::min(k, length - k) <= kOffPath ? kWeighFull : kWeighLiteral;
     at += length;
   }
-  return plan;
 }
 
 // The longest match wherever there is one: a cheap first parse whose statistics price the
@@ -210,10 +201,11 @@ std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, con
 }  // namespace
 
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
-                                const ParseOptions& options, const Token* before,
-                                size_t beforeCount) {
+                                const ParseOptions& options, ParseScratch& scratch,
+                                const Token* before, size_t beforeCount) {
   if (begin >= end) return {};
-  MatchTable table = FindAllMatches(finder, begin, end, options);
+  const MatchTable& table = scratch.table;
+  FindAllMatches(finder, begin, end, options, scratch.table);
   std::vector<Token> tokens;
   std::vector<ModelSpan> spans;
   int round = 0;
@@ -222,7 +214,7 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
   if (beforeCount >= kPricingTokens) {
     // The text just before is the better guess: it was parsed with care.
     spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans, shortLength(), nullptr);
+    tokens = CheapestPath(data, begin, end, table, spans, shortLength(), nullptr, scratch.path);
     ++round;
   } else {
     tokens = GreedyPath(data, begin, end, table);
@@ -239,10 +231,10 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
           {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
       first += count;
     }
-    std::vector<uint8_t> plan;
-    if (round > 0 && round + 1 == rounds) plan = WeighPlan(tokens, end - begin);
+    bool planned = round > 0 && round + 1 == rounds;
+    if (planned) WeighPlan(tokens, end - begin, scratch.plan);
     tokens = CheapestPath(data, begin, end, table, spans, shortLength(),
-                          plan.empty() ? nullptr : plan.data());
+                          planned ? scratch.plan.data() : nullptr, scratch.path);
   }
   return tokens;
 }
