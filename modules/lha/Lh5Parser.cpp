@@ -12,10 +12,8 @@ namespace {
 
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
-// Up to this length every end of a match is weighed, beyond it only the full length. The
-// rounds before the last only gather statistics: there the shortest length is enough.
+// Up to this length every end of a match is weighed, beyond it only the full length.
 constexpr int kShortLength = 16;
-constexpr int kGuessShortLength = kMinMatch;
 constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
 
 // The last round seldom leaves the path of the round before by far: within kNearBoundary
@@ -105,7 +103,7 @@ struct ModelSpan {
 };
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const std::vector<ModelSpan>& spans, int shortLength,
+                                const std::vector<ModelSpan>& spans, bool guess,
                                 const uint8_t* plan, std::vector<uint64_t>& node) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
@@ -140,7 +138,13 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
       relax(i + 1, base + model.literal[bytes[i]], 1, 0);
       Weigh weigh = plan ? static_cast<Weigh>(plan[i]) : kWeighAll;
       if (weigh == kWeighLiteral) continue;
-      int shortest = weigh == kWeighAll ? shortLength : 0;
+      int shortest = weigh == kWeighAll ? kShortLength : 0;
+      if (guess && m < mEnd) {
+        // A round before the last only gathers statistics: the longest match, at its
+        // shortest and its full length, is enough.
+        m = mEnd - 1;
+        shortest = kMinMatch;
+      }
       int previous = kMinMatch - 1;
       for (; m < mEnd; ++m) {
         uint32_t d = base + model.Distance(m->distance - 1u);
@@ -210,11 +214,11 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
   std::vector<ModelSpan> spans;
   int round = 0;
   int rounds = std::max(options.rounds, 1);
-  auto shortLength = [&] { return round + 1 < rounds ? kGuessShortLength : kShortLength; };
+  auto guess = [&] { return round + 1 < rounds; };
   if (beforeCount >= kPricingTokens) {
     // The text just before is the better guess: it was parsed with care.
     spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans, shortLength(), nullptr, scratch.path);
+    tokens = CheapestPath(data, begin, end, table, spans, guess(), nullptr, scratch.path);
     ++round;
   } else {
     tokens = GreedyPath(data, begin, end, table);
@@ -233,7 +237,7 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
     }
     bool planned = round > 0 && round + 1 == rounds;
     if (planned) WeighPlan(tokens, end - begin, scratch.plan);
-    tokens = CheapestPath(data, begin, end, table, spans, shortLength(),
+    tokens = CheapestPath(data, begin, end, table, spans, guess(),
                           planned ? scratch.plan.data() : nullptr, scratch.path);
   }
   return tokens;

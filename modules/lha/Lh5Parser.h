@@ -1,7 +1,9 @@
-// Chooses the -lh5- tokens for one segment of the input: every match the chains offer is
-// weighed by the bits it would cost, and the cheapest path through the segment wins. Each
-// round prices a stretch by the statistics of the block it fell into in the parse before,
-// the first round by those of a greedy parse.
+// Chooses the -lh5- tokens for one segment of the input: the matches the tree finds are
+// weighed by the bits they would cost, and the cheapest path through the segment wins. Each
+// round prices a stretch by the statistics of the block it fell into in the parse before
+// (the first by the text just before, or by a greedy parse). The rounds before the last
+// weigh only each position's longest match; the last weighs every match near the path the
+// round before took.
 #pragma once
 
 #include <cstddef>
