@@ -17,11 +17,15 @@ constexpr int kShortLength = 16;
 constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
 
 // The last round seldom leaves the path of the round before by far: within kNearBoundary
-// of one of its token boundaries every length is weighed, within kOffPath the full lengths,
-// deeper inside its long matches only the literal.
+// of one of its token boundaries every match is weighed at every length, within kOffPath
+// the longest match at its full length, deeper inside its long matches only the literal.
 constexpr size_t kNearBoundary = 2;
-constexpr size_t kOffPath = 8;
-enum Weigh : uint8_t { kWeighAll, kWeighFull, kWeighLiteral };
+constexpr size_t kOffPath = 12;
+enum Weigh : uint8_t {
+  kWeighAll,
+  kWeighFull,
+  kWeighLiteral
+};  // kWeighFull: the longest match only
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -139,6 +143,7 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
       Weigh weigh = plan ? static_cast<Weigh>(plan[i]) : kWeighAll;
       if (weigh == kWeighLiteral) continue;
       int shortest = weigh == kWeighAll ? kShortLength : 0;
+      if (weigh == kWeighFull && m < mEnd) m = mEnd - 1;
       if (guess && m < mEnd) {
         // A round before the last only gathers statistics: the longest match, at its
         // shortest and its full length, is enough.
