@@ -1,7 +1,9 @@
 #include "modules/lha/BlockWriter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "modules/lha/HuffmanBuilder.h"
 
@@ -20,10 +22,25 @@ struct Histogram {
     if (t.isMatch()) ++position[PositionCode(t.distance)];
     ++tokens;
   }
+  void Remove(const Token& t) {
+    --code[t.code];
+    if (t.isMatch()) --position[PositionCode(t.distance)];
+    --tokens;
+  }
   void Add(const Histogram& h) {
     for (int i = 0; i < kCodeSymbols; ++i) code[i] += h.code[i];
     for (int i = 0; i < kPositionSymbols; ++i) position[i] += h.position[i];
     tokens += h.tokens;
+  }
+  void Difference(const Histogram& all, const Histogram& part) {
+    for (int i = 0; i < kCodeSymbols; ++i) code[i] = all.code[i] - part.code[i];
+    for (int i = 0; i < kPositionSymbols; ++i) position[i] = all.position[i] - part.position[i];
+    tokens = all.tokens - part.tokens;
+  }
+  void Remove(const Histogram& h) {
+    for (int i = 0; i < kCodeSymbols; ++i) code[i] -= h.code[i];
+    for (int i = 0; i < kPositionSymbols; ++i) position[i] -= h.position[i];
+    tokens -= h.tokens;
   }
 };
 
@@ -46,33 +63,47 @@ int UsedSymbols(const uint32_t* freq, int n, int* only) {
 }
 
 // The literal table's lengths as symbols of the 19-symbol alphabet: 0 = one zero,
-// 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k.
-struct LengthRun {
-  uint8_t symbol;
-  uint16_t extra;
-};
-std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
-  std::vector<LengthRun> runs;
+// 1 = 3..18 zeros (4 bits), 2 = 20..531 zeros (9 bits), k + 2 = length k. `f(symbol,
+// extra)` is called for each in turn; ZerosAsRuns for `k` zeros in a row.
+template <typename F>
+void ZerosAsRuns(int k, F&& f) {
+  if (k <= 2) {
+    for (int j = 0; j < k; ++j) f(0, 0);
+  } else if (k <= 18) {
+    f(1, k - 3);
+  } else if (k == 19) {
+    f(0, 0);
+    f(1, 15);
+  } else {
+    f(2, k - 20);
+  }
+}
+
+template <typename F>
+void ForEachRunOfLengths(const uint8_t* len, int n, F&& f) {
   for (int i = 0; i < n;) {
     if (len[i] != 0) {
-      runs.push_back({static_cast<uint8_t>(len[i] + 2), 0});
+      f(len[i] + 2, 0);
       ++i;
       continue;
     }
     int k = 0;
     while (i + k < n && len[i + k] == 0) ++k;
     i += k;
-    if (k <= 2) {
-      for (int j = 0; j < k; ++j) runs.push_back({0, 0});
-    } else if (k <= 18) {
-      runs.push_back({1, static_cast<uint16_t>(k - 3)});
-    } else if (k == 19) {
-      runs.push_back({0, 0});
-      runs.push_back({1, 15});
-    } else {
-      runs.push_back({2, static_cast<uint16_t>(k - 20)});
-    }
+    ZerosAsRuns(k, f);
   }
+}
+
+struct LengthRun {
+  uint8_t symbol;
+  uint16_t extra;
+};
+std::vector<LengthRun> RunsOfLengths(const uint8_t* len, int n) {
+  std::vector<LengthRun> runs;
+  runs.reserve(static_cast<size_t>(n));
+  ForEachRunOfLengths(len, n, [&](int symbol, int extra) {
+    runs.push_back({static_cast<uint8_t>(symbol), static_cast<uint16_t>(extra)});
+  });
   return runs;
 }
 
@@ -117,8 +148,7 @@ BlockCodes MakeCodes(const Histogram& h) {
 // A small table's lengths: 3 bits each, longer ones as 7 plus a run of one bits. After
 // index `skipAt` a 2-bit count of following zeros (at most 3).
 template <typename Out>
-void WriteSmallLengths(Out& out, const std::vector<uint8_t>& len, int countBits, int skipAt) {
-  int n = static_cast<int>(len.size());
+void WriteSmallLengths(Out& out, const uint8_t* len, int n, int countBits, int skipAt) {
   while (n > 0 && len[n - 1] == 0) --n;
   out.Write(static_cast<uint32_t>(n), countBits);
   for (int i = 0; i < n;) {
@@ -148,7 +178,7 @@ void WriteTables(Out& out, const BlockCodes& b, int positionBits) {
       out.Write(0, 5);
       out.Write(static_cast<uint32_t>(b.singleRun), 5);
     } else {
-      WriteSmallLengths(out, b.runLen, 5, 3);
+      WriteSmallLengths(out, b.runLen.data(), kLengthSymbols, 5, 3);
     }
     out.Write(static_cast<uint32_t>(b.codeCount), 9);
     for (const auto& r : b.runs) {
@@ -161,23 +191,55 @@ void WriteTables(Out& out, const BlockCodes& b, int positionBits) {
     out.Write(0, positionBits);
     out.Write(static_cast<uint32_t>(b.singlePosition), positionBits);
   } else {
-    WriteSmallLengths(out, b.positionLen, positionBits, -1);
+    WriteSmallLengths(out, b.positionLen.data(), kPositionSymbols, positionBits, -1);
   }
 }
 
 // Bits of a block coded with its own tables, extra distance bits left out (they do not
-// depend on where blocks end).
+// depend on where blocks end): what WriteBlock writes, counted without building the codes
+// or storing the runs.
 uint64_t BlockBits(const Histogram& h) {
-  BlockCodes b = MakeCodes(h);
   BitCounter c;
-  WriteTables(c, b, 4);
-  uint64_t bits = c.bits + 16;
-  if (b.singleCode < 0)
-    for (int i = 0; i < kCodeSymbols; ++i) bits += static_cast<uint64_t>(h.code[i]) * b.codeLen[i];
-  if (b.singlePosition < 0)
-    for (int i = 0; i < kPositionSymbols; ++i)
-      bits += static_cast<uint64_t>(h.position[i]) * b.positionLen[i];
-  return bits;
+  c.Write(0, 16);
+  uint8_t len[kCodeSymbols];
+  if (BuildCodeLengths(h.code, kCodeSymbols, 16, len) <= 1) {
+    c.Write(0, 28);
+  } else {
+    // The runs as ForEachRunOfLengths makes them, from the places of the used symbols: the
+    // gaps between them are the runs of zeros. No branch per symbol: they are scattered.
+    int place[kCodeSymbols];
+    int used = 0;
+    for (int i = 0; i < kCodeSymbols; ++i) {
+      place[used] = i;
+      used += len[i] != 0;
+    }
+    uint32_t runFreq[kLengthSymbols] = {};
+    uint64_t runExtra = 0;
+    auto count = [&](int symbol, int) {
+      ++runFreq[symbol];
+      runExtra += symbol == 1 ? 4 : symbol == 2 ? 9 : 0;
+    };
+    for (int j = 0, next = 0; j < used; next = place[j++] + 1) {
+      if (place[j] > next) ZerosAsRuns(place[j] - next, count);
+      ++runFreq[len[place[j]] + 2];
+    }
+    c.bits += runExtra + 9;
+    uint8_t runLen[kLengthSymbols];
+    if (BuildCodeLengths(runFreq, kLengthSymbols, 16, runLen) <= 1) {
+      c.Write(0, 10);
+    } else {
+      WriteSmallLengths(c, runLen, kLengthSymbols, 5, 3);
+      for (int i = 0; i < kLengthSymbols; ++i) c.bits += uint64_t{runFreq[i]} * runLen[i];
+    }
+    for (int i = 0; i < kCodeSymbols; ++i) c.bits += uint64_t{h.code[i]} * len[i];
+  }
+  if (BuildCodeLengths(h.position, kPositionSymbols, 16, len) <= 1) {
+    c.Write(0, 8);
+  } else {
+    WriteSmallLengths(c, len, kPositionSymbols, 4, -1);
+    for (int i = 0; i < kPositionSymbols; ++i) c.bits += uint64_t{h.position[i]} * len[i];
+  }
+  return c.bits;
 }
 
 void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out) {
@@ -194,10 +256,10 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
   }
 }
 
-}  // namespace
-
-std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
-  std::vector<size_t> sizes;
+// The greedy merge of runs of `runTokens` tokens: `done(counts, bits)` for each block in
+// turn.
+template <typename F>
+void MergeRuns(const std::vector<Token>& tokens, size_t runTokens, F&& done) {
   Histogram current;
   uint64_t currentBits = 0;
   for (size_t at = 0; at < tokens.size();) {
@@ -206,33 +268,206 @@ std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t ru
     for (size_t i = at; i < end; ++i) next.Add(tokens[i]);
     at = end;
     if (current.tokens != 0) {
-      Histogram merged = current;
-      merged.Add(next);
-      uint64_t mergedBits = BlockBits(merged);
-      if (merged.tokens <= kMaxBlockTokens && mergedBits <= currentBits + BlockBits(next)) {
-        current = merged;
-        currentBits = mergedBits;
-        continue;
+      if (current.tokens + next.tokens <= kMaxBlockTokens) {
+        Histogram merged = current;
+        merged.Add(next);
+        uint64_t mergedBits = BlockBits(merged);
+        if (mergedBits <= currentBits + BlockBits(next)) {
+          current = merged;
+          currentBits = mergedBits;
+          continue;
+        }
       }
-      sizes.push_back(current.tokens);
+      done(current, currentBits);
     }
     current = next;
     currentBits = BlockBits(current);
   }
-  if (current.tokens) sizes.push_back(current.tokens);
+  if (current.tokens) done(current, currentBits);
+}
+
+// Blocks being reshaped: where each starts, its counts and its bits.
+class Blocks {
+ public:
+  struct Block {
+    size_t start = 0;
+    Histogram counts;
+    uint64_t bits = 0;
+    bool split = false;  // made by the last Split
+  };
+
+  // Those of the greedy merge.
+  Blocks(const std::vector<Token>& tokens, size_t runTokens) : m_tokens(tokens) {
+    size_t at = 0;
+    MergeRuns(tokens, runTokens, [&](const Histogram& counts, uint64_t bits) {
+      m_blocks.push_back({at, counts, bits, false});
+      at += counts.tokens;
+    });
+  }
+  Blocks(const std::vector<Token>& tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
+    size_t at = 0;
+    for (size_t n : sizes) {
+      Block b;
+      b.start = at;
+      for (size_t i = at; i < at + n; ++i) b.counts.Add(tokens[i]);
+      b.bits = BlockBits(b.counts);
+      m_blocks.push_back(b);
+      at += n;
+    }
+  }
+
+  const std::vector<Block>& All() const { return m_blocks; }
+
+  // The shape of the blocks written: blocks split where that pays, all ends moved, then
+  // the new blocks split again while that pays, their ends moved.
+  void Reshape() {
+    bool split = Split(1024, false);
+    MoveEnds(1024, 16, false);
+    while (split) {
+      split = Split(1024, true);
+      if (split) MoveEnds(1024, 16, true);
+    }
+  }
+
+  std::vector<size_t> Sizes() const {
+    std::vector<size_t> sizes;
+    for (const Block& b : m_blocks) sizes.push_back(b.counts.tokens);
+    return sizes;
+  }
+
+  // Each block end in turn: the two blocks it parts become one where that costs no more,
+  // else it moves by `first` tokens, then by half as many and so on down to `last`, in
+  // whichever direction saves bits, for as long as it does.
+  void MoveEnds(size_t first, size_t last, bool onlySplit) {
+    for (size_t i = 1; i < m_blocks.size(); ++i) {
+      Block& a = m_blocks[i - 1];
+      Block& b = m_blocks[i];
+      if (onlySplit && !a.split && !b.split) continue;
+      if (a.counts.tokens + b.counts.tokens <= kMaxBlockTokens) {
+        Histogram both = a.counts;
+        both.Add(b.counts);
+        uint64_t bits = BlockBits(both);
+        if (bits <= a.bits + b.bits) {
+          a.counts = both;
+          a.bits = bits;
+          a.split = a.split || b.split;
+          m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(i));
+          --i;
+          continue;
+        }
+      }
+      for (size_t step = first; step >= last; step /= 2)
+        if (!Move(a, b, step, false)) Move(a, b, step, true);
+    }
+  }
+
+  // Each block (each made by the last Split, when `onlySplit`) in two, at the best of every
+  // `grid` tokens (none nearer an end than `grid / 2`), where the two cost fewer bits than
+  // the one; whether any was.
+  bool Split(size_t grid, bool onlySplit) {
+    std::vector<Block> blocks;
+    blocks.reserve(2 * m_blocks.size());
+    bool any = false;
+    for (Block& whole : m_blocks) {
+      bool candidate = !onlySplit || whole.split;
+      whole.split = false;
+      if (!candidate) {
+        blocks.push_back(whole);
+        continue;
+      }
+      size_t begin = whole.start, end = begin + whole.counts.tokens;
+      Histogram head;
+      uint64_t best = whole.bits, headBits = 0, tailBits = 0;
+      size_t at = begin, bestAt = 0;
+      for (size_t cut = begin + grid / 2; cut + grid / 2 <= end; cut += grid) {
+        for (; at < cut; ++at) head.Add(m_tokens[at]);
+        Histogram tail;
+        tail.Difference(whole.counts, head);
+        uint64_t h = BlockBits(head), t = BlockBits(tail);
+        if (h + t < best) {
+          best = h + t;
+          bestAt = cut;
+          headBits = h;
+          tailBits = t;
+        }
+      }
+      if (!bestAt) {
+        blocks.push_back(whole);
+        continue;
+      }
+      Block second;
+      second.start = bestAt;
+      for (size_t k = bestAt; k < end; ++k) second.counts.Add(m_tokens[k]);
+      second.bits = tailBits;
+      second.split = true;
+      whole.counts.Remove(second.counts);
+      whole.bits = headBits;
+      whole.split = true;
+      blocks.push_back(whole);
+      blocks.push_back(second);
+      any = true;
+    }
+    m_blocks = std::move(blocks);
+    return any;
+  }
+
+ private:
+  // Moves the end between `a` and `b` by `step` tokens at a time (later when `later`) while
+  // that saves bits and leaves both blocks within their bounds; whether it moved.
+  bool Move(Block& a, Block& b, size_t step, bool later) {
+    bool moved = false;
+    for (;;) {
+      Block& from = later ? b : a;
+      Block& to = later ? a : b;
+      if (from.counts.tokens <= step || to.counts.tokens + step > kMaxBlockTokens) break;
+      size_t begin = later ? b.start : b.start - step;
+      for (size_t k = begin; k < begin + step; ++k) {
+        from.counts.Remove(m_tokens[k]);
+        to.counts.Add(m_tokens[k]);
+      }
+      uint64_t fromBits = BlockBits(from.counts), toBits = BlockBits(to.counts);
+      if (fromBits + toBits >= a.bits + b.bits) {
+        for (size_t k = begin; k < begin + step; ++k) {
+          to.counts.Remove(m_tokens[k]);
+          from.counts.Add(m_tokens[k]);
+        }
+        break;
+      }
+      from.bits = fromBits;
+      to.bits = toBits;
+      b.start = later ? b.start + step : b.start - step;
+      moved = true;
+    }
+    return moved;
+  }
+
+  const std::vector<Token>& m_tokens;
+  std::vector<Block> m_blocks;
+};
+
+}  // namespace
+
+std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
+  std::vector<size_t> sizes;
+  MergeRuns(tokens, runTokens,
+            [&](const Histogram& counts, uint64_t) { sizes.push_back(counts.tokens); });
   return sizes;
 }
 
+std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+                                     const std::vector<size_t>& sizes) {
+  Blocks blocks(tokens, sizes);
+  blocks.Reshape();
+  return blocks.Sizes();
+}
+
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
-  size_t start = 0;
-  // The blocks written end on a finer grid than those that price the parse: worth its
+  // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
-  for (size_t n : ChooseBlockSizes(tokens, 1024)) {
-    Histogram h;
-    for (size_t i = start; i < start + n; ++i) h.Add(tokens[i]);
-    WriteBlock(tokens.data() + start, n, h, out);
-    start += n;
-  }
+  Blocks blocks(tokens, size_t{2048});
+  blocks.Reshape();
+  for (const auto& b : blocks.All())
+    WriteBlock(tokens.data() + b.start, b.counts.tokens, b.counts, out);
 }
 
 }  // namespace lha

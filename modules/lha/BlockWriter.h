@@ -1,6 +1,8 @@
 // Writes -lh5- tokens as blocks, each with its own codes. Block ends are chosen where a new
 // set of codes pays for its tables: neighbouring runs of tokens are merged while one code
-// for both costs fewer bits than two.
+// for both costs fewer bits than two; the blocks written are then split where two codes
+// pay, and their ends moved, in steps down to 16 tokens, while the blocks beside an end
+// cost fewer bits. Every choice weighs the exact bits the block would be written in.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,11 @@ namespace lha {
 // The number of tokens of each block, in order; blocks end at multiples of `runTokens`
 // from the start of the one before.
 std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens = 2048);
+// `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as WriteBlocks
+// shapes its blocks: split in two, merged, ends moved by as little as 16 tokens where that
+// pays. No block holds more than 0xFFFF tokens.
+std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+                                     const std::vector<size_t>& sizes);
 void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out);
 
 }  // namespace lha

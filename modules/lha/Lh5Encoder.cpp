@@ -17,14 +17,14 @@ constexpr size_t kPricingTail = 8192;  // tokens of one segment that price the n
 // Tokens for data[begin, end), a stripe of the batch, into `out` (room for one a byte);
 // returns their number. The window before the stripe is in `data`.
 size_t ParseStripe(const uint8_t* data, size_t begin, size_t end, size_t segment,
-                   const ParseOptions& options, Token* out) {
+                   const ParseOptions& options, ParseScratch& scratch, Token* out) {
   MatchFinder finder(data, end, options.maxDepth);
   for (size_t p = begin > kLh5Window ? begin - kLh5Window : 0; p < begin; ++p) finder.Insert(p);
   size_t count = 0;
   for (size_t s = begin; s < end; s += segment) {
     size_t before = std::min<size_t>(count, kPricingTail);
     std::vector<Token> part = ParseSegment(finder, data, s, std::min(end, s + segment), options,
-                                           out + count - before, before);
+                                           scratch, out + count - before, before);
     std::copy(part.begin(), part.end(), out + count);
     count += part.size();
   }
@@ -60,10 +60,11 @@ bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
     tokens.resize(n);
     std::atomic<size_t> next{0};
     auto work = [&]() {
+      ParseScratch scratch;
       for (size_t k; (k = next.fetch_add(1)) < count;) {
         size_t begin = history + k * stripe;
         parsed[k] = ParseStripe(buffer.data(), begin, std::min(history + n, begin + stripe),
-                                segment, options.parse, tokens.data() + k * stripe);
+                                segment, options.parse, scratch, tokens.data() + k * stripe);
       }
     };
     std::vector<std::thread> pool;

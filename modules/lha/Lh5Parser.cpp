@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "modules/lha/BlockWriter.h"
 
@@ -11,8 +12,20 @@ namespace {
 
 constexpr uint32_t kInfinite = std::numeric_limits<uint32_t>::max();
 constexpr int kScale = 16;  // costs are in sixteenths of a bit
+// Up to this length every end of a match is weighed, beyond it only the full length.
 constexpr int kShortLength = 16;
 constexpr size_t kPricingTokens = 4096;  // fewer tokens before a segment price it by guess
+
+// The last round seldom leaves the path of the round before by far: within kNearBoundary
+// of one of its token boundaries every match is weighed at every length, within kOffPath
+// the longest match at its full length, deeper inside its long matches only the literal.
+constexpr size_t kNearBoundary = 2;
+constexpr size_t kOffPath = 12;
+enum Weigh : uint8_t {
+  kWeighAll,
+  kWeighFull,
+  kWeighLiteral
+};  // kWeighFull: the longest match only
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -47,33 +60,36 @@ struct CostModel {
   }
 };
 
-// Every position's matches, found once and priced in each round.
-struct MatchTable {
-  std::vector<uint32_t> first;  // index into `matches` of each position's first match
-  std::vector<Match> matches;
-  std::vector<uint8_t> forced;  // the single stored match is taken outright
-};
-
-MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
-                          const ParseOptions& options) {
+void FindAllMatches(MatchFinder& finder, size_t begin, size_t end, const ParseOptions& options,
+                    MatchTable& t) {
   size_t n = end - begin;
-  MatchTable t;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  t.matches.reserve(n + n / 2);
+  if (t.room < n + n / 2 + MatchFinder::kMaxFound) {
+    t.room = n + n / 2 + MatchFinder::kMaxFound;
+    t.matches = std::make_unique_for_overwrite<Match[]>(t.room);
+  }
+  size_t used = 0;
   size_t i = begin;
   while (i < end) {
     size_t k = i - begin;
-    t.first[k] = static_cast<uint32_t>(t.matches.size());
+    t.first[k] = static_cast<uint32_t>(used);
+    if (t.room < used + MatchFinder::kMaxFound) {
+      auto more = std::make_unique_for_overwrite<Match[]>(2 * t.room);
+      std::copy(t.matches.get(), t.matches.get() + used, more.get());
+      t.matches = std::move(more);
+      t.room *= 2;
+    }
     int maxLength = static_cast<int>(std::min<size_t>(kMaxMatch, end - i));
-    int found = finder.FindAndInsert(i, maxLength, t.matches);
-    if (found > 0 && t.matches.back().length >= options.niceLength) {
-      Match longest = t.matches.back();
-      t.matches.resize(t.first[k]);
-      t.matches.push_back(longest);
+    int found = finder.FindAndInsert(i, maxLength, t.matches.get() + used);
+    used += static_cast<size_t>(found);
+    if (found > 0 && t.matches[used - 1].length >= options.niceLength) {
+      Match longest = t.matches[used - 1];
+      used = t.first[k];
+      t.matches[used++] = longest;
       t.forced[k] = 1;
       for (size_t j = i + 1; j < i + longest.length; ++j) {
-        t.first[j - begin] = static_cast<uint32_t>(t.matches.size());
+        t.first[j - begin] = static_cast<uint32_t>(used);
         finder.Insert(j);
       }
       i += longest.length;
@@ -81,8 +97,7 @@ MatchTable FindAllMatches(MatchFinder& finder, size_t begin, size_t end,
       ++i;
     }
   }
-  t.first[n] = static_cast<uint32_t>(t.matches.size());
-  return t;
+  t.first[n] = static_cast<uint32_t>(used);
 }
 
 // A cost model for the positions up to `end` (relative to the segment).
@@ -92,16 +107,17 @@ struct ModelSpan {
 };
 
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const std::vector<ModelSpan>& spans) {
+                                const std::vector<ModelSpan>& spans, bool guess,
+                                const uint8_t* plan, std::vector<uint64_t>& node) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
-  std::vector<uint64_t> node(n + 1, uint64_t{kInfinite} << 32);
+  node.assign(n + 1, uint64_t{kInfinite} << 32);
   node[0] = 0;
   // Plain pointers: the compiler then keeps them in registers across the stores below.
   uint64_t* price = node.data();
   const uint32_t* first = t.first.data();
-  const Match* matches = t.matches.data();
+  const Match* matches = t.matches.get();
   const uint8_t* forced = t.forced.data();
   const uint8_t* bytes = data + begin;
   auto relax = [price](size_t to, uint32_t cost, int length, int distance) {
@@ -124,12 +140,22 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
         continue;
       }
       relax(i + 1, base + model.literal[bytes[i]], 1, 0);
+      Weigh weigh = plan ? static_cast<Weigh>(plan[i]) : kWeighAll;
+      if (weigh == kWeighLiteral) continue;
+      int shortest = weigh == kWeighAll ? kShortLength : 0;
+      if (weigh == kWeighFull && m < mEnd) m = mEnd - 1;
+      if (guess && m < mEnd) {
+        // A round before the last only gathers statistics: the longest match, at its
+        // shortest and its full length, is enough.
+        m = mEnd - 1;
+        shortest = kMinMatch;
+      }
       int previous = kMinMatch - 1;
       for (; m < mEnd; ++m) {
         uint32_t d = base + model.Distance(m->distance - 1u);
         // Ends inside a long match are reached as well from the positions that follow, so
-        // beyond kShortLength only the full length is weighed here.
-        int last = std::min<int>(m->length, kShortLength);
+        // beyond the short lengths only the full length is weighed here.
+        int last = std::min<int>(m->length, shortest);
         for (int l = previous + 1; l <= last; ++l)
           relax(i + static_cast<size_t>(l), d + model.length[l], l, m->distance);
         if (m->length > last)
@@ -149,6 +175,18 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
   }
   std::reverse(tokens.begin(), tokens.end());
   return tokens;
+}
+
+// What the last round weighs at each position, from the tokens of the round before.
+void WeighPlan(const std::vector<Token>& tokens, size_t n, std::vector<uint8_t>& plan) {
+  plan.assign(n + 1, kWeighAll);
+  size_t at = 0;
+  for (const Token& t : tokens) {
+    size_t length = t.isMatch() ? static_cast<size_t>(t.length()) : 1;
+    for (size_t k = kNearBoundary + 1; k + kNearBoundary < length; ++k)
+      plan[at + k] = std::min(k, length - k) <= kOffPath ? kWeighFull : kWeighLiteral;
+    at += length;
+  }
 }
 
 // The longest match wherever there is one: a cheap first parse whose statistics price the
@@ -172,22 +210,25 @@ std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, con
 }  // namespace
 
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
-                                const ParseOptions& options, const Token* before,
-                                size_t beforeCount) {
+                                const ParseOptions& options, ParseScratch& scratch,
+                                const Token* before, size_t beforeCount) {
   if (begin >= end) return {};
-  MatchTable table = FindAllMatches(finder, begin, end, options);
+  const MatchTable& table = scratch.table;
+  FindAllMatches(finder, begin, end, options, scratch.table);
   std::vector<Token> tokens;
   std::vector<ModelSpan> spans;
   int round = 0;
+  int rounds = std::max(options.rounds, 1);
+  auto guess = [&] { return round + 1 < rounds; };
   if (beforeCount >= kPricingTokens) {
     // The text just before is the better guess: it was parsed with care.
     spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans);
+    tokens = CheapestPath(data, begin, end, table, spans, guess(), nullptr, scratch.path);
     ++round;
   } else {
     tokens = GreedyPath(data, begin, end, table);
   }
-  for (; round < std::max(options.rounds, 1); ++round) {
+  for (; round < rounds; ++round) {
     // Each stretch is priced by the statistics of the block it fell into in the parse
     // before (the greedy one at first).
     spans.clear();
@@ -199,7 +240,10 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
           {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
       first += count;
     }
-    tokens = CheapestPath(data, begin, end, table, spans);
+    bool planned = round > 0 && round + 1 == rounds;
+    if (planned) WeighPlan(tokens, end - begin, scratch.plan);
+    tokens = CheapestPath(data, begin, end, table, spans, guess(),
+                          planned ? scratch.plan.data() : nullptr, scratch.path);
   }
   return tokens;
 }

@@ -41,7 +41,7 @@ uint32_t MatchFinder::Hash(size_t pos) const {
 // ordered before it (hung on its smaller side) and after it (its larger side). What is
 // known to match on each side bounds the comparisons below it.
 template <bool kCollect>
-int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
+int MatchFinder::Walk(size_t pos, int limit, Match* out) {
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
   m_root[h] = static_cast<uint32_t>(pos);
@@ -52,24 +52,24 @@ int MatchFinder::Walk(size_t pos, int limit, std::vector<Match>* out) {
   int smallerLength = 0, largerLength = 0;
   int best = kMinMatch - 1;
   int found = 0;
-  const uint8_t* cur = m_data + pos;
-  for (int depth = m_maxDepth; cand != kNone; --depth) {
+  int lastCode = -1;  // position code of the last match written
+  const uint8_t* data = m_data;
+  uint32_t* children = m_children.data();
+  const uint8_t* cur = data + pos;
+  // A missing child reads as a position a window away: kNone wraps to a far distance.
+  for (int depth = m_maxDepth; depth > 0; --depth) {
     size_t distance = pos - cand;
-    if (distance >= kSlots || depth == 0) break;
-    uint32_t* node = &m_children[2 * (cand % kSlots)];
-    const uint8_t* c = m_data + cand;
+    if (distance >= kSlots) break;
+    uint32_t* node = children + 2 * (cand % kSlots);
+    const uint8_t* c = data + cand;
     int len = CommonLength(c, cur, std::min(smallerLength, largerLength), limit);
     if (kCollect && len > best) {
       // A distance costs by its bit count alone, so a longer match of the same count makes
-      // the shorter one worthless.
-      Match m{static_cast<uint16_t>(len), static_cast<uint16_t>(distance)};
-      if (found > 0 && PositionCode(static_cast<uint32_t>(out->back().distance - 1)) ==
-                           PositionCode(static_cast<uint32_t>(distance - 1))) {
-        out->back() = m;
-      } else {
-        out->push_back(m);
-        ++found;
-      }
+      // the shorter one worthless. Distances rise along the walk, and so do their codes.
+      int code = PositionCode(static_cast<uint32_t>(distance - 1));
+      found += code != lastCode;
+      lastCode = code;
+      out[found - 1] = {static_cast<uint16_t>(len), static_cast<uint16_t>(distance)};
       best = len;
     }
     if (len >= limit) {
@@ -97,24 +97,21 @@ void MatchFinder::Insert(size_t pos) {
   Walk<false>(pos, static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos)), nullptr);
 }
 
-int MatchFinder::FindAndInsert(size_t pos, int maxLength, std::vector<Match>& out) {
+int MatchFinder::FindAndInsert(size_t pos, int maxLength, Match* out) {
   if (pos + kMinMatch > m_size) return 0;
   // The tree always compares as far as the data goes, so that its order stays the same
   // for every position; matches are cut to what the caller may use afterwards.
   int limit = static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos));
-  size_t first = out.size();
-  Walk<true>(pos, limit, &out);
-  size_t kept = first;
-  for (size_t i = first; i < out.size(); ++i) {
-    if (out[i].length < maxLength) {
-      out[kept++] = out[i];
-    } else {
-      if (maxLength >= kMinMatch) out[kept++] = {static_cast<uint16_t>(maxLength), out[i].distance};
-      break;
+  int found = Walk<true>(pos, limit, out);
+  if (maxLength >= limit) return found;
+  for (int i = 0; i < found; ++i) {
+    if (out[i].length >= maxLength) {
+      if (maxLength < kMinMatch) return i;
+      out[i].length = static_cast<uint16_t>(maxLength);
+      return i + 1;
     }
   }
-  out.resize(kept);
-  return static_cast<int>(kept - first);
+  return found;
 }
 
 }  // namespace lha

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "modules/lha/Token.h"
+
 namespace lha {
 
 struct Match {
@@ -23,16 +25,18 @@ class MatchFinder {
 
   // Puts `pos` into the tree without collecting its matches.
   void Insert(size_t pos);
-  // Puts `pos` into the tree and appends its matches, cut to `maxLength`, to `out`; returns
-  // the number appended.
-  int FindAndInsert(size_t pos, int maxLength, std::vector<Match>& out);
+  // At most one match a position code: a longer one of the same code replaces it.
+  static constexpr int kMaxFound = kPositionSymbols;
+  // Puts `pos` into the tree and writes its matches, cut to `maxLength`, to `out` (room for
+  // kMaxFound); returns their number.
+  int FindAndInsert(size_t pos, int maxLength, Match* out);
 
  private:
   static constexpr int kHashBits = 13;
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   uint32_t Hash(size_t pos) const;
   template <bool kCollect>
-  int Walk(size_t pos, int limit, std::vector<Match>* out);
+  int Walk(size_t pos, int limit, Match* out);
 
   const uint8_t* m_data;
   size_t m_size;

@@ -173,11 +173,10 @@ TEST(MatchFinder, FindsRealMatchesAndTheLongestInTheWindow) {
   };
   for (const auto& [name, data] : inputs) {
     lha::MatchFinder finder(data.data(), data.size(), 1 << 20);
-    std::vector<lha::Match> found;
+    lha::Match buffer[lha::MatchFinder::kMaxFound];
     for (size_t pos = 0; pos < data.size(); ++pos) {
-      found.clear();
       int maxLength = static_cast<int>(std::min<size_t>(lha::kMaxMatch, data.size() - pos));
-      finder.FindAndInsert(pos, maxLength, found);
+      std::vector<lha::Match> found(buffer, buffer + finder.FindAndInsert(pos, maxLength, buffer));
       int longest = 0;
       for (size_t d = 1; d <= std::min<size_t>(pos, lha::kLh5Window - 1); ++d) {
         int n = 0;
@@ -270,6 +269,69 @@ TEST(Lh5, BlocksWithoutMatchesDecode) {
   EXPECT_EQ(s, lha::Status::Ok);
   Decode(block(256), std::vector<uint8_t>(9, 'A'), &s);
   EXPECT_EQ(s, lha::Status::BadData);
+}
+
+// Literals drawn from `letters` letters starting at `first`.
+void AddLiterals(std::vector<lha::Token>& tokens, size_t n, char first, int letters,
+                 uint32_t seed) {
+  for (size_t i = 0; i < n; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    tokens.push_back(lha::Token::Literal(static_cast<uint8_t>(first + (seed >> 16) % letters)));
+  }
+}
+
+TEST(Lh5, RefinedBlocksCoverTheTokensWithinTheBlockLimit) {
+  struct Case {
+    const char* name;
+    std::vector<lha::Token> tokens;
+  };
+  std::vector<Case> cases(4);
+  cases[0].name = "one token";
+  AddLiterals(cases[0].tokens, 1, 'a', 1, 1);
+  cases[1].name = "fewer than a run";
+  AddLiterals(cases[1].tokens, 700, 'a', 16, 2);
+  cases[2].name = "one kind, several blocks' worth";
+  AddLiterals(cases[2].tokens, 200000, 'a', 16, 3);
+  cases[3].name = "many changes";
+  for (int k = 0; k < 40; ++k) AddLiterals(cases[3].tokens, 3000 + 517 * k, "aA0"[k % 3], 8, 4);
+  for (const auto& c : cases) {
+    auto sizes = lha::RefineBlockSizes(c.tokens, lha::ChooseBlockSizes(c.tokens, 2048));
+    size_t total = 0;
+    for (size_t n : sizes) {
+      EXPECT_GT(n, 0u) << c.name;
+      EXPECT_LE(n, 0xFFFFu) << c.name;
+      total += n;
+    }
+    EXPECT_EQ(total, c.tokens.size()) << c.name;
+  }
+}
+
+TEST(Lh5, ABlockEndsNearASharpChangeOfStatistics) {
+  // The change lies between the ends of 2,048-token runs; the refined end finds it.
+  std::vector<lha::Token> tokens;
+  AddLiterals(tokens, 30001, 'a', 16, 5);
+  AddLiterals(tokens, 30000, 'A', 16, 6);
+  auto sizes = lha::RefineBlockSizes(tokens, lha::ChooseBlockSizes(tokens, 2048));
+  size_t end = 0, nearest = 0;
+  for (size_t n : sizes) {
+    end += n;
+    if (std::llabs(static_cast<long long>(end) - 30001) <
+        std::llabs(static_cast<long long>(nearest) - 30001))
+      nearest = end;
+  }
+  EXPECT_LE(std::llabs(static_cast<long long>(nearest) - 30001), 16) << nearest;
+  EXPECT_LE(sizes.size(), 3u);
+
+  // And the blocks written so decode.
+  std::vector<uint8_t> expected;
+  for (const auto& t : tokens) expected.push_back(static_cast<uint8_t>(t.code));
+  std::vector<uint8_t> packed;
+  lha::BitWriter w(packed);
+  lha::WriteBlocks(tokens, w);
+  w.Flush();
+  lha::Status s;
+  EXPECT_TRUE(Decode(packed, expected, &s) == expected);
+  EXPECT_EQ(s, lha::Status::Ok);
 }
 
 TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
