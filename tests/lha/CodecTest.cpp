@@ -105,6 +105,18 @@ std::vector<uint8_t> Decode(const std::vector<uint8_t>& packed, const std::vecto
   return out;
 }
 
+// The tokens written as blocks decode to `expected`, with no complaint.
+void ExpectBlocksDecode(const std::vector<lha::Token>& tokens,
+                        const std::vector<uint8_t>& expected) {
+  std::vector<uint8_t> packed;
+  lha::BitWriter w(packed);
+  lha::WriteBlocks(tokens, w);
+  w.Flush();
+  lha::Status s;
+  EXPECT_TRUE(Decode(packed, expected, &s) == expected);
+  EXPECT_EQ(s, lha::Status::Ok);
+}
+
 std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -244,13 +256,7 @@ TEST(Lh5, BlocksWithoutMatchesDecode) {
       tokens.push_back(lha::Token::Literal(static_cast<uint8_t>('a' + k)));
       expected.push_back(static_cast<uint8_t>('a' + k));
     }
-  std::vector<uint8_t> packed;
-  lha::BitWriter w(packed);
-  lha::WriteBlocks(tokens, w);
-  w.Flush();
-  lha::Status s;
-  EXPECT_TRUE(Decode(packed, expected, &s) == expected);
-  EXPECT_EQ(s, lha::Status::Ok);
+  ExpectBlocksDecode(tokens, expected);
 
   // Earlier builds named a symbol beyond the position table there: such archives stay
   // readable, and only a match that would need the position fails.
@@ -265,6 +271,7 @@ TEST(Lh5, BlocksWithoutMatchesDecode) {
     return out;
   };
   std::vector<uint8_t> aaa = {'A', 'A', 'A'};
+  lha::Status s;
   EXPECT_TRUE(Decode(block('A'), aaa, &s) == aaa);
   EXPECT_EQ(s, lha::Status::Ok);
   Decode(block(256), std::vector<uint8_t>(9, 'A'), &s);
@@ -325,13 +332,7 @@ TEST(Lh5, ABlockEndsNearASharpChangeOfStatistics) {
   // And the blocks written so decode.
   std::vector<uint8_t> expected;
   for (const auto& t : tokens) expected.push_back(static_cast<uint8_t>(t.code));
-  std::vector<uint8_t> packed;
-  lha::BitWriter w(packed);
-  lha::WriteBlocks(tokens, w);
-  w.Flush();
-  lha::Status s;
-  EXPECT_TRUE(Decode(packed, expected, &s) == expected);
-  EXPECT_EQ(s, lha::Status::Ok);
+  ExpectBlocksDecode(tokens, expected);
 }
 
 TEST(Lh5, EncoderBeatsAGreedyParseOnText) {
