@@ -12,7 +12,7 @@
 namespace lha {
 namespace {
 
-constexpr size_t kPricingTail = 8192;  // tokens of one segment that price the next
+constexpr size_t kPricingTail = 16384;  // tokens of one segment that price the next
 
 // Tokens for data[begin, end), a stripe of the batch, into `out` (room for one a byte);
 // returns their number. The window before the stripe is in `data`.

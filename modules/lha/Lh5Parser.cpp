@@ -207,43 +207,47 @@ std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, con
   return tokens;
 }
 
+// Each stretch priced by the statistics of the block it falls into in `tokens`.
+std::vector<ModelSpan> BlockSpans(const std::vector<Token>& tokens) {
+  std::vector<ModelSpan> spans;
+  size_t first = 0, position = 0;
+  for (size_t count : ChooseBlockSizes(tokens)) {
+    for (size_t k = first; k < first + count; ++k)
+      position += tokens[k].isMatch() ? static_cast<size_t>(tokens[k].length()) : 1;
+    spans.push_back(
+        {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
+    first += count;
+  }
+  return spans;
+}
+
 }  // namespace
 
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options, ParseScratch& scratch,
                                 const Token* before, size_t beforeCount) {
   if (begin >= end) return {};
+  size_t n = end - begin;
   const MatchTable& table = scratch.table;
   FindAllMatches(finder, begin, end, options, scratch.table);
-  std::vector<Token> tokens;
+  // A cheap path: it prices the first round where no text before can, and tells the last
+  // round where to weigh when that is the first.
+  std::vector<Token> tokens = GreedyPath(data, begin, end, table);
   std::vector<ModelSpan> spans;
-  int round = 0;
   int rounds = std::max(options.rounds, 1);
-  auto guess = [&] { return round + 1 < rounds; };
   if (beforeCount >= kPricingTokens) {
-    // The text just before is the better guess: it was parsed with care.
-    spans.push_back({end - begin, CostModel::FromTokens(before, before + beforeCount)});
-    tokens = CheapestPath(data, begin, end, table, spans, guess(), nullptr, scratch.path);
-    ++round;
+    // The text just before was parsed with care: its prices stand for a round.
+    spans.push_back({n, CostModel::FromTokens(before, before + beforeCount)});
+    rounds = std::max(rounds - 1, 1);
   } else {
-    tokens = GreedyPath(data, begin, end, table);
+    spans = BlockSpans(tokens);
   }
-  for (; round < rounds; ++round) {
-    // Each stretch is priced by the statistics of the block it fell into in the parse
-    // before (the greedy one at first).
-    spans.clear();
-    size_t first = 0, position = 0;
-    for (size_t count : ChooseBlockSizes(tokens)) {
-      for (size_t k = first; k < first + count; ++k)
-        position += tokens[k].isMatch() ? static_cast<size_t>(tokens[k].length()) : 1;
-      spans.push_back(
-          {position, CostModel::FromTokens(tokens.data() + first, tokens.data() + first + count)});
-      first += count;
-    }
-    bool planned = round > 0 && round + 1 == rounds;
-    if (planned) WeighPlan(tokens, end - begin, scratch.plan);
-    tokens = CheapestPath(data, begin, end, table, spans, guess(),
-                          planned ? scratch.plan.data() : nullptr, scratch.path);
+  for (int round = 0; round < rounds; ++round) {
+    if (round > 0) spans = BlockSpans(tokens);
+    bool last = round + 1 == rounds;
+    if (last) WeighPlan(tokens, n, scratch.plan);
+    tokens = CheapestPath(data, begin, end, table, spans, !last,
+                          last ? scratch.plan.data() : nullptr, scratch.path);
   }
   return tokens;
 }

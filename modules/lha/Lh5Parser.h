@@ -1,9 +1,10 @@
 // Chooses the -lh5- tokens for one segment of the input: the matches the tree finds are
 // weighed by the bits they would cost, and the cheapest path through the segment wins. Each
-// round prices a stretch by the statistics of the block it fell into in the parse before
-// (the first by the text just before, or by a greedy parse). The rounds before the last
-// weigh only each position's longest match; the last weighs every match near the path the
-// round before took.
+// round prices a stretch by the statistics of the block it fell into in the parse before;
+// the text just before, where there is enough of it, stands for the first round, else a
+// greedy parse prices it. The rounds before the last weigh only each position's longest
+// match; the last weighs every match near the path the round before (or the greedy parse)
+// took.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,7 @@ namespace lha {
 struct ParseOptions {
   int maxDepth = 24;     // tree nodes visited per position
   int niceLength = 128;  // a match this long is taken without weighing the others
-  int rounds = 2;
+  int rounds = 2;        // of weighing; where the text before prices the first, one fewer
 };
 
 // Every position's matches, found once and priced in each round.
@@ -41,7 +42,7 @@ struct ParseScratch {
 // Tokens for data[begin, end) through a finder over `data` that holds the positions before
 // `begin` (a window of them, where there are so many); it is left holding those before
 // `end`. Matches may reach back before `begin` but not past `end`. The tokens of the text
-// just before, where given, price the first round.
+// just before, where given, price the first round and take its place.
 std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t begin, size_t end,
                                 const ParseOptions& options, ParseScratch& scratch,
                                 const Token* before = nullptr, size_t beforeCount = 0);
