@@ -293,14 +293,13 @@ class Blocks {
     size_t start = 0;
     Histogram counts;
     uint64_t bits = 0;
-    bool split = false;  // made by the last Split
   };
 
   // Those of the greedy merge.
   Blocks(const std::vector<Token>& tokens, size_t runTokens) : m_tokens(tokens) {
     size_t at = 0;
     MergeRuns(tokens, runTokens, [&](const Histogram& counts, uint64_t bits) {
-      m_blocks.push_back({at, counts, bits, false});
+      m_blocks.push_back({at, counts, bits});
       at += counts.tokens;
     });
   }
@@ -318,15 +317,12 @@ class Blocks {
 
   const std::vector<Block>& All() const { return m_blocks; }
 
-  // The shape of the blocks written: blocks split where that pays, all ends moved, then
-  // the new blocks split again while that pays, their ends moved.
+  // The shape of the blocks written: blocks split where that pays, then all ends moved.
+  // Splitting the new blocks again, and moving ends by finer steps, would save a few more
+  // bytes for more time than they are worth.
   void Reshape() {
-    bool split = Split(1024, false);
-    MoveEnds(1024, 16, false);
-    while (split) {
-      split = Split(1024, true);
-      if (split) MoveEnds(1024, 16, true);
-    }
+    Split(1024);
+    MoveEnds(1024, 64);
   }
 
   std::vector<size_t> Sizes() const {
@@ -338,11 +334,10 @@ class Blocks {
   // Each block end in turn: the two blocks it parts become one where that costs no more,
   // else it moves by `first` tokens, then by half as many and so on down to `last`, in
   // whichever direction saves bits, for as long as it does.
-  void MoveEnds(size_t first, size_t last, bool onlySplit) {
+  void MoveEnds(size_t first, size_t last) {
     for (size_t i = 1; i < m_blocks.size(); ++i) {
       Block& a = m_blocks[i - 1];
       Block& b = m_blocks[i];
-      if (onlySplit && !a.split && !b.split) continue;
       if (a.counts.tokens + b.counts.tokens <= kMaxBlockTokens) {
         Histogram both = a.counts;
         both.Add(b.counts);
@@ -350,7 +345,6 @@ class Blocks {
         if (bits <= a.bits + b.bits) {
           a.counts = both;
           a.bits = bits;
-          a.split = a.split || b.split;
           m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(i));
           --i;
           continue;
@@ -361,20 +355,12 @@ class Blocks {
     }
   }
 
-  // Each block (each made by the last Split, when `onlySplit`) in two, at the best of every
-  // `grid` tokens (none nearer an end than `grid / 2`), where the two cost fewer bits than
-  // the one; whether any was.
-  bool Split(size_t grid, bool onlySplit) {
+  // Each block in two, at the best of every `grid` tokens (none nearer an end than
+  // `grid / 2`), where the two cost fewer bits than the one.
+  void Split(size_t grid) {
     std::vector<Block> blocks;
     blocks.reserve(2 * m_blocks.size());
-    bool any = false;
     for (Block& whole : m_blocks) {
-      bool candidate = !onlySplit || whole.split;
-      whole.split = false;
-      if (!candidate) {
-        blocks.push_back(whole);
-        continue;
-      }
       size_t begin = whole.start, end = begin + whole.counts.tokens;
       Histogram head;
       uint64_t best = whole.bits, headBits = 0, tailBits = 0;
@@ -399,16 +385,12 @@ class Blocks {
       second.start = bestAt;
       for (size_t k = bestAt; k < end; ++k) second.counts.Add(m_tokens[k]);
       second.bits = tailBits;
-      second.split = true;
       whole.counts.Remove(second.counts);
       whole.bits = headBits;
-      whole.split = true;
       blocks.push_back(whole);
       blocks.push_back(second);
-      any = true;
     }
     m_blocks = std::move(blocks);
-    return any;
   }
 
  private:

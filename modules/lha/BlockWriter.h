@@ -17,7 +17,7 @@ namespace lha {
 // from the start of the one before.
 std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens = 2048);
 // `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as WriteBlocks
-// shapes its blocks: split in two, merged, ends moved by as little as 16 tokens where that
+// shapes its blocks: split in two, merged, ends moved by as little as 64 tokens where that
 // pays. No block holds more than 0xFFFF tokens.
 std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
                                      const std::vector<size_t>& sizes);

@@ -326,7 +326,7 @@ TEST(Lh5, ABlockEndsNearASharpChangeOfStatistics) {
         std::llabs(static_cast<long long>(nearest) - 30001))
       nearest = end;
   }
-  EXPECT_LE(std::llabs(static_cast<long long>(nearest) - 30001), 16) << nearest;
+  EXPECT_LE(std::llabs(static_cast<long long>(nearest) - 30001), 64) << nearest;
   EXPECT_LE(sizes.size(), 3u);
 
   // And the blocks written so decode.
