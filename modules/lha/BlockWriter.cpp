@@ -32,11 +32,6 @@ struct Histogram {
     for (int i = 0; i < kPositionSymbols; ++i) position[i] += h.position[i];
     tokens += h.tokens;
   }
-  void Difference(const Histogram& all, const Histogram& part) {
-    for (int i = 0; i < kCodeSymbols; ++i) code[i] = all.code[i] - part.code[i];
-    for (int i = 0; i < kPositionSymbols; ++i) position[i] = all.position[i] - part.position[i];
-    tokens = all.tokens - part.tokens;
-  }
   void Remove(const Histogram& h) {
     for (int i = 0; i < kCodeSymbols; ++i) code[i] -= h.code[i];
     for (int i = 0; i < kPositionSymbols; ++i) position[i] -= h.position[i];
@@ -367,8 +362,8 @@ class Blocks {
       size_t at = begin, bestAt = 0;
       for (size_t cut = begin + grid / 2; cut + grid / 2 <= end; cut += grid) {
         for (; at < cut; ++at) head.Add(m_tokens[at]);
-        Histogram tail;
-        tail.Difference(whole.counts, head);
+        Histogram tail = whole.counts;
+        tail.Remove(head);
         uint64_t h = BlockBits(head), t = BlockBits(tail);
         if (h + t < best) {
           best = h + t;

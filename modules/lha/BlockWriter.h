@@ -1,7 +1,7 @@
 // Writes -lh5- tokens as blocks, each with its own codes. Block ends are chosen where a new
 // set of codes pays for its tables: neighbouring runs of tokens are merged while one code
 // for both costs fewer bits than two; the blocks written are then split where two codes
-// pay, and their ends moved, in steps down to 16 tokens, while the blocks beside an end
+// pay, and their ends moved, in steps down to 64 tokens, while the blocks beside an end
 // cost fewer bits. Every choice weighs the exact bits the block would be written in.
 #pragma once
 

@@ -23,9 +23,9 @@ constexpr size_t kNearBoundary = 2;
 constexpr size_t kOffPath = 12;
 enum Weigh : uint8_t {
   kWeighAll,
-  kWeighFull,
-  kWeighLiteral
-};  // kWeighFull: the longest match only
+  kWeighFull,  // the longest match only, at its full length
+  kWeighLiteral,
+};
 
 // What each literal, match length and distance is expected to cost.
 struct CostModel {
@@ -65,21 +65,21 @@ void FindAllMatches(MatchFinder& finder, size_t begin, size_t end, const ParseOp
   size_t n = end - begin;
   t.first.assign(n + 1, 0);
   t.forced.assign(n, 0);
-  if (t.room < n + n / 2 + MatchFinder::kMaxFound) {
-    t.room = n + n / 2 + MatchFinder::kMaxFound;
-    t.matches = std::make_unique_for_overwrite<Match[]>(t.room);
-  }
   size_t used = 0;
+  // Room for the matches so far and the most one position can add; kept from call to call.
+  auto makeRoom = [&t, &used](size_t room) {
+    if (t.room >= room) return;
+    auto more = std::make_unique_for_overwrite<Match[]>(room);
+    std::copy(t.matches.get(), t.matches.get() + used, more.get());
+    t.matches = std::move(more);
+    t.room = room;
+  };
+  makeRoom(n + n / 2 + MatchFinder::kMaxFound);
   size_t i = begin;
   while (i < end) {
     size_t k = i - begin;
     t.first[k] = static_cast<uint32_t>(used);
-    if (t.room < used + MatchFinder::kMaxFound) {
-      auto more = std::make_unique_for_overwrite<Match[]>(2 * t.room);
-      std::copy(t.matches.get(), t.matches.get() + used, more.get());
-      t.matches = std::move(more);
-      t.room *= 2;
-    }
+    if (t.room < used + MatchFinder::kMaxFound) makeRoom(2 * t.room);
     int maxLength = static_cast<int>(std::min<size_t>(kMaxMatch, end - i));
     int found = finder.FindAndInsert(i, maxLength, t.matches.get() + used);
     used += static_cast<size_t>(found);
