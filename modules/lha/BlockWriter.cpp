@@ -254,7 +254,7 @@ void WriteBlock(const Token* t, size_t count, const Histogram& h, BitWriter& out
 // The greedy merge of runs of `runTokens` tokens: `done(counts, bits)` for each block in
 // turn.
 template <typename F>
-void MergeRuns(const std::vector<Token>& tokens, size_t runTokens, F&& done) {
+void MergeRuns(std::span<const Token> tokens, size_t runTokens, F&& done) {
   Histogram current;
   uint64_t currentBits = 0;
   for (size_t at = 0; at < tokens.size();) {
@@ -291,14 +291,14 @@ class Blocks {
   };
 
   // Those of the greedy merge.
-  Blocks(const std::vector<Token>& tokens, size_t runTokens) : m_tokens(tokens) {
+  Blocks(std::span<const Token> tokens, size_t runTokens) : m_tokens(tokens) {
     size_t at = 0;
     MergeRuns(tokens, runTokens, [&](const Histogram& counts, uint64_t bits) {
       m_blocks.push_back({at, counts, bits});
       at += counts.tokens;
     });
   }
-  Blocks(const std::vector<Token>& tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
+  Blocks(std::span<const Token> tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
     size_t at = 0;
     for (size_t n : sizes) {
       Block b;
@@ -418,27 +418,27 @@ class Blocks {
     return moved;
   }
 
-  const std::vector<Token>& m_tokens;
+  std::span<const Token> m_tokens;
   std::vector<Block> m_blocks;
 };
 
 }  // namespace
 
-std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens) {
+std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTokens) {
   std::vector<size_t> sizes;
   MergeRuns(tokens, runTokens,
             [&](const Histogram& counts, uint64_t) { sizes.push_back(counts.tokens); });
   return sizes;
 }
 
-std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
                                      const std::vector<size_t>& sizes) {
   Blocks blocks(tokens, sizes);
   blocks.Reshape();
   return blocks.Sizes();
 }
 
-void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out) {
+void WriteBlocks(std::span<const Token> tokens, BitWriter& out) {
   // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
   Blocks blocks(tokens, size_t{2048});

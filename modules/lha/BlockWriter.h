@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "modules/lha/BitWriter.h"
@@ -15,12 +16,12 @@ namespace lha {
 
 // The number of tokens of each block, in order; blocks end at multiples of `runTokens`
 // from the start of the one before.
-std::vector<size_t> ChooseBlockSizes(const std::vector<Token>& tokens, size_t runTokens = 2048);
+std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTokens = 2048);
 // `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as WriteBlocks
 // shapes its blocks: split in two, merged, ends moved by as little as 64 tokens where that
 // pays. No block holds more than 0xFFFF tokens.
-std::vector<size_t> RefineBlockSizes(const std::vector<Token>& tokens,
+std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
                                      const std::vector<size_t>& sizes);
-void WriteBlocks(const std::vector<Token>& tokens, BitWriter& out);
+void WriteBlocks(std::span<const Token> tokens, BitWriter& out);
 
 }  // namespace lha

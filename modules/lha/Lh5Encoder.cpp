@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "modules/lha/BitWriter.h"
@@ -50,14 +51,15 @@ bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
   out.reserve(std::min(size, batch) / 2);
   size_t written = 0;
   BitWriter writer(out);
-  // Each stripe's tokens in its own stretch, then closed up: no more than one a byte.
+  // Each stripe's tokens in its own stretch, then closed up: no more than one a byte. The
+  // stretch only grows, so it is cleared once, not for every batch.
   std::vector<Token> tokens;
   std::vector<size_t> parsed(stripes);
   for (size_t done = 0; done < size;) {
     size_t n = std::min(batch, size - done);
     if (!read(buffer.data() + history, n)) return false;
     size_t count = (n + stripe - 1) / stripe;
-    tokens.resize(n);
+    if (tokens.size() < n) tokens.resize(n);
     std::atomic<size_t> next{0};
     auto work = [&]() {
       ParseScratch scratch;
@@ -77,8 +79,7 @@ bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
       std::memmove(tokens.data() + total, tokens.data() + k * stripe, parsed[k] * sizeof(Token));
       total += parsed[k];
     }
-    tokens.resize(total);
-    WriteBlocks(tokens, writer);
+    WriteBlocks(std::span<const Token>(tokens.data(), total), writer);
     done += n;
     if (!write(out.data(), out.size())) return false;
     written += out.size();

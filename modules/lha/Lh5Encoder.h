@@ -17,8 +17,8 @@ namespace lha {
 struct EncodeOptions {
   ParseOptions parse;
   size_t segmentSize = size_t{64} << 10;  // parsed with one set of prices
-  size_t stripeSegments = 4;              // parsed in turn by one thread
-  size_t batchStripes = 16;               // read and written together
+  size_t stripeSegments = 16;             // parsed in turn by one thread
+  size_t batchStripes = 8;                // read and written together
   unsigned threads = 0;                   // 0: one per processor the process may use
   // Stop once the output reaches this size (the caller stores the data instead); 0: never.
   size_t giveUpAt = 0;

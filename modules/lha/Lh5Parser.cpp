@@ -63,7 +63,7 @@ struct CostModel {
 void FindAllMatches(MatchFinder& finder, size_t begin, size_t end, const ParseOptions& options,
                     MatchTable& t) {
   size_t n = end - begin;
-  t.first.assign(n + 1, 0);
+  t.first.resize(n + 1);  // every entry is written below
   t.forced.assign(n, 0);
   size_t used = 0;
   // Room for the matches so far and the most one position can add; kept from call to call.

@@ -41,7 +41,7 @@ uint32_t MatchFinder::Hash(size_t pos) const {
 // ordered before it (hung on its smaller side) and after it (its larger side). What is
 // known to match on each side bounds the comparisons below it.
 template <bool kCollect>
-int MatchFinder::Walk(size_t pos, int limit, Match* out) {
+__attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limit, Match* out) {
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
   m_root[h] = static_cast<uint32_t>(pos);
