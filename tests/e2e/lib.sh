@@ -4,6 +4,8 @@
 #                           resize the window); exports DISPLAY
 #   start_program BIN       the program on SDL2 with the script $OUT/script.txt; APP is its pid
 #   poll CONDITION TENTHS   waits until the shell condition holds
+#   find_window NAME        the id of the first window whose name matches NAME (a regex),
+#                           waiting up to 20 s; empty when none comes
 #   has TEXT                the newest dump ($OUT/dump.new, copied to $OUT/dump.txt) holds TEXT
 #   fail MESSAGE            prints the message, the dump and stderr, and exits 1
 
@@ -36,6 +38,18 @@ poll() {
   for _ in $(seq "$2"); do
     eval "$1" && return 0
     sleep 0.1
+  done
+  return 1
+}
+
+# xdotool gives up at once with BadWindow when a window goes away while it walks the tree
+# (a starting program makes and drops some), so a failed search is only tried again.
+find_window() {
+  for _ in $(seq 40); do
+    local id
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.5
   done
   return 1
 }

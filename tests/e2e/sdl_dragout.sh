@@ -54,7 +54,7 @@ start_xvfb
 # Right of the host window (480 x 320 times the scale, at the origin) even at scale 2.
 "$TARGET" "$OUT/received.txt" 970 100 50 200 $MODE 2>"$OUT/target.txt" &
 DND=$!
-timeout 20 xdotool search --sync --name '^xdnd-target$' >/dev/null || fail "no target window"
+find_window '^xdnd-target$' >/dev/null || fail "no target window"
 
 {
   for _ in $(seq 240); do
@@ -67,7 +67,7 @@ SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=
   2>"$OUT/stderr.txt" &
 APP=$!
 
-WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
+WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
 poll 'has "READY"' 100 || fail "no dump of the drag source"
 xdotool windowfocus --sync "$WID"

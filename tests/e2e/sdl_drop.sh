@@ -30,7 +30,7 @@ start_xvfb
 } >"$OUT/script.txt"
 start_program "$BIN"
 
-WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
+WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
 poll 'has "NO DROP YET"' 100 || fail "no dump of the target window"
 

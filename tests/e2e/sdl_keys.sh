@@ -28,7 +28,7 @@ start_xvfb
 } >"$OUT/script.txt"
 start_program "$BIN"
 
-WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
+WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
 xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
 poll 'has "caption=\"$TITLE\""' 100 || fail "no dump with the frame"

@@ -42,7 +42,7 @@ SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy NUVW_SCALE=
   NUVW_WINDIR="$OUT/windows" "$BIN" --script "$OUT/script.txt" C: 2>"$OUT/stderr.txt" &
 APP=$!
 
-WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
+WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
 poll 'has "NUV for Windows TREE1"' 100 || fail "no dump of the program"
 sleep 0.5
@@ -52,7 +52,7 @@ import -window "$WID" "$OUT/tree-screen.png" || fail "no picture of the tree scr
 if [ "$SCALE" = 1 ]; then
   "$TARGET" "$OUT/received.txt" 900 100 100 300 2>"$OUT/target.txt" &
   DND=$!
-  timeout 20 xdotool search --sync --name '^xdnd-target$' >/dev/null || fail "no target window"
+  find_window '^xdnd-target$' >/dev/null || fail "no target window"
   xdotool mousemove --window "$WID" 30 105 mousedown 1
   for x in 100 300 500 700 850 920 940; do
     xdotool mousemove $x 200

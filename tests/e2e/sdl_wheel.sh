@@ -26,7 +26,7 @@ start_xvfb
 } >"$OUT/script.txt"
 cd "$OUT/c" && start_program "$BIN"
 
-WID=$(timeout 20 xdotool search --sync --name "^$TITLE\$" | head -1)
+WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
 poll 'has "text [0-9]* [0-9]* \"D15\""' 100 || fail "no outline tree in the dump"
 
