@@ -106,9 +106,12 @@ struct ModelSpan {
   CostModel model;
 };
 
+// A round before the last (`plan` null) only gathers statistics: the longest match, at its
+// shortest and its full length, is enough. The last weighs where `plan` says.
+template <bool kLast>
 std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t,
-                                const std::vector<ModelSpan>& spans, bool guess,
-                                const uint8_t* plan, std::vector<uint64_t>& node) {
+                                const std::vector<ModelSpan>& spans, const uint8_t* plan,
+                                std::vector<uint64_t>& node) {
   size_t n = end - begin;
   // One word per position: the price in the high half, the step that reached it in the
   // low half, so that keeping the cheaper of two is a branch-free minimum.
@@ -140,15 +143,14 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
         continue;
       }
       relax(i + 1, base + model.literal[bytes[i]], 1, 0);
-      Weigh weigh = plan ? static_cast<Weigh>(plan[i]) : kWeighAll;
-      if (weigh == kWeighLiteral) continue;
-      int shortest = weigh == kWeighAll ? kShortLength : 0;
-      if (weigh == kWeighFull && m < mEnd) m = mEnd - 1;
-      if (guess && m < mEnd) {
-        // A round before the last only gathers statistics: the longest match, at its
-        // shortest and its full length, is enough.
+      int shortest = kMinMatch;
+      if (kLast) {
+        auto weigh = static_cast<Weigh>(plan[i]);
+        if (weigh == kWeighLiteral) continue;
+        shortest = weigh == kWeighAll ? kShortLength : 0;
+        if (weigh == kWeighFull && m < mEnd) m = mEnd - 1;
+      } else if (m < mEnd) {
         m = mEnd - 1;
-        shortest = kMinMatch;
       }
       int previous = kMinMatch - 1;
       for (; m < mEnd; ++m) {
@@ -246,8 +248,9 @@ std::vector<Token> ParseSegment(MatchFinder& finder, const uint8_t* data, size_t
     if (round > 0) spans = BlockSpans(tokens);
     bool last = round + 1 == rounds;
     if (last) WeighPlan(tokens, n, scratch.plan);
-    tokens = CheapestPath(data, begin, end, table, spans, !last,
-                          last ? scratch.plan.data() : nullptr, scratch.path);
+    tokens =
+        last ? CheapestPath<true>(data, begin, end, table, spans, scratch.plan.data(), scratch.path)
+             : CheapestPath<false>(data, begin, end, table, spans, nullptr, scratch.path);
   }
   return tokens;
 }

@@ -10,9 +10,23 @@ namespace lha {
 namespace {
 constexpr size_t kSlots = kLh5Window;  // a slot is reused a full window later
 
+// The length of the common start of `a` and `b` from `from` (they agree before it) up to
+// `limit`. With `kRoomy`, eight bytes past `limit` may be read: the loop then needs no
+// count of its steps worked out first.
+template <bool kRoomy>
 inline __attribute__((always_inline)) int CommonLength(const uint8_t* a, const uint8_t* b, int from,
                                                        int limit) {
   int n = from;
+  if (kRoomy) {
+    for (;;) {
+      uint64_t x, y;
+      std::memcpy(&x, a + n, 8);
+      std::memcpy(&y, b + n, 8);
+      if (x != y) return std::min(n + (__builtin_ctzll(x ^ y) >> 3), limit);
+      n += 8;
+      if (n >= limit) return limit;
+    }
+  }
   while (n + 8 <= limit) {
     uint64_t x, y;
     std::memcpy(&x, a + n, 8);
@@ -40,7 +54,7 @@ uint32_t MatchFinder::Hash(size_t pos) const {
 // The new position becomes the root; the old tree is split on the way down into the nodes
 // ordered before it (hung on its smaller side) and after it (its larger side). What is
 // known to match on each side bounds the comparisons below it.
-template <bool kCollect>
+template <bool kCollect, bool kRoomy>
 __attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limit, Match* out) {
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
@@ -62,7 +76,7 @@ __attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limi
     if (distance >= kSlots) break;
     uint32_t* node = children + 2 * (cand % kSlots);
     const uint8_t* c = data + cand;
-    int len = CommonLength(c, cur, std::min(smallerLength, largerLength), limit);
+    int len = CommonLength<kRoomy>(c, cur, std::min(smallerLength, largerLength), limit);
     if (kCollect && len > best) {
       // A distance costs by its bit count alone, so a longer match of the same count makes
       // the shorter one worthless. Distances rise along the walk, and so do their codes.
@@ -94,7 +108,10 @@ __attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limi
 
 void MatchFinder::Insert(size_t pos) {
   if (pos + kMinMatch > m_size) return;
-  Walk<false>(pos, static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos)), nullptr);
+  if (pos + kMaxMatch + 8 <= m_size)
+    Walk<false, true>(pos, kMaxMatch, nullptr);
+  else
+    Walk<false, false>(pos, static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos)), nullptr);
 }
 
 int MatchFinder::FindAndInsert(size_t pos, int maxLength, Match* out) {
@@ -102,7 +119,8 @@ int MatchFinder::FindAndInsert(size_t pos, int maxLength, Match* out) {
   // The tree always compares as far as the data goes, so that its order stays the same
   // for every position; matches are cut to what the caller may use afterwards.
   int limit = static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos));
-  int found = Walk<true>(pos, limit, out);
+  int found = pos + kMaxMatch + 8 <= m_size ? Walk<true, true>(pos, limit, out)
+                                            : Walk<true, false>(pos, limit, out);
   if (maxLength >= limit) return found;
   for (int i = 0; i < found; ++i) {
     if (out[i].length >= maxLength) {

@@ -35,7 +35,7 @@ class MatchFinder {
   static constexpr int kHashBits = 13;
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   uint32_t Hash(size_t pos) const;
-  template <bool kCollect>
+  template <bool kCollect, bool kRoomy>
   int Walk(size_t pos, int limit, Match* out);
 
   const uint8_t* m_data;
