@@ -438,13 +438,26 @@ std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
   return blocks.Sizes();
 }
 
-void WriteBlocks(std::span<const Token> tokens, BitWriter& out) {
+std::vector<size_t> ShapeBlocks(std::span<const Token> tokens) {
   // The blocks written are shaped further than those that price the parse: worth its
   // time once, not in every round.
   Blocks blocks(tokens, size_t{2048});
   blocks.Reshape();
-  for (const auto& b : blocks.All())
-    WriteBlock(tokens.data() + b.start, b.counts.tokens, b.counts, out);
+  return blocks.Sizes();
+}
+
+void WriteBlocks(std::span<const Token> tokens, const std::vector<size_t>& sizes, BitWriter& out) {
+  size_t at = 0;
+  for (size_t n : sizes) {
+    Histogram h;
+    for (size_t i = at; i < at + n; ++i) h.Add(tokens[i]);
+    WriteBlock(tokens.data() + at, n, h, out);
+    at += n;
+  }
+}
+
+void WriteBlocks(std::span<const Token> tokens, BitWriter& out) {
+  WriteBlocks(tokens, ShapeBlocks(tokens), out);
 }
 
 }  // namespace lha

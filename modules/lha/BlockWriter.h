@@ -22,6 +22,12 @@ std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTo
 // pays. No block holds more than 0xFFFF tokens.
 std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
                                      const std::vector<size_t>& sizes);
+// The blocks the tokens are written in: merged from runs of 2,048 tokens, then reshaped
+// as RefineBlockSizes does.
+std::vector<size_t> ShapeBlocks(std::span<const Token> tokens);
+// Writes the tokens as blocks of `sizes` tokens each.
+void WriteBlocks(std::span<const Token> tokens, const std::vector<size_t>& sizes, BitWriter& out);
+// Writes the tokens as the blocks ShapeBlocks chooses.
 void WriteBlocks(std::span<const Token> tokens, BitWriter& out);
 
 }  // namespace lha

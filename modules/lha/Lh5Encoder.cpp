@@ -51,10 +51,11 @@ bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
   out.reserve(std::min(size, batch) / 2);
   size_t written = 0;
   BitWriter writer(out);
-  // Each stripe's tokens in its own stretch, then closed up: no more than one a byte. The
-  // stretch only grows, so it is cleared once, not for every batch.
+  // Each stripe's tokens in its own stretch (no more than one a byte), and the blocks they
+  // are written in. The stretch only grows, so it is cleared once, not for every batch.
   std::vector<Token> tokens;
   std::vector<size_t> parsed(stripes);
+  std::vector<std::vector<size_t>> blocks(stripes);
   for (size_t done = 0; done < size;) {
     size_t n = std::min(batch, size - done);
     if (!read(buffer.data() + history, n)) return false;
@@ -67,19 +68,16 @@ bool EncodeLh5(size_t size, const ReadInput& read, const WriteOutput& write,
         size_t begin = history + k * stripe;
         parsed[k] = ParseStripe(buffer.data(), begin, std::min(history + n, begin + stripe),
                                 segment, options.parse, scratch, tokens.data() + k * stripe);
+        // A stripe's blocks end with it, so that they are shaped in parallel too.
+        blocks[k] = ShapeBlocks(std::span<const Token>(tokens.data() + k * stripe, parsed[k]));
       }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::min<size_t>(threads, count); ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
-    // Blocks may run across stripes: the batch's tokens are weighed as one stream.
-    size_t total = 0;
-    for (size_t k = 0; k < count; ++k) {
-      std::memmove(tokens.data() + total, tokens.data() + k * stripe, parsed[k] * sizeof(Token));
-      total += parsed[k];
-    }
-    WriteBlocks(std::span<const Token>(tokens.data(), total), writer);
+    for (size_t k = 0; k < count; ++k)
+      WriteBlocks(std::span<const Token>(tokens.data() + k * stripe, parsed[k]), blocks[k], writer);
     done += n;
     if (!write(out.data(), out.size())) return false;
     written += out.size();

@@ -1,8 +1,9 @@
 // The -lh5- encoder. The input is read a batch at a time; a batch is cut into stripes that
 // are parsed in parallel, each stripe's segments in turn through one match finder (a
-// stripe's matches may reach into the one before), and the batch's tokens are written as
-// blocks together. Stripes and batches have fixed sizes, so the output is the same for any
-// number of threads, and the memory held is bounded whatever the input's size.
+// stripe's matches may reach into the one before), and each stripe's tokens shaped into
+// blocks of their own, which are written in order. Stripes and batches have fixed sizes, so
+// the output is the same for any number of threads, and the memory held is bounded
+// whatever the input's size.
 #pragma once
 
 #include <cstddef>
