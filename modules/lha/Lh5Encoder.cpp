@@ -13,7 +13,7 @@
 namespace lha {
 namespace {
 
-constexpr size_t kPricingTail = 16384;  // tokens of one segment that price the next
+constexpr size_t kPricingTail = 32768;  // tokens before a segment that price it
 
 // Tokens for data[begin, end), a stripe of the batch, into `out` (room for one a byte);
 // returns their number. The window before the stripe is in `data`.
