@@ -166,16 +166,16 @@ std::vector<Token> CheapestPath(const uint8_t* data, size_t begin, size_t end, c
       }
     }
   }
-  std::vector<Token> tokens;
+  // Back from the end: once to count the steps, once to write them in order.
+  size_t count = 0;
+  for (size_t pos = n; pos > 0; pos -= node[pos] >> 16 & 0xFFFF) ++count;
+  std::vector<Token> tokens(count);
   for (size_t pos = n; pos > 0;) {
     int l = static_cast<int>(node[pos] >> 16 & 0xFFFF);
-    if (l == 1)
-      tokens.push_back(Token::Literal(data[begin + pos - 1]));
-    else
-      tokens.push_back(Token::Match(l, static_cast<int>(node[pos] & 0xFFFF)));
+    tokens[--count] = l == 1 ? Token::Literal(data[begin + pos - 1])
+                             : Token::Match(l, static_cast<int>(node[pos] & 0xFFFF));
     pos -= static_cast<size_t>(l);
   }
-  std::reverse(tokens.begin(), tokens.end());
   return tokens;
 }
 
@@ -196,6 +196,7 @@ void WeighPlan(const std::vector<Token>& tokens, size_t n, std::vector<uint8_t>&
 std::vector<Token> GreedyPath(const uint8_t* data, size_t begin, size_t end, const MatchTable& t) {
   std::vector<Token> tokens;
   size_t n = end - begin;
+  tokens.reserve(n / 2);
   for (size_t i = 0; i < n;) {
     if (t.first[i + 1] > t.first[i]) {
       const Match& m = t.matches[t.first[i + 1] - 1];
