@@ -17,13 +17,13 @@ namespace lha {
 // The number of tokens of each block, in order; blocks end at multiples of `runTokens`
 // from the start of the one before.
 std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTokens = 2048);
-// `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as WriteBlocks
-// shapes its blocks: split in two, merged, ends moved by as little as 64 tokens where that
-// pays. No block holds more than 0xFFFF tokens.
+// `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as ShapeBlocks
+// shapes the blocks written: split in two, merged, ends moved by as little as 64 tokens
+// where that pays. No block holds more than 0xFFFF tokens.
 std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
                                      const std::vector<size_t>& sizes);
-// The blocks the tokens are written in: merged from runs of 2,048 tokens, then reshaped
-// as RefineBlockSizes does.
+// The blocks the tokens are written in: runs of 2,048 tokens merged where that pays, then
+// each split, merged and its ends moved.
 std::vector<size_t> ShapeBlocks(std::span<const Token> tokens);
 // Writes the tokens as blocks of `sizes` tokens each.
 void WriteBlocks(std::span<const Token> tokens, const std::vector<size_t>& sizes, BitWriter& out);
