@@ -313,10 +313,10 @@ class Blocks {
   const std::vector<Block>& All() const { return m_blocks; }
 
   // The shape of the blocks written: blocks split where that pays, then all ends moved.
-  // Splitting the new blocks again, and moving ends by finer steps, would save a few more
-  // bytes for more time than they are worth.
+  // Splitting on a finer grid or the new blocks again, and moving ends by finer steps,
+  // would save a few more bytes for more time than they are worth.
   void Reshape() {
-    Split(1024);
+    Split(2048);
     MoveEnds(1024, 64);
   }
 
