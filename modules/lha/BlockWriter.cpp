@@ -298,19 +298,6 @@ class Blocks {
       at += counts.tokens;
     });
   }
-  Blocks(std::span<const Token> tokens, const std::vector<size_t>& sizes) : m_tokens(tokens) {
-    size_t at = 0;
-    for (size_t n : sizes) {
-      Block b;
-      b.start = at;
-      for (size_t i = at; i < at + n; ++i) b.counts.Add(tokens[i]);
-      b.bits = BlockBits(b.counts);
-      m_blocks.push_back(b);
-      at += n;
-    }
-  }
-
-  const std::vector<Block>& All() const { return m_blocks; }
 
   // The shape of the blocks written: blocks split where that pays, then all ends moved.
   // Splitting on a finer grid or the new blocks again, and moving ends by finer steps,
@@ -429,13 +416,6 @@ std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTo
   MergeRuns(tokens, runTokens,
             [&](const Histogram& counts, uint64_t) { sizes.push_back(counts.tokens); });
   return sizes;
-}
-
-std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
-                                     const std::vector<size_t>& sizes) {
-  Blocks blocks(tokens, sizes);
-  blocks.Reshape();
-  return blocks.Sizes();
 }
 
 std::vector<size_t> ShapeBlocks(std::span<const Token> tokens) {

@@ -17,13 +17,9 @@ namespace lha {
 // The number of tokens of each block, in order; blocks end at multiples of `runTokens`
 // from the start of the one before.
 std::vector<size_t> ChooseBlockSizes(std::span<const Token> tokens, size_t runTokens = 2048);
-// `sizes` (as ChooseBlockSizes gives them) reshaped to cost fewer bits, as ShapeBlocks
-// shapes the blocks written: split in two, merged, ends moved by as little as 64 tokens
-// where that pays. No block holds more than 0xFFFF tokens.
-std::vector<size_t> RefineBlockSizes(std::span<const Token> tokens,
-                                     const std::vector<size_t>& sizes);
-// The blocks the tokens are written in: runs of 2,048 tokens merged where that pays, then
-// each split, merged and its ends moved.
+// The blocks the tokens are written in: those ChooseBlockSizes gives for runs of 2,048
+// tokens, reshaped to cost fewer bits: split in two, merged, ends moved by as little as 64
+// tokens where that pays. No block holds more than 0xFFFF tokens.
 std::vector<size_t> ShapeBlocks(std::span<const Token> tokens);
 // Writes the tokens as blocks of `sizes` tokens each.
 void WriteBlocks(std::span<const Token> tokens, const std::vector<size_t>& sizes, BitWriter& out);

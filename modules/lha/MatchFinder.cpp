@@ -55,7 +55,7 @@ uint32_t MatchFinder::Hash(size_t pos) const {
 // ordered before it (hung on its smaller side) and after it (its larger side). What is
 // known to match on each side bounds the comparisons below it.
 template <bool kCollect, bool kRoomy>
-__attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limit, Match* out) {
+__attribute__((always_inline)) inline int MatchFinder::WalkTree(size_t pos, int limit, Match* out) {
   uint32_t h = Hash(pos);
   uint32_t cand = m_root[h];
   m_root[h] = static_cast<uint32_t>(pos);
@@ -106,21 +106,28 @@ __attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limi
   return found;
 }
 
+// The tree always compares as far as the data goes, so that its order stays the same for
+// every position. Away from the end the comparison may read past its limit.
+template <bool kCollect>
+__attribute__((always_inline)) inline int MatchFinder::Walk(size_t pos, int limit, Match* out) {
+  if (pos + kMaxMatch + 8 <= m_size) return WalkTree<kCollect, true>(pos, limit, out);
+  return WalkTree<kCollect, false>(pos, limit, out);
+}
+
+int MatchFinder::Limit(size_t pos) const {
+  return static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos));
+}
+
 void MatchFinder::Insert(size_t pos) {
   if (pos + kMinMatch > m_size) return;
-  if (pos + kMaxMatch + 8 <= m_size)
-    Walk<false, true>(pos, kMaxMatch, nullptr);
-  else
-    Walk<false, false>(pos, static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos)), nullptr);
+  Walk<false>(pos, Limit(pos), nullptr);
 }
 
 int MatchFinder::FindAndInsert(size_t pos, int maxLength, Match* out) {
   if (pos + kMinMatch > m_size) return 0;
-  // The tree always compares as far as the data goes, so that its order stays the same
-  // for every position; matches are cut to what the caller may use afterwards.
-  int limit = static_cast<int>(std::min<size_t>(kMaxMatch, m_size - pos));
-  int found = pos + kMaxMatch + 8 <= m_size ? Walk<true, true>(pos, limit, out)
-                                            : Walk<true, false>(pos, limit, out);
+  // Matches are cut to what the caller may use.
+  int limit = Limit(pos);
+  int found = Walk<true>(pos, limit, out);
   if (maxLength >= limit) return found;
   for (int i = 0; i < found; ++i) {
     if (out[i].length >= maxLength) {

@@ -35,8 +35,11 @@ class MatchFinder {
   static constexpr int kHashBits = 13;
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
   uint32_t Hash(size_t pos) const;
-  template <bool kCollect, bool kRoomy>
+  int Limit(size_t pos) const;  // how far the tree compares at `pos`
+  template <bool kCollect>
   int Walk(size_t pos, int limit, Match* out);
+  template <bool kCollect, bool kRoomy>
+  int WalkTree(size_t pos, int limit, Match* out);
 
   const uint8_t* m_data;
   size_t m_size;

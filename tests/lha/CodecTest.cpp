@@ -302,7 +302,7 @@ TEST(Lh5, RefinedBlocksCoverTheTokensWithinTheBlockLimit) {
   cases[3].name = "many changes";
   for (int k = 0; k < 40; ++k) AddLiterals(cases[3].tokens, 3000 + 517 * k, "aA0"[k % 3], 8, 4);
   for (const auto& c : cases) {
-    auto sizes = lha::RefineBlockSizes(c.tokens, lha::ChooseBlockSizes(c.tokens, 2048));
+    auto sizes = lha::ShapeBlocks(c.tokens);
     size_t total = 0;
     for (size_t n : sizes) {
       EXPECT_GT(n, 0u) << c.name;
@@ -318,7 +318,7 @@ TEST(Lh5, ABlockEndsNearASharpChangeOfStatistics) {
   std::vector<lha::Token> tokens;
   AddLiterals(tokens, 30001, 'a', 16, 5);
   AddLiterals(tokens, 30000, 'A', 16, 6);
-  auto sizes = lha::RefineBlockSizes(tokens, lha::ChooseBlockSizes(tokens, 2048));
+  auto sizes = lha::ShapeBlocks(tokens);
   size_t end = 0, nearest = 0;
   for (size_t n : sizes) {
     end += n;
