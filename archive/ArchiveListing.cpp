@@ -64,7 +64,7 @@ void CopyLine(const char* line, ArchiveMember& m) {
 
 ParsedListing ParseListing(const char* text, size_t length, ArchiveMember* table) {
   ParsedListing result;
-  // 5., 6.
+  // 5., 6. How many members the listing counts, and how many the table takes.
   result.total = TotalCount(text, length);
   int wanted = result.total > kMaxListedMembers ? kMaxListedMembers : result.total;
   // 7. Without the heading no line can be placed.
@@ -93,12 +93,12 @@ ParsedListing ParseListing(const char* text, size_t length, ArchiveMember* table
 
 int ReadListing(HWND dialog, LPCSTR path, LPSTR buffer, ArchiveMember* table, bool* refused) {
   *refused = false;
-  // 1.
+  // 1. No file, no listing.
   if (dos::_dos_access(path, 0) != 0) return 0;
-  // 2., 3.
+  // 2., 3. The archiver lists the archive into the buffer.
   lstrcpyn(buffer, path, kListingBytes);
   if (CallLhaCommand(dialog, buffer, kListingBytes) != 0) {
-    // 4.
+    // 4. It refused: not an archive.
     ShowErrorText(dialog, win::ToCp932("ＬＨＡファイルではありません"));
     *refused = true;
     return 0;

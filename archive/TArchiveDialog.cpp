@@ -50,9 +50,9 @@ TArchiveDialog::TArchiveDialog(TWindow* parent, ArchiveSession& session)
 
 void TArchiveDialog::SetupWindow() {
   TDialog::SetupWindow();
-  // 1.
+  // 1. The list's columns.
   m_list->SetTabStops(6, kTabStops);
-  // 2., 3.
+  // 2., 3. A new archive has no members yet; any other is listed.
   if (m_session.newArchive)
     EnableMemberButtons(false);
   else
@@ -115,14 +115,14 @@ void TArchiveDialog::Report(const char* utf8Format, const std::string& what) {
 }
 
 std::string TArchiveDialog::ChooseTarget() {
-  // 2.
+  // 2. The drive to extract to.
   int chosen = m_session.drive;
   if (TDriveSelectDialog(this, &chosen).Execute() != IDOK) return {};
-  // 3.
+  // 3. A drive that can take it (the network refused).
   char letter = chosen >= 0 ? static_cast<char>('A' + chosen) : 0;
   int drive = m_session.frame->CheckDrive(letter, 1);
   if (drive < 0) return {};
-  // 4.
+  // 4. The tree of that drive, built when it is another.
   DriveTree& tree = *m_session.tree;
   int noted = tree.CurrentIndex();
   bool other = drive != m_session.drive;
@@ -132,7 +132,7 @@ std::string TArchiveDialog::ChooseTarget() {
     tree.Build();
     initial = 0;
   }
-  // 5.
+  // 5. The directory, picked in that tree.
   std::string path;
   int result = tree.Count() > 0 ? ChooseExtractDirectory(this, &tree, initial, &path) : -1;
   // 6. The tree screen's drive, tree and cursor as they were.
@@ -141,22 +141,22 @@ std::string TArchiveDialog::ChooseTarget() {
     tree.SetDrive(m_session.drive);
   }
   tree.Select(noted);
-  // 7., 8.
+  // 7., 8. Nothing picked, or a directory that is not there: no target.
   if (result < 0) return {};
   if (dos::_dos_access(path.c_str(), 0) != 0) {
     ShowErrorText(HWindow, win::ToCp932("ディレクトリは存在しません"));
     return {};
   }
-  // 9.
+  // 9. The target ends in a separator.
   if (path.size() != 3) path += '\\';
   return path;
 }
 
 void TArchiveDialog::Extract(TMessage&) {
-  // 1.
+  // 1. The selected members.
   std::vector<std::string> lines = SelectedLines();
   if (lines.empty()) return;
-  // 2.-9.
+  // 2.-9. The target directory.
   std::string target = ChooseTarget();
   if (target.empty()) return;
   // 10. The archive is unchanged: no new listing.
@@ -168,10 +168,10 @@ void TArchiveDialog::Extract(TMessage&) {
 }
 
 void TArchiveDialog::Delete(TMessage&) {
-  // 1.
+  // 1. The selected members.
   std::vector<std::string> lines = SelectedLines();
   if (lines.empty()) return;
-  // 2.
+  // 2. Each one asked for, then deleted.
   int answer = 0;
   for (const std::string& line : lines) {
     std::string name = MemberNameOf(line);
@@ -180,18 +180,18 @@ void TArchiveDialog::Delete(TMessage&) {
     if (!RunCommand(HWindow, "d " + m_session.path + " " + name, kDeleteBytes))
       Report("%s が削除できませんでした", name);
   }
-  // 3.
+  // 3. The archive changed: list it again.
   Relist();
 }
 
 void TArchiveDialog::Add(TMessage&) {
-  // 1.
+  // 1. The file to add.
   char file[kMaxPath] = "*.*";
   std::string title = win::ToCp932("追加するファイルの選択");
   std::string filter = win::ToCp932("すべてのﾌｧｲﾙ (*.*)");
   filter.append(1, '\0').append("*.*").append(2, '\0');
   if (!BrowseForFile(HWindow, file, title.c_str(), filter.c_str(), 1)) return;
-  // 2., 3.
+  // 2., 3. Add it and list the archive again.
   if (!RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes)) {
     Report("%s が追加できませんでした", file);
     return;

@@ -91,7 +91,7 @@ void ExecuteEntry(const ExecuteContext& c) {
   }
   std::string stem, ext;
   if (pending.empty()) {
-    // 1.
+    // 1. No command line waiting: the entry under the cursor (a directory is entered).
     if (!c.fileScreen || !c.files || c.files->Count() == 0) return;
     FileEntry e = c.files->EntryAt(c.files->Cursor());
     if (e.IsDirectory()) {
@@ -103,16 +103,16 @@ void ExecuteEntry(const ExecuteContext& c) {
     stem = *path;
     ext = e.Ext;
   } else {
-    // 2.
+    // 2. A command line waiting: its program name and extension.
     SplitStem(pending, &stem, &ext);
   }
-  // 3.
+  // 3. The waiting line is used up; the name in lower case.
   pending.clear();
   stem = Lower(stem);
-  // 4., 5.
+  // 4., 5. The command line from the associations; a program starts in its own directory.
   std::string command = BuildCommandLine(stem, ext);
   if (IsProgramExtension(ext)) ChangeToProgramDirectory(stem);
-  // 6.
+  // 6. Ctrl held: the user edits the command line first.
   if (GetKeyState(VK_CONTROL) < 0) {
     size_t room = std::max<size_t>(kEditChars, command.size()) + 1;
     std::vector<char> buffer(room);
@@ -122,6 +122,6 @@ void ExecuteEntry(const ExecuteContext& c) {
     if (edit.Execute() != IDOK) return;
     command = buffer.data();
   }
-  // 7.
+  // 7. Start it.
   StartProgram(c.owner ? c.owner->HWindow : nullptr, command);
 }

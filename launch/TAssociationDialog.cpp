@@ -39,16 +39,16 @@ TAssociationDialog::TAssociationDialog(TWindow* parent) : TDialog(parent, IDD_AS
 
 void TAssociationDialog::SetupWindow() {
   TDialog::SetupWindow();
-  // 1.
+  // 1. Room for the table, or the dialog closes.
   if (!m_table.Allocate()) {
     ShowError(HWindow, kOutOfMemory);
     PostMessage(HWindow, WM_COMMAND, IDCANCEL, 0);
     return;
   }
-  // 2., 3.
+  // 2., 3. Read the associations.
   int leftOut = m_table.Load();
   m_ready = true;
-  // 4.
+  // 4. List them by program.
   CheckRadioButton(HWindow, kByProgram, kByExtension, kByProgram);
   int stop = 60;
   SendDlgItemMessage(HWindow, kList, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
@@ -118,25 +118,25 @@ bool TAssociationDialog::EditRecord(UINT caption, AssociationRecord& r) {
 
 void TAssociationDialog::Add(TMessage&) {
   if (!m_ready) return;
-  // 1.
+  // 1. A full table takes no more.
   if (m_table.Full()) {
     ShowError(HWindow, kTableFull);
     return;
   }
-  // 2.
+  // 2. A free slot, cleared.
   AssociationRecord& r = m_table[m_table.Used()];
   std::memset(&r, 0, sizeof r);
-  // 3., 4., 5.: the slot stays free unless both texts hold something.
+  // 3., 4., 5. Edit it and list it: the slot stays free unless both texts hold something.
   if (EditRecord(kAddCaption, r)) AddLine(r);
 }
 
 void TAssociationDialog::Edit(TMessage&) {
   if (!m_ready) return;
-  // 1., 2.
+  // 1., 2. The selected line's slot.
   int sel = 0;
   int slot = SelectedSlot(&sel);
   if (slot < 0) return;
-  // 3., 4., 5.
+  // 3., 4., 5. Edit it and list it again.
   AssociationRecord& r = m_table[slot];
   if (!EditRecord(kEditCaption, r)) return;
   SendDlgItemMessage(HWindow, kList, LB_DELETESTRING, sel, 0);
