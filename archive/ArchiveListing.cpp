@@ -5,6 +5,7 @@
 #include "archive/LhaCall.h"
 #include "common/ErrorBox.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Cp932.h"
 
@@ -15,7 +16,6 @@ constexpr size_t kFirstLineAfterName = 151;
 constexpr size_t kLineBytes = 76;
 constexpr size_t kLineText = 74;
 constexpr size_t kCountBytes = 10;
-constexpr UINT kTooManyMembers = 46;
 
 struct Column {
   size_t at;
@@ -105,7 +105,7 @@ int ReadListing(HWND dialog, LPCSTR path, LPSTR buffer, ArchiveMember* table, bo
   }
   size_t length = strnlen(buffer, kListingBytes);
   ParsedListing listing = ParseListing(buffer, length, table);
-  if (listing.total > kMaxListedMembers) ShowError(dialog, kTooManyMembers);
+  if (listing.total > kMaxListedMembers) ShowError(dialog, kStrNotAllShown);
   if (!listing.note.empty()) ShowErrorText(dialog, listing.note);
   return listing.count;
 }

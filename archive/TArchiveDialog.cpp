@@ -9,6 +9,7 @@
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
 #include "common/Paths.h"
+#include "common/StringIds.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TListBox.h"
 #include "platform/win/base/Cp932.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kTabStops[] = {64, 100, 136, 168, 212, 248};
-constexpr UINT kListFull = 46;
 constexpr int kLineChars = 57;
 constexpr WORD kExtractBytes = 190;
 constexpr WORD kDeleteBytes = 110;
@@ -82,7 +82,7 @@ void TArchiveDialog::FillMemberList() {
   m_list->ClearList();
   for (int i = 0; i < m_count; ++i) {
     if (m_list->AddString(MemberLine(m_session.members[i]).c_str()) < 0) {
-      ShowError(HWindow, kListFull);
+      ShowError(HWindow, kStrNotAllShown);
       break;
     }
   }

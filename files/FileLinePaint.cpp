@@ -61,11 +61,11 @@ void DrawAttributes(HDC dc, const FileEntry& e, int y) {
 
 void PaintFileLine(HDC dc, const FileEntry& e, int y, const FileLineStyle& s) {
   const int w = Metrics().CharW;
-  // 1.
+  // 1. The background.
   DrawBackground(dc, e, y, s);
-  // 2.
+  // 2. The cursor's outline.
   if (e.State & FE_CURSOR) DrawCursorOutline(dc, y, s);
-  // 3.
+  // 3. The name and extension, in the marked colour when marked.
   SetTextColor(dc, e.IsMarked() ? s.highlightText : s.windowText);
   DrawText(dc, w, y, e.Name);
   DrawText(dc, 12 * w, y, e.Ext);
@@ -74,7 +74,7 @@ void PaintFileLine(HDC dc, const FileEntry& e, int y, const FileLineStyle& s) {
     DrawText(dc, 19 * w, y, "<DIR>");
     if (e.Date != 0) DrawDateTime(dc, e, y);
   } else {
-    // 5.
+    // 5. A file: its size, date, time and attributes.
     DrawSize(dc, e, y);
     DrawDateTime(dc, e, y);
     DrawAttributes(dc, e, y);

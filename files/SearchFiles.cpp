@@ -7,6 +7,7 @@
 #include "common/ErrorBox.h"
 #include "common/LockedBlock.h"
 #include "common/Paths.h"
+#include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "files/TSearchResultDialog.h"
 #include "platform/dos/Dos.h"
@@ -133,13 +134,13 @@ SearchEnd SearchTreeFiles(HWND owner, const TreeEntry* records, int start, const
 
 void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy) {
   HWND owner = parent ? parent->HWindow : nullptr;
-  // 1.
+  // 1. Room for the result lines.
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, kSearchLines * kSearchLineBytes);
   if (!block) {
-    ShowError(owner, 11);
+    ShowError(owner, kStrNoMemory);
     return;
   }
-  // 2.
+  // 2. The tree's records, from the current directory down.
   LockedBlock<TreeEntry> records = tree.Records();
   if (!records) {
     GlobalFree(block);
@@ -150,41 +151,41 @@ void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD
     records.Release();
     GlobalFree(block);
   };
-  // 3.
+  // 3. The name to search for.
   char pattern[kPatternSize] = "";
-  std::string caption = LoadText(44);
-  std::string prompt = LoadText(2);
+  std::string caption = LoadText(kStrFileSearchCaption);
+  std::string prompt = LoadText(kStrFileNamePrompt);
   if (TInputDialog(parent, caption.c_str(), prompt.c_str(), pattern, kPatternSize).Execute() !=
           IDOK ||
       pattern[0] == 0) {
     release();
     return;
   }
-  // 4.
+  // 4. A valid DOS name pattern only.
   if (!IsValidShortName(pattern)) {
-    ShowError(owner, 3);
+    ShowError(owner, kStrBadFileName);
     release();
     return;
   }
-  // 5.
+  // 5. Search, busy meanwhile.
   setBusy(1);
   LockedBlock<char> lines(block);
   int used = 0;
   int found = 0;
   SearchEnd end = SearchTreeFiles(owner, records.get(), start, pattern, lines.get(), &used, &found);
-  if (end == SearchEnd::kFull) ShowError(owner, 45);
-  // 6.
+  if (end == SearchEnd::kFull) ShowError(owner, kStrNotAllSearched);
+  // 6. No longer busy.
   records.Release();
   setBusy(0);
   if (end != SearchEnd::kQuit) {
-    // 7.
+    // 7. How many were found.
     char text[100];
     wsprintf(text, win::ToCp932("%d 個のファイルが見つかりました").c_str(), found);
     MessageBox(owner, text, win::ToCp932("ファイル検索結果").c_str(), MB_OK);
-    // 8.
+    // 8. The result lines.
     if (found > 0) TSearchResultDialog(parent, lines.get(), used).Execute();
   }
-  // 9.
+  // 9. Free the lines.
   lines.Release();
   GlobalFree(block);
 }

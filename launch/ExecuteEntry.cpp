@@ -5,6 +5,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
+#include "common/StringIds.h"
 #include "files/TFileWindow.h"
 #include "launch/AssociationTable.h"
 #include "launch/StartProgram.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr UINT kEditCaption = 41;
-constexpr UINT kEditPrompt = 42;
 constexpr int kEditChars = 126;
 // Room for any value the profile layer keeps; a value is never cut here.
 constexpr int kValueBytes = 1024;
@@ -117,8 +116,8 @@ void ExecuteEntry(const ExecuteContext& c) {
     size_t room = std::max<size_t>(kEditChars, command.size()) + 1;
     std::vector<char> buffer(room);
     lstrcpyn(buffer.data(), command.c_str(), static_cast<int>(room));
-    TInputDialog edit(c.owner, LoadText(kEditCaption).c_str(), LoadText(kEditPrompt).c_str(),
-                      buffer.data(), static_cast<WORD>(room));
+    TInputDialog edit(c.owner, LoadText(kStrExecuteCaption).c_str(),
+                      LoadText(kStrExecutePrompt).c_str(), buffer.data(), static_cast<WORD>(room));
     if (edit.Execute() != IDOK) return;
     command = buffer.data();
   }

@@ -1,16 +1,13 @@
 #include "launch/StartProgram.h"
 
 #include "common/ErrorBox.h"
+#include "common/StringIds.h"
 #include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/ProgramStart.h"
 
-namespace {
-constexpr UINT kCannotStart = 43;
-}
-
 void ReportStartFailure(HWND owner, UINT code) {
   char text[WSPRINTF_LIMIT];
-  wsprintf(text, LoadText(kCannotStart).c_str(), static_cast<int>(code));
+  wsprintf(text, LoadText(kStrCannotExecute).c_str(), static_cast<int>(code));
   ShowErrorText(owner, text);
 }
 

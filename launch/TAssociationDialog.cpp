@@ -6,6 +6,7 @@
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "launch/TAssociationEditDialog.h"
 #include "platform/win/base/Cp932.h"
 
@@ -17,11 +18,6 @@ constexpr int kByExtension = 105;
 constexpr int kAdd = 106;
 constexpr int kEdit = 107;
 constexpr int kDelete = 108;
-
-constexpr UINT kOutOfMemory = 11;
-constexpr UINT kAddCaption = 100;
-constexpr UINT kEditCaption = 101;
-constexpr UINT kTableFull = 102;
 
 }  // namespace
 
@@ -41,7 +37,7 @@ void TAssociationDialog::SetupWindow() {
   TDialog::SetupWindow();
   // 1. Room for the table, or the dialog closes.
   if (!m_table.Allocate()) {
-    ShowError(HWindow, kOutOfMemory);
+    ShowError(HWindow, kStrNoMemory);
     PostMessage(HWindow, WM_COMMAND, IDCANCEL, 0);
     return;
   }
@@ -120,14 +116,14 @@ void TAssociationDialog::Add(TMessage&) {
   if (!m_ready) return;
   // 1. A full table takes no more.
   if (m_table.Full()) {
-    ShowError(HWindow, kTableFull);
+    ShowError(HWindow, kStrAssociationsFull);
     return;
   }
   // 2. A free slot, cleared.
   AssociationRecord& r = m_table[m_table.Used()];
   std::memset(&r, 0, sizeof r);
   // 3., 4., 5. Edit it and list it: the slot stays free unless both texts hold something.
-  if (EditRecord(kAddCaption, r)) AddLine(r);
+  if (EditRecord(kStrAddAssociationCaption, r)) AddLine(r);
 }
 
 void TAssociationDialog::Edit(TMessage&) {
@@ -138,7 +134,7 @@ void TAssociationDialog::Edit(TMessage&) {
   if (slot < 0) return;
   // 3., 4., 5. Edit it and list it again.
   AssociationRecord& r = m_table[slot];
-  if (!EditRecord(kEditCaption, r)) return;
+  if (!EditRecord(kStrEditAssociationCaption, r)) return;
   SendDlgItemMessage(HWindow, kList, LB_DELETESTRING, sel, 0);
   AddLine(r);
 }

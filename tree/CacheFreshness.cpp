@@ -11,13 +11,13 @@
 #include "tree/TreeCache.h"
 
 CacheChange CheckCacheFreshness(int frameDrive, int treeDrive) {
-  // 2.
+  // 2. Only a kept cache of the frame's own drive is watched.
   CacheState& cache = Cache();
   if (settings::Int("FileGetInfo", 0) != 1 || !cache.valid || frameDrive != treeDrive)
     return CacheChange::kNone;
   cache.watchedDrive = treeDrive;
   if (cache.time == -1) return CacheChange::kNone;
-  // 3.
+  // 3. The cache file's time against the one read.
   std::string path = CachePath(treeDrive);
   UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS);
   dos::find_t found;

@@ -1,6 +1,7 @@
 #include "tree/CheckDrive.h"
 
 #include "common/ErrorBox.h"
+#include "common/StringIds.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Wsprintf.h"
 
@@ -22,30 +23,30 @@ int DriveFromLetter(char letter) {
 }
 
 int CheckDrive(HWND owner, const DriveTable& drives, char letter, int refuseNetwork) {
-  // 1.
+  // 1. A letter A to Z.
   int drive = DriveFromLetter(letter);
   if (drive < 0) {
-    ShowError(owner, 27);
+    ShowError(owner, kStrDriveLetterRange);
     return -1;
   }
-  // 2.
+  // 2. A drive that exists.
   int kind = drives.KindOf(drive);
   if (kind < 0) {
-    ShowError(owner, 28);
+    ShowError(owner, kStrDriveNotConnected);
     return -1;
   }
-  // 3.
+  // 3. The network refused when asked.
   if (refuseNetwork == 1 && kind == DriveTable::kNetwork) {
-    ShowError(owner, 29);
+    ShowError(owner, kStrNotOnNetworkDrive);
     return -1;
   }
-  // 4.
+  // 4. A drive that is ready.
   if (IsNotReady(drive)) {
     char text[WSPRINTF_LIMIT];
-    wsprintf(text, LoadText(30).c_str(), 'A' + drive);
+    wsprintf(text, LoadText(kStrDriveNotReady).c_str(), 'A' + drive);
     ShowErrorText(owner, text);
     return -1;
   }
-  // 5.
+  // 5. Its number.
   return drive;
 }

@@ -6,6 +6,7 @@
 #include "common/ErrorBox.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
+#include "common/StringIds.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Wsprintf.h"
 #include "tree/CachePath.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr unsigned kFindMask = 0x17;  // read-only, hidden, system and directories
-constexpr UINT kLeftOutText = 80;     // "... %d directories could not be searched"
 
 void ShowProgress(TScanProgressWindow* w, int count, const char* name) {
   if (w) w->Update(count, name);
@@ -48,7 +48,7 @@ bool HasSubdirectories(const dos::FoundDirectory* dir) {
 void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
   if (leftOut <= 0 || !progress || !progress->Parent) return;
   char text[WSPRINTF_LIMIT];
-  wsprintf(text, LoadText(kLeftOutText).c_str(), leftOut);
+  wsprintf(text, LoadText(kStrDirectoriesLeftOut).c_str(), leftOut);
   ShowErrorText(progress->Parent->HWindow, text);
 }
 
@@ -60,22 +60,22 @@ TreeBuildState& BuildState() {
 }
 
 int DriveTree::Build() {
-  // 1.
+  // 1. Room for the drive's records.
   if (!Allocate(m_drive)) return -1;
   LockedBlock<TreeEntry> records = Records();
   if (!records) return -1;
-  // 2.
+  // 2. The progress window (not on a minimized first start).
   ShowProgress(m_progress, 0, "");
   TreeBuildState& state = BuildState();
   bool quiet = settings::Int("Size", 0) == 2 && state.firstBuild;
   if (quiet) state.firstBuild = false;
   if (m_progress && !quiet) m_progress->Show(SW_SHOW);
-  // 3.
+  // 3. The hourglass; the cursor on the root.
   HCURSOR oldCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   ShowCursor(TRUE);
   m_current = 0;
   m_leftOut = 0;
-  // 4.
+  // 4. The cache, when one is kept and the drive is not a removable one with its own.
   bool fromCache = false;
   bool keepCache = settings::Int("FileGetInfo", 0) == 1;
   if (keepCache) {
@@ -83,13 +83,13 @@ int DriveTree::Build() {
     bool skip = !CacheDirectory().empty() && GetDriveType(m_drive) == DRIVE_REMOVABLE;
     if (!skip) fromCache = ReadCache(*this, records.get()) == 0;
   }
-  // 5.
+  // 5. Otherwise the scan, written to the cache when one is kept.
   int result = 0;
   if (!fromCache) {
     result = Scan(records.get());
     if (result == 0 && keepCache) WriteCache(*this, records.get());
   }
-  // 6.
+  // 6. Lay the tree out; the cursor and the progress window as they were.
   records.Release();
   Layout();
   ShowCursor(FALSE);
@@ -97,7 +97,7 @@ int DriveTree::Build() {
   if (m_progress) m_progress->Show(SW_HIDE);
   state.lastTreeForm = settings::Int("Treemode", 1);
   ReportLeftOut(m_progress, m_leftOut);
-  // 7.
+  // 7. The scan's result.
   return result;
 }
 
