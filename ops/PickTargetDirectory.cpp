@@ -4,35 +4,29 @@
 
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/StringIds.h"
 #include "ops/TTargetDialog.h"
 #include "tree/DriveTree.h"
 #include "tree/TDriveSelectDialog.h"
 
-namespace {
-
-constexpr UINT kTooManyDirectories = 31;
-constexpr UINT kNoMemory = 11;
-
-}  // namespace
-
 int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
   DriveTree& tree = *pick.tree;
-  // 1.
+  // 1. The target drive asked for.
   int drive = *pick.copyTargetDrive;
   if (TDriveSelectDialog(pick.frame, &drive).Execute() != IDOK) return kPickNoDrive;
-  // 2.
+  // 2. A drive that can take it (the network refused).
   drive = pick.services->CheckDrive(static_cast<char>('A' + drive), 1);
   if (drive < 0) return kPickNoDrive;
-  // 3.
+  // 3. Kept for the next copy.
   *pick.copyTargetDrive = static_cast<WORD>(drive);
-  // 4.
+  // 4. The source directory noted, by index and name.
   int saved = tree.CurrentIndex();
   TreeEntry source = tree.EntryAt(saved);
   pick.rememberedIndex = saved;
   pick.rememberedName.assign(source.Name, strnlen(source.Name, sizeof source.Name));
   pick.walkIndex = saved;
   pick.walkLevel = source.Level;
-  // 5.
+  // 5. Another drive's tree is built to choose from.
   bool otherDrive = drive != pick.currentDrive;
   int initialRow = saved;
   HWND owner = pick.frame ? pick.frame->HWindow : nullptr;
@@ -40,9 +34,9 @@ int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
     tree.SetDrive(drive);
     int built = tree.Build();
     // A cut tree is still a tree to choose from; without memory there is nothing to show.
-    if (built == 1) ShowError(owner, kTooManyDirectories);
+    if (built == 1) ShowError(owner, kStrTooManyDirectories);
     if (built == -1) {
-      ShowError(owner, kNoMemory);
+      ShowError(owner, kStrNoMemory);
       tree.Free(drive);
       tree.SetDrive(pick.currentDrive);
       return kPickNoDrive;
@@ -54,9 +48,9 @@ int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
   dialog.ShowTree(&tree, initialRow, &pick.targetRoot, otherDrive ? nullptr : &tracked);
   dialog.Execute();
   int result = dialog.ResultIndex();
-  // 7.
+  // 7. The cursor back on the source.
   tree.Select(saved);
-  // 8.
+  // 8. The tree screen's own drive back, or the source found again.
   if (otherDrive) {
     tree.Free(drive);
     tree.SetDrive(pick.currentDrive);
@@ -73,6 +67,6 @@ int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
       pick.walkLevel = tree.EntryAt(found).Level;
     }
   }
-  // 9.
+  // 9. The row chosen, or none.
   return result;
 }

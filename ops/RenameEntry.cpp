@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "files/TFileWindow.h"
 #include "ops/NewName.h"
 #include "platform/dos/Dos.h"
@@ -42,14 +43,14 @@ void ToBlock(const std::string& name, char* block) {
 uint8_t RenameInParent(const std::string& path, const std::string& oldName,
                        const std::string& newName) {
   const unsigned drive = static_cast<unsigned char>(path[0]) - 0x40;
-  // 1.
+  // 1. The drive's current directory noted.
   char saved[kMaxPath] = {};
   if (!dos::_getdcwd(static_cast<int>(drive), saved, sizeof saved)) return 0xFF;
-  // 2.
+  // 2. Into the parent directory.
   char parent[100];
   wsprintf(parent, "%s\\..", path.c_str());
   if (dos::_chdir(parent) != 0) return 0xFF;
-  // 3.
+  // 3. An extended FCB naming the directory and its new name.
   dos::ExtendedFcb fcb{};
   fcb.flag = 0xFF;
   fcb.attrib = 0x10;
@@ -57,9 +58,9 @@ uint8_t RenameInParent(const std::string& path, const std::string& oldName,
   ToBlock(oldName, fcb.oldName);
   fcb.attrib2 = 0x10;
   ToBlock(newName, fcb.newName);
-  // 4.
+  // 4. The FCB rename.
   uint8_t al = dos::_dos_fcbrename(&fcb);
-  // 5.
+  // 5. The current directory as it was.
   dos::_chdir(saved);
   return al;
 }
@@ -76,31 +77,31 @@ void RenameDirectory(const TreeScreen& screen) {
   TWindow* owner = screen.frame.FrameObject();
   DriveTree& tree = screen.tree;
   const int index = tree.CurrentIndex();
-  // 1.
+  // 1. Refuse the root.
   if (index == 0) {
-    ShowError(owner->HWindow, 50);
+    ShowError(owner->HWindow, kStrCannotRenameRoot);
     return;
   }
-  // 2.
+  // 2. The new name asked for.
   const std::string path = screen.CurrentPath();
   if (path.empty()) return;
   const TreeEntry entry = tree.EntryAt(index);
   char prompt[100];
-  wsprintf(prompt, LoadText(52).c_str(), entry.Name);
+  wsprintf(prompt, LoadText(kStrRenameDirPrompt).c_str(), entry.Name);
   char name[kNameSize] = {};
   std::memcpy(name, entry.Name, strnlen(entry.Name, kNameSize - 1));
-  if (!AskName(owner, 51, prompt, name)) return;
+  if (!AskName(owner, kStrRenameDirCaption, prompt, name)) return;
   // 3. A name the FCB would cut or read as a pattern is refused as well.
   if (!IsValidShortName(name) || !IsCreatableName(name)) {
-    ShowError(owner->HWindow, 53);
+    ShowError(owner->HWindow, kStrBadNewDirName);
     return;
   }
-  // 4.-5.
+  // 4.-5. Rename it in its parent, or say why not.
   if (uint8_t al = RenameInParent(path, entry.Name, name)) {
-    ShowCodeError(owner->HWindow, 54, al);
+    ShowCodeError(owner->HWindow, kStrCannotRenameDir, al);
     return;
   }
-  // 6.
+  // 6. The tree shows the new name.
   AnsiUpper(name);
   if (auto records = tree.Records()) {
     std::memset(records[index].Name, 0, sizeof records[index].Name);
@@ -113,44 +114,45 @@ void RenameDirectory(const TreeScreen& screen) {
 }
 
 void RenameFile(FrameServices& frame, TFileWindow* files) {
-  // 1.
+  // 1. Only a file under the cursor.
   if (!files || files->Count() == 0) return;
   const int cursor = files->Cursor();
   FileEntry e = files->EntryAt(cursor);
   if (e.IsDirectory()) return;
   TWindow* owner = frame.FrameObject();
-  // 2.
+  // 2. The new name asked for.
   const std::string oldName = e.FullName();
   char prompt[100];
-  wsprintf(prompt, LoadText(47).c_str(), oldName.c_str());
+  wsprintf(prompt, LoadText(kStrNewNamePrompt).c_str(), oldName.c_str());
   char name[kNameSize] = {};
   std::memcpy(name, oldName.data(), std::min<size_t>(oldName.size(), kNameSize - 1));
-  if (!AskName(owner, 48, prompt, name)) return;
+  if (!AskName(owner, kStrRenameFileCaption, prompt, name)) return;
   // 3. Also a name the DOS layer cannot create as typed (a path, a pattern).
   if (!IsValidShortName(name) || !IsCreatableName(name)) {
-    ShowError(owner->HWindow, 3);
+    ShowError(owner->HWindow, kStrBadFileName);
     return;
   }
-  // 4.
+  // 4. Both full paths, within 80 bytes.
   auto oldPath = JoinPath(files->Path(), oldName);
   auto newPath = JoinPath(files->Path(), name);
   if (!oldPath || !newPath) {  // past 80 bytes: DOS's "path not found"
-    ShowCodeError(owner->HWindow, 49, static_cast<int>(dos::DOSERR_PATH_NOT_FOUND));
+    ShowCodeError(owner->HWindow, kStrCannotRenameFile,
+                  static_cast<int>(dos::DOSERR_PATH_NOT_FOUND));
     return;
   }
-  // 5.
+  // 5. Archive only while it is renamed.
   unsigned attrib = 0;
   dos::_dos_getfileattr(oldPath->c_str(), &attrib);
   attrib &= 0x27;
   dos::_dos_setfileattr(oldPath->c_str(), kArchiveOnly);
   if (dos::_dos_rename(oldPath->c_str(), newPath->c_str()) != 0) {
-    // 7.
+    // 7. A failure puts the attributes back and says why.
     const unsigned code = dos::LastError();
     dos::_dos_setfileattr(oldPath->c_str(), attrib);
-    ShowCodeError(owner->HWindow, 49, static_cast<int>(code));
+    ShowCodeError(owner->HWindow, kStrCannotRenameFile, static_cast<int>(code));
     return;
   }
-  // 6.
+  // 6. The attributes back on the new name; the listing shows it.
   dos::_dos_setfileattr(newPath->c_str(), attrib);
   AnsiUpper(name);
   std::string base, ext;

@@ -28,7 +28,7 @@ void TTargetTreeList::DrawRowText(const DRAWITEMSTRUCT& item) {
   if (!m_tree || row < 0 || row >= m_tree->Count() - 1) return;
   bool selected = (item.itemState & ODS_SELECTED) != 0;
   HDC dc = item.hDC;
-  // 1.
+  // 1. The row's name, indented by its level, in the selection's colours.
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   SetBkMode(dc, OPAQUE);
@@ -36,7 +36,7 @@ void TTargetTreeList::DrawRowText(const DRAWITEMSTRUCT& item) {
   TreeEntry e = m_tree->EntryAt(row);
   TextOut(dc, item.rcItem.left + 2 * m_w * e.Level, item.rcItem.top, e.Name,
           static_cast<int>(strnlen(e.Name, sizeof e.Name)));
-  // 2.
+  // 2. A selected row shows its path.
   if (!selected) return;
   std::string path = PathOfRow(row);
   if (m_path) m_path->SetText(path.c_str());
