@@ -24,6 +24,7 @@ void ShowCodeError(HWND owner, UINT stringId, unsigned code) {
 unsigned RemoveFile(const std::string& path) {
   unsigned err = dos::_dos_delete(path.c_str());
   if (err != dos::DOSERR_ACCESS_DENIED) return err;
+  if (dos::HasOtherLinks(path.c_str())) return dos::DeleteLinkName(path.c_str());
   if (unsigned attrErr = dos::_dos_setfileattr(path.c_str(), kArchiveOnly)) return attrErr;
   return dos::_dos_delete(path.c_str());
 }
@@ -57,9 +58,12 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
     // 3.4
     const std::string path = prefix + name;
     // 3.5-3.6 A read-only file that cannot be made deletable is reported with string 32.
+    // One with other names loses only this name: its read-only bit is theirs as well.
     WaitCursor wait;
     unsigned err = dos::_dos_delete(path.c_str());
-    if (err == dos::DOSERR_ACCESS_DENIED && readOnly) {
+    if (err == dos::DOSERR_ACCESS_DENIED && readOnly && dos::HasOtherLinks(path.c_str())) {
+      err = dos::DeleteLinkName(path.c_str());
+    } else if (err == dos::DOSERR_ACCESS_DENIED && readOnly) {
       if (unsigned attrErr = dos::_dos_setfileattr(path.c_str(), kArchiveOnly)) {
         wait.Restore();
         ShowCodeError(owner->HWindow, 32, attrErr);

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/Paths.h"
 #include "common/SoundEvents.h"
 #include "common/WaitCursor.h"
 #include "ops/DeleteFiles.h"
@@ -27,6 +28,15 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
   return deepest;
 }
 
+// The path of the directory holding record `a` of level `level`: the walk stays on its mount,
+// so a directory that is itself a mount point is never entered.
+std::string ParentPath(DriveTree& tree, int a, int level) {
+  int parent = a - 1;
+  while (parent > 0 && tree.EntryAt(parent).Level >= level) --parent;
+  return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(parent))
+      .value_or(std::string());
+}
+
 // Every file of `dir` (read-only, hidden and system ones too); false at the first failure.
 bool DeleteFilesOf(const std::string& dir) {
   std::string searchPath = dir + "\\*.*";
@@ -47,6 +57,7 @@ int DeleteSubtree(const TreeScreen& screen, int a, int level, int deepest, int r
   // 1.
   if (!recursive) deepest = level;
   int result = 0;
+  const std::string home = ParentPath(tree, a, level);
   // 2.
   for (int d = deepest; d >= level && result == 0; --d) {
     for (int i = d == level ? a : a + 1;;) {
@@ -59,7 +70,10 @@ int DeleteSubtree(const TreeScreen& screen, int a, int level, int deepest, int r
       tree.Select(i);
       screen.SendDirChanged();
       const std::string dir = screen.CurrentPath();
-      if (dir.empty() || !DeleteFilesOf(dir) || dos::_dos_rmdir(dir.c_str()) != 0) {
+      // A directory on another device or mount (a bind mount of the drive itself, say) holds
+      // files outside this subtree: it stays, and so does everything above it.
+      if (dir.empty() || dos::CheckSameMount(home.c_str(), dir.c_str()) != 0 ||
+          !DeleteFilesOf(dir) || dos::_dos_rmdir(dir.c_str()) != 0) {
         result = -1;
         break;
       }

@@ -92,9 +92,16 @@ short DirectoryCopyStep::NextDirectory(CopyRun& run) {
   }
   run.currentSource = *source;
   run.currentTarget = *target;
-  MakePath(target->c_str());
+  // A directory on another device or mount (a bind mount of the drive, say) is not part of
+  // the tree being copied: the run fails there, naming it, as it does for a file.
+  const bool sameMount = dos::CheckSameMount(run.sourceRoot.c_str(), source->c_str()) == 0;
+  if (sameMount) MakePath(target->c_str());
   if (run.Progress())
     run.Progress()->SetLines(run.currentSource.c_str(), run.currentTarget.c_str(), "");
+  if (!sameMount) {
+    SetFileLine(run, FileLineOfResult(TF_FAILED, false), NameOf(m_subtree[m_current]).c_str());
+    return TF_FAILED;
+  }
   m_phase = 1;
   return TF_DONE;
 }

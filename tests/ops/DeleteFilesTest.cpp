@@ -2,10 +2,13 @@
 // files, the question painted on the dialog, and no refresh when nothing went.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "tests/ops/OpsFixture.h"
 
+namespace fs = std::filesystem;
 using filestest::Snapshot;
 using opstest::OpsTest;
 
@@ -87,6 +90,19 @@ TEST_F(DeleteFilesTest, APlainFileIsAskedWithTheFileForm) {
   Run({"key Enter", "command 128", "key Delete", DumpLine(1), "key Enter", "quit"});
   EXPECT_NE(DumpText(1).find("\"ファイル [PLAIN] を削除しますか？\""), std::string::npos);
   EXPECT_FALSE(Exists("PLAIN"));
+}
+
+// The read-only question is still asked for a hard link of a read-only file; Yes removes
+// only this name, and the file's other name keeps its protection.
+TEST_F(DeleteFilesTest, AReadOnlyHardLinkIsAskedAndGoesWithoutUnprotectingItsOtherName) {
+  const fs::path outside = MakeReadOnlyHardLink("KEEP/ro.txt", "HARD.TXT");
+  Answer(IDOK);
+  Snapshot after;
+  Run({"key Enter", "command 128", "key Delete", Probe(&after), "quit"});
+  EXPECT_EQ(QuestionsAsked(), 1);
+  EXPECT_FALSE(Exists("HARD.TXT"));
+  ExpectOnlyTheLinkWent(outside);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

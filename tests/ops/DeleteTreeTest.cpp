@@ -9,6 +9,7 @@
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "tests/ops/OpsFixture.h"
+#include "tests/support/BindMount.h"
 
 namespace fs = std::filesystem;
 using opstest::OpsTest;
@@ -75,6 +76,51 @@ TEST_F(DeleteTreeTest, ALinkOutOfTheTreeIsRemovedAsALinkAndItsTargetsStay) {
   EXPECT_TRUE(Exists("OUT/RO.TXT"));
   EXPECT_EQ(Attrib("OUT/RO.TXT") & 0x01, 0x01);
   EXPECT_TRUE(Messages().empty());
+}
+
+// C:\SUB\BIND shows the whole drive again: entered, it would reach C:\OTHER and SUB itself.
+// Whether the delete starts above the mount point or at it, the walk stops there, before
+// any file goes.
+TEST_F(DeleteTreeTest, ABindMountOfTheDriveIsNeverEnteredAndNothingGoes) {
+  MakeDir("SUB/BIND");
+  MakeFile("SUB/S.TXT", 1);
+  MakeFile("OTHER/O.TXT", 1);
+  testkit::ScopedBindMount bind(DriveC(), DriveC() / "SUB" / "BIND");
+  if (!bind.Mounted()) GTEST_SKIP() << bind.Why();
+  Setting("Level", "3");
+  for (int i = 0; i < 2; ++i)
+    win::test::OnModalDialog({119, ""},
+                             [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
+  std::string above, at;
+  AnswerMessage(&above);
+  AnswerMessage(&at);
+  TreeSnapshot before, afterAbove, afterAt;
+  // Shift+S: SUB, above the mount point; Down: BIND, the mount point itself.
+  Run({"key Shift+S", TreeProbe(&before), "key Delete", TreeProbe(&afterAbove), "key Down",
+       "key Delete", TreeProbe(&afterAt), "quit"});
+  const std::string tree = "OTHER/1 SUB/1 BIND/2 OTHER/3 SUB/3";
+  EXPECT_EQ(Below(before), tree);
+  EXPECT_EQ(before.treePath, "C:\\SUB");
+  EXPECT_EQ(above, "ディレクトリが削除できません(5)");
+  EXPECT_EQ(afterAt.treePath, "C:\\SUB\\BIND");
+  EXPECT_EQ(at, "ディレクトリが削除できません(5)");
+  for (const char* kept : {"OTHER/O.TXT", "SUB/S.TXT", "SUB/BIND"})
+    EXPECT_TRUE(Exists(kept)) << kept;
+  EXPECT_EQ(Below(afterAbove), tree);
+  EXPECT_EQ(Below(afterAt), tree);
+}
+
+// C:\DEL\HARD.TXT is another name of a read-only file outside the tree: only the name goes,
+// the file keeps its mode and gains no attribute.
+TEST_F(DeleteTreeTest, AHardLinkGoesWithoutUnprotectingItsOtherName) {
+  const fs::path outside = MakeReadOnlyHardLink("KEEP/ro.txt", "DEL/HARD.TXT");
+  AnswerMessage(nullptr, IDYES);
+  TreeSnapshot after;
+  Run({"key Shift+D", "key Delete", TreeProbe(&after), "quit"});
+  EXPECT_FALSE(Exists("DEL"));
+  EXPECT_EQ(Below(after), "KEEP/1");
+  ExpectOnlyTheLinkWent(outside);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"削除してよろしいですか"}) << "no error";
 }
 
 TEST_F(DeleteTreeTest, ALeafIsAskedWithTheYesNoBoxAndTheCursorLandsOnTheEntryAbove) {

@@ -8,6 +8,7 @@
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/shell/Sound.h"
 #include "tests/ops/CopyCommandFixture.h"
+#include "tests/support/BindMount.h"
 #include "tree/DriveTree.h"
 
 namespace opstest {
@@ -156,6 +157,24 @@ TEST_F(DirectoryCopyTest, DirectoriesBelowTheSearchLevelAreNotCopied) {
   OnClosing(&closing);
   Run({StartWalk("S", "D:\\", 1, &log), "quit"});
   EXPECT_EQ(Entries("D:\\X"), "IN.TXT");
+}
+
+// C:\S\BIND shows C:\OTHER, on the same device: the walk does not enter it, and the run
+// fails there, naming it, with what came before it copied.
+TEST_F(DirectoryCopyTest, ABindMountInTheSourceIsNotEnteredAndTheRunFailsThere) {
+  Write("C:\\S\\A.TXT", "a");
+  Write("C:\\OTHER\\O.TXT", "o");
+  fs::create_directories(Host("C:\\S\\BIND"));
+  testkit::ScopedBindMount bind(Host("C:\\OTHER"), Host("C:\\S\\BIND"));
+  if (!bind.Mounted()) GTEST_SKIP() << bind.Why();
+  StepLog log;
+  std::string closing;
+  OnClosing(&closing);
+  Run({StartWalk("S", "D:\\", 1, &log), "quit"});
+  EXPECT_EQ(closing, "コピーに失敗しました");
+  EXPECT_EQ(Entries("D:\\"), "A.TXT");
+  ASSERT_FALSE(Lines(log).empty());
+  EXPECT_EQ(Lines(log).back(), "ｺﾋﾟｰﾌｧｲﾙ:BIND をコピーできませんでした");
 }
 
 TEST_F(DirectoryCopyTest, IntoItsOwnSubdirectoryOnlyTheDirectoriesOfTheStartAreVisited) {

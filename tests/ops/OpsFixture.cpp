@@ -1,5 +1,8 @@
 #include "tests/ops/OpsFixture.h"
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -69,6 +72,25 @@ void OpsTest::AnswerInput(const std::string& utf8, std::string* initial, bool ca
 bool OpsTest::Exists(const std::string& relative) const {
   std::error_code ec;
   return fs::symlink_status(DriveC() / relative, ec).type() != fs::file_type::not_found;
+}
+
+fs::path OpsTest::MakeReadOnlyHardLink(const std::string& outside, const std::string& link) {
+  const fs::path path = DriveC() / outside;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << "kept";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directories((DriveC() / link).parent_path());
+  fs::create_hard_link(path, DriveC() / link);
+  return path;
+}
+
+void OpsTest::ExpectOnlyTheLinkWent(const fs::path& outside) {
+  struct stat st {};
+  ASSERT_EQ(stat(outside.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u) << "still read-only";
+  EXPECT_EQ(st.st_nlink, 1u) << "the other name is gone";
+  EXPECT_EQ(st.st_size, 4);
+  EXPECT_LT(getxattr(outside.c_str(), "user.DOSATTRIB", nullptr, 0), 0) << "no attribute added";
 }
 
 int OpsTest::Attrib(const std::string& relative) const {

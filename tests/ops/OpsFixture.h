@@ -2,6 +2,7 @@
 // and the file screen read while the program runs, and the messages it showed.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class OpsTest : public filestest::FileScreenTest {
   int Attrib(const std::string& relative) const;
   // Message-box texts shown in the run, UTF-8, in order.
   std::vector<std::string> Messages() const;
+  // A read-only file `outside` below C: with no DOS attribute of its own, and `link`, another
+  // name of it; returns the host path of `outside`.
+  std::filesystem::path MakeReadOnlyHardLink(const std::string& outside, const std::string& link);
+  // That file is whole, read-only, alone again, and still has no DOS attribute.
+  static void ExpectOnlyTheLinkWent(const std::filesystem::path& outside);
   // Makes the delete sound a file, so its playing is recorded.
   void GiveDeleteASound();
   bool DeleteSoundPlayed() const;

@@ -1,0 +1,51 @@
+#include "platform/dos/Mounts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/dos/DosError.h"
+#include "platform/dos/DosTypes.h"
+#include "platform/dos/PathResolve.h"
+
+namespace dos {
+namespace {
+
+struct MountOf {
+  unsigned devMajor = 0;
+  unsigned devMinor = 0;
+  bool hasMountId = false;  // kernels before 5.8 do not tell the mount
+  unsigned long long mountId = 0;
+};
+
+// The device and mount of a DOS path's host directory, not following a last symbolic link.
+unsigned DirectoryMount(const char* dosPath, MountOf* out) {
+  Resolved r;
+  if (unsigned err = Resolve(dosPath, &r)) return err;
+  if (!r.IsDirectoryItself() && !r.entry) return DOSERR_PATH_NOT_FOUND;
+  struct statx stx {};
+  if (statx(AT_FDCWD, r.HostPath().c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) !=
+      0)
+    return DOSERR_PATH_NOT_FOUND;
+  if (!S_ISDIR(stx.stx_mode)) return DOSERR_ACCESS_DENIED;
+  out->devMajor = stx.stx_dev_major;
+  out->devMinor = stx.stx_dev_minor;
+  out->hasMountId = (stx.stx_mask & STATX_MNT_ID) != 0;
+  out->mountId = stx.stx_mnt_id;
+  return 0;
+}
+
+}  // namespace
+
+unsigned CheckSameMount(const char* startPath, const char* dirPath) {
+  MountOf start, dir;
+  if (unsigned err = DirectoryMount(startPath, &start)) return Fail(err);
+  if (unsigned err = DirectoryMount(dirPath, &dir)) return Fail(err);
+  bool same = start.devMajor == dir.devMajor && start.devMinor == dir.devMinor;
+  if (same && start.hasMountId && dir.hasMountId) same = start.mountId == dir.mountId;
+  return same ? 0 : Fail(DOSERR_ACCESS_DENIED);
+}
+
+}  // namespace dos

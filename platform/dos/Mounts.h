@@ -1,0 +1,15 @@
+// Where a recursive walk of the system stops: a directory on another device or mount than
+// the one the walk began on. A bind mount shows the same device, so the mount itself is
+// compared too; a delete that went on through one would remove files outside the tree the
+// user chose.
+#pragma once
+
+namespace dos {
+
+// 0 when the DOS path `dirPath` names a real directory (never a symbolic link) on the same
+// device and mount as the directory `startPath`. 5 (access denied) when it lies on another
+// or is no directory; the DOS error of either path that cannot be resolved. Kept as the
+// last error.
+unsigned CheckSameMount(const char* startPath, const char* dirPath);
+
+}  // namespace dos
