@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "platform/dos/Dos.h"
-#include "platform/win/base/FileText.h"
 
 namespace {
 
-constexpr int kProbeBytes = 65536;  // the head that tells UTF-8 from Shift-JIS
+constexpr int kProbeBytes = 65536;  // the head that tells the text's encoding
 constexpr int kChunkBytes = 65536;  // raw bytes converted at a time
 
 }  // namespace
@@ -44,8 +43,9 @@ int ViewerFile::Open(const char* path) {
   int got = 0;
   if (ReadRaw(0, head.data(), kProbeBytes, &got) == 0 && got > 0) {
     std::string_view h(head.data(), static_cast<size_t>(got));
-    m_utf8 = win::LooksLikeUtf8(h, got < kProbeBytes);
-    if (m_utf8 && h.substr(0, 3) == "\xEF\xBB\xBF") m_rawOffset = 3;  // the mark is not text
+    m_encoding = win::GuessTextEncoding(h, got < kProbeBytes);
+    bool mark = h.substr(0, 3) == "\xEF\xBB\xBF";
+    if (m_encoding == win::TextEncoding::Utf8 && mark) m_rawOffset = 3;  // the mark is no text
   }
   return 0;
 }
@@ -72,14 +72,16 @@ int ViewerFile::ConvertUpTo(size_t end) {
     m_rawDone = got < kChunkBytes;
     m_pending.append(chunk.data(), static_cast<size_t>(got));
     size_t used = 0;
-    m_text += win::Utf8TextToCp932(m_pending, m_rawDone, &used);
+    m_text += m_encoding == win::TextEncoding::EucJp
+                  ? win::EucJpTextToCp932(m_pending, m_rawDone, &used)
+                  : win::Utf8TextToCp932(m_pending, m_rawDone, &used);
     m_pending.erase(0, used);
   }
   return 0;
 }
 
 int ViewerFile::ReadAt(long offset, char* buffer, int count, int* read) {
-  if (!m_utf8) return ReadRaw(offset, buffer, count, read);
+  if (m_encoding == win::TextEncoding::ShiftJis) return ReadRaw(offset, buffer, count, read);
   *read = 0;
   size_t from = static_cast<size_t>(offset);
   if (int err = ConvertUpTo(from + static_cast<size_t>(count))) return err;

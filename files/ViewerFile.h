@@ -1,8 +1,10 @@
-// The viewer's file, opened read-only with write sharing denied. A file that shows itself as
-// UTF-8 text is read as its Shift-JIS conversion, so the line rules see Shift-JIS either way.
+// The viewer's file, opened read-only with write sharing denied. A file whose text is UTF-8
+// or EUC-JP is read as its Shift-JIS conversion, so the line rules see Shift-JIS either way.
 #pragma once
 
 #include <string>
+
+#include "platform/win/base/FileText.h"
 
 class ViewerFile {
  public:
@@ -17,7 +19,6 @@ class ViewerFile {
   int ReadAt(long offset, char* buffer, int count, int* read);
   // 0 or the run time's error number.
   int Close();
-  bool Converted() const { return m_utf8; }
 
  private:
   int ReadRaw(long offset, char* buffer, int count, int* read);
@@ -25,7 +26,7 @@ class ViewerFile {
   int ConvertUpTo(size_t end);
 
   int m_handle = -1;
-  bool m_utf8 = false;
+  win::TextEncoding m_encoding = win::TextEncoding::ShiftJis;
   std::string m_text;     // the converted text so far
   std::string m_pending;  // raw bytes of a character cut at a chunk's end
   long m_rawOffset = 0;   // where the conversion reads next

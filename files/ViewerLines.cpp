@@ -28,11 +28,14 @@ ViewerLine BuildViewerLine(const unsigned char* bytes, int count) {
     } else if (b == 0x1A) {
       line.stop = true;
       break;
-    } else if (b == 0x0D) {
+    } else if (b == 0x0D || b == 0x0A) {
+      // Files here end their lines with LF alone, older ones with CR alone or CR LF: each
+      // is one line end.
       ++i;
-      if (i < count && bytes[i] == 0x0A) ++i;
+      if (b == 0x0D && i < count && bytes[i] == 0x0A) ++i;
       break;
-    } else if ((b >= 0x20 && b <= 0x7E) || (b >= 0x09 && b <= 0x0C) || (b >= 0xA0 && b <= 0xDF)) {
+    } else if ((b >= 0x20 && b <= 0x7E) || b == 0x09 || b == 0x0B || b == 0x0C ||
+               (b >= 0xA0 && b <= 0xDF)) {
       line.text += static_cast<char>(b);
       ++i;
     } else {

@@ -1,6 +1,6 @@
 // How the viewer turns a file into lines: each line from its own 200-byte window at the
-// line's offset, looking at positions 0 to 128, ending at a carriage return and stopping at
-// the first byte that cannot belong to a Shift-JIS text file.
+// line's offset, looking at positions 0 to 128, ending at a line end (CR LF, LF or CR) and
+// stopping at the first byte that cannot belong to a Shift-JIS text file.
 #pragma once
 
 #include <string>

@@ -161,6 +161,16 @@ bool HeaderCrcMatches(const uint8_t* header, size_t size, const ExtensionState& 
   return Crc16(copy.data(), copy.size()) == st.crc;
 }
 
+// Older archivers, the Amiga's among them, store a directory as a member without "-lhd-":
+// its path ends in a separator and it holds no data (either size field may say so), or it
+// is stored, empty and carries the directory attribute.
+void MarkOldDirectory(MemberHeader& m, bool trailing) {
+  bool noData = m.packedSize == 0 || m.originalSize == 0;
+  bool emptyStored = m.method == Method::Lh0 && m.packedSize == 0 && m.originalSize == 0;
+  if ((trailing && noData) || (emptyStored && (m.attribute & kAttrDirectory)))
+    m.method = Method::Lhd;
+}
+
 Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   size_t base = static_cast<size_t>(h[0]) + 2;
   if (base < kLevel0Fixed + (m.level == 1 ? 5 : 0) || base > avail) return Status::BadHeader;
@@ -176,9 +186,6 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   const void* zero = std::memchr(name, 0, nameLen);
   size_t pathLen = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - name) : nameLen;
   bool trailing = SetPath(m, name, pathLen);
-  // Some archivers (the Amiga's among them) store a directory as an empty member whose path
-  // ends in a separator.
-  if (m.originalSize == 0 && trailing) m.method = Method::Lhd;
   size_t after = kLevel0Fixed + nameLen;
   if (after + 2 <= base) m.crc = static_cast<uint16_t>(Le16(h + after));
   if (after + 3 <= base) m.osId = static_cast<char>(h[after + 2]);
@@ -190,6 +197,7 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
       m.unixMode = static_cast<uint16_t>(Le16(h + after + 8));
       if ((*m.unixMode & 0xF000) == 0xA000) m.isSymlink = true;
     }
+    MarkOldDirectory(m, trailing);
     m.headerSize = base;
     return HeaderAt{false, std::move(m)};
   }
@@ -204,6 +212,7 @@ Result<HeaderAt> ParseLevel01(const uint8_t* h, size_t avail, MemberHeader m) {
   m.packedSize -= *used;
   m.headerSize = base + *used;
   FinishExtensions(m, st);
+  MarkOldDirectory(m, trailing);
   return HeaderAt{false, std::move(m)};
 }
 

@@ -110,7 +110,16 @@ TEST_F(ViewerTest, BuildsLinesByTheTextRules) {
        {std::string(128, 'b') + dbcs, "cd"}},
       {"line feeds without carriage returns",
        std::string(100, 'x') + "\n" + std::string(100, 'y') + "\n",
-       {std::string(100, 'x') + "\n" + std::string(28, 'y'), std::string(72, 'y') + "\n"}},
+       {std::string(100, 'x'), std::string(100, 'y')}},
+      {"Shift-JIS lines ending in LF, an empty one among them",
+       dbcs + "one\n\n" + dbcs + "two\n",
+       {dbcs + "one", "", dbcs + "two"}},
+      {"CR LF, LF and CR mixed; CR CR LF is two line ends",
+       "a\r\nb\nc\rd\r\r\ne",
+       {"a", "b", "c", "d", "", "e"}},
+      {"a line feed right after a full line of 129",
+       std::string(129, 'f') + "\nnext",
+       {std::string(129, 'f'), "", "next"}},
       {"a carriage return alone and half-width katakana", "\xB1\xB2\r\xB3", {"\xB1\xB2", "\xB3"}},
       {"an executable", std::string("MZ\x90\x00\x03", 5) + std::string(50, 'z'), {"MZ"}},
       {"an empty file", "", {}},
@@ -157,6 +166,7 @@ TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
        "マーク付き\r\n"},
       {"a character outside Shift-JIS", "絵文字😀です", "絵文字?です\r\n"},
       {"Japanese after 5,000 bytes of ASCII", ascii + "日本語\r\n", ascii + "日本語\r\n"},
+      {"lines ending in LF", "一行目\n二行目\n", "一行目\r\n二行目\r\n"},
   };
   for (const Case& c : cases) {
     Write("UTF8.TXT", c.file);
@@ -175,6 +185,29 @@ TEST_F(ViewerTest, Utf8TextIsShownAsItsShiftJisConversion) {
   EXPECT_EQ(lines[0].size(), 130u);
   EXPECT_EQ(lines[1].size(), 130u);
   EXPECT_EQ(lines[2].size(), 20u);
+}
+
+// Short Shift-JIS text is often valid UTF-8 by chance, and older Japanese text here is
+// EUC-JP: each is shown as written.
+TEST_F(ViewerTest, ShiftJisThatLooksLikeUtf8AndEucJpAreShownAsWritten) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string shown;
+  } cases[] = {
+      {"half-width katakana that is valid UTF-8", "\xCF\xB2\xC3\xBD", "ﾏｲﾃｽ\r\n"},
+      {"EUC-JP lines ending in LF",
+       "\xC6\xFC\xCB\xDC\xB8\xEC\n\xA4\xA2\xA4\xA4\xA4\xA6\n\x8E\xB1\n",
+       "日本語\r\nあいう\r\nｱ\r\n"},
+  };
+  for (const Case& c : cases) {
+    Write("JP.TXT", c.file);
+    EXPECT_EQ(View(), win::ToCp932(c.shown)) << c.what;
+  }
+  // What the screen shows.
+  Write("JP.TXT", "\xCF\xB2\xC3\xBD");
+  Run({"key Enter", "command 46", DumpLine(1), "key Escape", "quit"});
+  EXPECT_NE(DumpText(1).find("\"ﾏｲﾃｽ\""), std::string::npos) << DumpText(1);
 }
 
 TEST_F(ViewerTest, AFileLockedForWritingGivesTheOpenMessageAndAnEmptyViewer) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "modules/lha/Crc16.h"
 #include "tests/lha/CommandTestUtil.h"
 #include "tests/lha/HostTestUtil.h"
 #include "tests/lha/TestEncoders.h"
@@ -252,6 +253,113 @@ TEST(Interop, RarerMethodsAndHeadersExtractAsLhasaDoes) {
   EXPECT_EQ(t.text, "LHA: " + std::to_string(members.size() - 1) + " of " +
                         std::to_string(members.size()) +
                         " members good; LH9.DAT: method -lh9- not supported");
+}
+
+// One level 0 or 1 member written byte by byte, as the Amiga's archiver writes it:
+//   0      header size, counted from byte 2 to the end of the header
+//   1      sum of those bytes, modulo 256
+//   2-6    method "-lh0-"
+//   7-10   packed size, 11-14 original size (a level 1 packed size counts its extensions)
+//   15-18  DOS time and date
+//   19     attribute (0x10 directory, 0x20 archive), 20 level
+//   21     length n of the path, 22 the path, 22+n CRC-16 of the data
+//   level 1 only: 24+n OS id ('A' the Amiga), 25+n size of the first extension (0: none)
+// then the data. `original` stands in for the original size where it differs from the data.
+std::vector<uint8_t> AmigaMember(int level, const std::string& path, uint8_t attribute,
+                                 const std::string& data, uint32_t original) {
+  std::vector<uint8_t> body = {'-', 'l', 'h', '0', '-'};
+  auto le = [&body](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) body.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  le(static_cast<uint32_t>(data.size()), 4);
+  le(original, 4);
+  le(kCraftedDosTime, 4);
+  body.push_back(attribute);
+  body.push_back(static_cast<uint8_t>(level));
+  body.push_back(static_cast<uint8_t>(path.size()));
+  body.insert(body.end(), path.begin(), path.end());
+  le(lha::Crc16(reinterpret_cast<const uint8_t*>(data.data()), data.size()), 2);
+  if (level == 1) {
+    body.push_back('A');
+    le(0, 2);
+  }
+  uint8_t sum = 0;
+  for (uint8_t b : body) sum = static_cast<uint8_t>(sum + b);
+  std::vector<uint8_t> out = {static_cast<uint8_t>(body.size()), sum};
+  out.insert(out.end(), body.begin(), body.end());
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+// The Amiga's archiver stores directories as stored members of its own: with no data and a
+// path ending in a separator (the original size may say anything), or empty, without a
+// separator, with the directory attribute. Five members, two of them files: the listing
+// shows the two, and they extract as lhasa extracts them.
+TEST(Interop, TheAmigaArchiversDirectoryMembersAreNoFiles) {
+  struct Member {
+    int level;
+    std::string path;
+    uint8_t attribute;
+    std::string data;
+    uint32_t original;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Member> members;
+    bool lhasaAgrees;  // lhasa knows directories only by their separator
+  } cases[] = {
+      {"a separator ends the path",
+       {{0, "Work/", 0x10, "", 0},
+        {1, "Work/Docs/", 0x10, "", 1024},
+        {1, "Work/Docs/read.me", 0x20, "Read me first.\n", 15},
+        {0, "Tools\\", 0x00, "", 512},
+        {1, "Tools/run", 0x00, "run it\n", 7}},
+       true},
+      {"the directory attribute, no separator",
+       {{1, "Work", 0x10, "", 0},
+        {1, "Work/Docs", 0x10, "", 0},
+        {1, "Work/Docs/read.me", 0x20, "Read me first.\n", 15},
+        {0, "Tools", 0x10, "", 0},
+        {1, "Tools/run", 0x00, "run it\n", 7}},
+       false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::vector<uint8_t> bytes;
+    for (const Member& m : c.members) {
+      auto one = AmigaMember(m.level, m.path, m.attribute, m.data, m.original);
+      bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    bytes.push_back(0);
+    std::string arc = dir / "amiga.lha";
+    WriteBytes(arc, bytes);
+
+    auto listing = ParseAsSystem(RunCommand(arc).text);
+    ASSERT_EQ(listing.count, 2) << c.what;
+    EXPECT_EQ(listing.records[0].name, " READ.ME      ") << c.what;
+    EXPECT_EQ(listing.records[1].name, " RUN          ") << c.what;
+    fs::create_directory(dir / "ours");
+    for (const char* name : {"READ.ME", "RUN"})
+      ASSERT_EQ(RunCommand("e " + arc + " " + (dir / "ours") + "/ " + name).rc, 0) << name;
+    const std::string& readMe = c.members[2].data;
+    EXPECT_EQ(ReadBytes(dir / "ours/read.me"), std::vector<uint8_t>(readMe.begin(), readMe.end()))
+        << c.what;
+
+    if (!c.lhasaAgrees || !HaveTool("lhasa")) continue;
+    fs::create_directory(dir / "lhasa");
+    RunPeer("lhasa xqw=" + (dir / "lhasa") + " " + arc);
+    std::vector<std::string> files, dirs;
+    for (const auto& e : fs::recursive_directory_iterator(dir / "lhasa")) {
+      std::string rel = fs::relative(e.path(), dir / "lhasa").string();
+      (e.is_directory() ? dirs : files).push_back(rel);
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(dirs.begin(), dirs.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Tools/run", "Work/Docs/read.me"})) << c.what;
+    EXPECT_EQ(dirs, (std::vector<std::string>{"Tools", "Work", "Work/Docs"})) << c.what;
+    EXPECT_EQ(ReadBytes(dir / "lhasa/Work/Docs/read.me"), ReadBytes(dir / "ours/read.me"));
+    EXPECT_EQ(ReadBytes(dir / "lhasa/Tools/run"), ReadBytes(dir / "ours/run"));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,30 @@
 namespace win {
 namespace {
 
+constexpr const char* kEucJp = "EUC-JP-MS";  // with the vendor rows CP932 has too
+
+bool IsEucByte(unsigned char b) {
+  return b >= 0xA1 && b <= 0xFE;
+}
+
+// The bytes of the input character at `p` that a failed conversion replaces as one.
+size_t CharBytes(const char* from, const unsigned char* p, size_t left) {
+  size_t n = 1;
+  unsigned char c = p[0];
+  if (std::string_view(from) == "UTF-8") {
+    n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  } else if (std::string_view(from) == kEucJp) {
+    // A byte that starts no well-formed character goes alone, so the text after it stays.
+    if (c == 0x8F && left >= 3 && IsEucByte(p[1]) && IsEucByte(p[2]))
+      n = 3;
+    else if ((c == 0x8E || IsEucByte(c)) && left >= 2 && IsEucByte(p[1]))
+      n = 2;
+  } else if (IsDBCSLeadByte(c) && left >= 2) {
+    n = 2;
+  }
+  return n < left ? n : left;
+}
+
 // Runs one whole conversion; returns nothing when `strict` and a byte cannot be converted.
 std::optional<std::string> Convert(const char* to, const char* from, std::string_view in,
                                    bool strict, std::string_view replacement) {
@@ -34,14 +58,7 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
       }
       // EILSEQ or EINVAL: replace one input character and go on.
       out.append(replacement);
-      size_t skip = 1;
-      if (std::string_view(from) == "UTF-8") {
-        unsigned char c = static_cast<unsigned char>(*src);
-        skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-      } else if (IsDBCSLeadByte(static_cast<unsigned char>(*src)) && srcLeft >= 2) {
-        skip = 2;
-      }
-      if (skip > srcLeft) skip = srcLeft;
+      size_t skip = CharBytes(from, reinterpret_cast<const unsigned char*>(src), srcLeft);
       src += skip;
       srcLeft -= skip;
     }
@@ -103,6 +120,14 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8, bool strict) {
 
 std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict) {
   return Convert("UTF-8", "CP932", sjis, strict, "\xEF\xBF\xBD");
+}
+
+std::optional<std::string> EucJpToCp932(std::string_view eucjp, bool strict) {
+  return Convert("CP932", kEucJp, eucjp, strict, "?");
+}
+
+bool IsEucJpText(std::string_view eucjp) {
+  return Convert("UTF-8", kEucJp, eucjp, true, "").has_value();
 }
 
 std::string ToCp932(std::string_view utf8) {

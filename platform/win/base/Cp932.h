@@ -15,6 +15,12 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8, bool strict = fals
 // CP932 to UTF-8. Invalid bytes become U+FFFD unless `strict`, where the conversion fails.
 std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict = false);
 
+// EUC-JP (with the vendor rows of its Windows form) to CP932. Characters CP932 cannot hold
+// and bytes that are no EUC-JP character become '?' unless `strict`, where it fails instead.
+std::optional<std::string> EucJpToCp932(std::string_view eucjp, bool strict = false);
+// True when every character of `eucjp` is an assigned EUC-JP character.
+bool IsEucJpText(std::string_view eucjp);
+
 // Convenience forms that never fail (lossy replacement as above).
 std::string ToCp932(std::string_view utf8);
 std::string ToUtf8(std::string_view sjis);

@@ -1,6 +1,7 @@
 #include "platform/win/base/FileText.h"
 
 #include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
 
 namespace win {
 namespace {
@@ -41,7 +42,98 @@ int CharLength(std::string_view s, size_t i) {
   return cp >= min ? n : 0;
 }
 
+// The complete characters of valid UTF-8 `s`: a character cut at its end is left out.
+std::string_view CompleteUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    int n = CharLength(s, i);
+    if (n <= 0) break;
+    i += static_cast<size_t>(n);
+  }
+  return s.substr(0, i);
+}
+
+bool IsPrivateUse(char32_t c) {
+  return c >= 0xE000 && c <= 0xF8FF;
+}
+
+// Every character is one Shift-JIS has: ASCII, half-width katakana or an assigned pair (the
+// user-defined rows hold nothing a file can be expected to mean).
+bool ReadsAsShiftJis(std::string_view s, bool whole) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) continue;
+    if (!IsDBCSLeadByte(c)) return false;
+    if (i + 1 == s.size()) return !whole;
+    char32_t u = Cp932CharToUnicode(c, static_cast<unsigned char>(s[++i]));
+    if (u == 0xFFFD || IsPrivateUse(u)) return false;
+  }
+  return true;
+}
+
+bool IsEucByte(unsigned char b) {
+  return b >= 0xA1 && b <= 0xFE;
+}
+
+// Bytes of the EUC-JP character that starts with `c`: 1, 2 or 3 (code set 3 after 0x8F).
+size_t EucLength(unsigned char c) {
+  if (c == 0x8F) return 3;
+  return c == 0x8E || IsEucByte(c) ? 2 : 1;
+}
+
+// Every character is well-formed and assigned EUC-JP; `*kana` tells whether hiragana or
+// katakana (rows 4 and 5) are among them.
+bool ReadsAsEucJp(std::string_view s, bool whole, bool* kana) {
+  *kana = false;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = EucLength(c);
+    if (n == 1) {
+      if (c >= 0x80) return false;
+      ++i;
+      continue;
+    }
+    if (i + n > s.size()) {
+      if (whole) return false;
+      break;
+    }
+    for (size_t k = 1; k < n; ++k)
+      if (!IsEucByte(static_cast<unsigned char>(s[i + k]))) return false;
+    if (c == 0x8E && static_cast<unsigned char>(s[i + 1]) > 0xDF) return false;
+    if (c == 0xA4 || c == 0xA5) *kana = true;
+    i += n;
+  }
+  return IsEucJpText(s.substr(0, i));
+}
+
 }  // namespace
+
+TextEncoding GuessTextEncoding(std::string_view head, bool whole) {
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") return TextEncoding::Utf8;
+  bool utf8 = LooksLikeUtf8(head, whole);
+  if (utf8 && Utf8ToCp932(CompleteUtf8(head), true)) return TextEncoding::Utf8;
+  bool sjis = ReadsAsShiftJis(head, whole);
+  bool kana = false;
+  bool euc = ReadsAsEucJp(head, whole, &kana);
+  if (euc && (!sjis || kana)) return TextEncoding::EucJp;
+  if (sjis || !utf8) return TextEncoding::ShiftJis;
+  return TextEncoding::Utf8;
+}
+
+std::string EucJpTextToCp932(std::string_view in, bool final, size_t* used) {
+  size_t end = 0;
+  while (end < in.size()) {
+    size_t n = EucLength(static_cast<unsigned char>(in[end]));
+    if (end + n > in.size()) {
+      if (final) end = in.size();  // a character cut by the end of the file: one '?'
+      break;
+    }
+    end += n;
+  }
+  *used = end;
+  return EucJpToCp932(in.substr(0, end)).value_or(std::string());
+}
 
 bool LooksLikeUtf8(std::string_view head, bool whole) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") return true;

@@ -53,4 +53,55 @@ TEST(FileText, ConvertsToShiftJisWithOneReplacementPerCharacter) {
   EXPECT_EQ(used, cut.size());
 }
 
+// Which reading a file's head gets. EUC-JP bytes are written out: the test has no converter
+// of its own to make them.
+TEST(FileText, GuessesTheEncodingOfAFilesText) {
+  using win::TextEncoding;
+  const std::string eucNihongo = "\xC6\xFC\xCB\xDC\xB8\xEC";               // 日本語
+  const std::string eucKana = "\xA4\xA2\xA4\xA4\xA4\xA6\xA4\xA8\xA4\xAA";  // あいうえお
+  struct Case {
+    const char* what;
+    std::string head;
+    bool whole;
+    TextEncoding encoding;
+  } cases[] = {
+      {"pure ASCII", "plain text\n", true, TextEncoding::ShiftJis},
+      {"Shift-JIS", win::ToCp932("日本語のテキスト\n"), true, TextEncoding::ShiftJis},
+      {"UTF-8 Japanese", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n", true, TextEncoding::Utf8},
+      {"UTF-8 with a byte-order mark, ASCII after it",
+       "\xEF\xBB\xBF"
+       "abc",
+       true, TextEncoding::Utf8},
+      {"UTF-8 with a character outside Shift-JIS",
+       "\xE7\xB5\xB5\xE6\x96\x87\xE5\xAD\x97\xF0\x9F\x98\x80", true, TextEncoding::Utf8},
+      {"EUC-JP kanji", eucNihongo + "\n", true, TextEncoding::EucJp},
+      {"EUC-JP kana, also valid Shift-JIS", eucKana + "\n", true, TextEncoding::EucJp},
+      {"EUC-JP half-width katakana and a cut character at the head's end",
+       "\x8E\xB1" + eucNihongo + "\xA4", false, TextEncoding::EucJp},
+      {"half-width katakana that is valid UTF-8 and EUC-JP too", "\xCF\xB2\xC3\xBD", true,
+       TextEncoding::ShiftJis},
+      {"the same after ASCII", "memo: \xCF\xB2\xC3\xBD\r\n", true, TextEncoding::ShiftJis},
+      {"an executable's header",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\x00\x00\xF0\x3E",
+                   11),
+       true, TextEncoding::ShiftJis},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(win::GuessTextEncoding(c.head, c.whole), c.encoding) << c.what;
+}
+
+TEST(FileText, ConvertsEucJpAcrossChunksWithOneReplacementPerCharacter) {
+  size_t used = 0;
+  // 日本 (JIS X 0208), ｱ (half-width), 丂 (JIS X 0212: not in Shift-JIS), ① (vendor row).
+  std::string in = "\xC6\xFC\xCB\xDC \x8E\xB1 \x8F\xB0\xA1 \xAD\xA1!";
+  EXPECT_EQ(win::EucJpTextToCp932(in, true, &used), win::ToCp932("日本 ｱ ? ①!"));
+  EXPECT_EQ(used, in.size());
+  std::string cut = "ab\xC6";
+  EXPECT_EQ(win::EucJpTextToCp932(cut, false, &used), "ab");
+  EXPECT_EQ(used, 2u);
+  EXPECT_EQ(win::EucJpTextToCp932(cut, true, &used), "ab?");
+  EXPECT_EQ(used, cut.size());
+}
+
 }  // namespace
