@@ -37,10 +37,13 @@ dialog_open() { has 'class="#32770" id=0 rect=[0-9,-]* visible=1'; }
 for letter in d f o v; do
   xdotool key alt+$letter || fail "xdotool could not type Alt+$letter"
   poll 'menu_open || dialog_open' 50 || fail "Alt+$letter opened no menu"
-  # The dump is written four times a second: two more show what the text did.
-  sleep 0.6
-  dialog_open && fail "Alt+$letter picked an item of its menu"
-  menu_open || fail "the menu of Alt+$letter closed by itself"
+  # The dump is written four times a second (a copy may catch it half written): the next
+  # few show what the text did.
+  for _ in $(seq 8); do
+    sleep 0.1
+    dialog_open && fail "Alt+$letter picked an item of its menu"
+  done
+  poll menu_open 20 || fail "the menu of Alt+$letter closed by itself"
   xdotool key Escape Escape
   poll '! menu_open' 50 || fail "the menu of Alt+$letter did not close"
 done
