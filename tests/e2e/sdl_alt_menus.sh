@@ -13,23 +13,22 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 require_tools Xvfb xdotool
 
 rm -rf "$OUT"
-mkdir -p "$OUT/windows" "$OUT/c/KEEP"
-printf '[Drives]\r\nC=%s\r\n' "$OUT/c" >"$OUT/windows/SYSTEM.INI"
-printf '[NUV for Windows]\r\nTreemode=0\r\n' >"$OUT/windows/VELDIX.INI"
+drive_c 0
+mkdir "$OUT/c/KEEP"
 
 start_xvfb
-{
-  echo "key Down"  # onto KEEP, which the directory menu's D would delete
-  for _ in $(seq 240); do
-    echo "wait 250"
-    echo "dump $OUT/dump.new"
-  done
-} >"$OUT/script.txt"
+dumping_script "key Down"  # onto KEEP, which the directory menu's D would delete
 cd "$OUT/c" && start_program "$BIN"
 
-WID=$(find_window "^$TITLE\$")
-[ -n "$WID" ] || fail "no window titled '$TITLE'"
-xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
+# The first window of that name can be one the starting program drops again: found anew.
+focused=
+for _ in 1 2 3 4 5; do
+  WID=$(find_window "^$TITLE\$")
+  [ -n "$WID" ] || fail "no window titled '$TITLE'"
+  if xdotool windowfocus --sync "$WID" 2>/dev/null; then focused=1; break; fi
+  sleep 0.5
+done
+[ -n "$focused" ] || fail "cannot focus the window"
 poll 'has "^  text 2 1 \"C:\\\\\\\\KEEP\"$"' 100 || fail "the cursor is not on KEEP"
 
 menu_open() { has 'class="#32768" id=0 rect=[0-9,-]* visible=1'; }
