@@ -144,8 +144,9 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
   // Asked for on the command line, it is refused; from the environment, which outlives a
   // change of display, it is taken with a word.
   if (auto refused = ScaleRefusal(m_scale, m_desktop.w, m_desktop.h)) {
-    std::fprintf(stderr, "nuvw: %s\n", refused->c_str());
-    if (forcedScale) return false;
+    const bool asked = forcedScale == m_scale;
+    std::fprintf(stderr, "nuvw: %s%s\n", asked ? "" : "NUVW_SCALE: ", refused->c_str());
+    if (asked) return false;
   }
   m_screen = SIZE{m_desktop.w / m_scale, m_desktop.h / m_scale};
   m_window = SDL_CreateWindow("nuvw", m_desktop.x, m_desktop.y, 640 * m_scale, 480 * m_scale,
