@@ -18,6 +18,7 @@ CopyCommandFrame CopyFrame(TMainFrame& frame) {
   f.font = frame.DisplayFont();
   f.files = frame.FileWindow();
   f.horzTree = frame.HorzTree();
+  f.vertTree = frame.VertTree();
   return f;
 }
 

@@ -12,6 +12,7 @@ class DriveTree;
 class FrameServices;
 class TFileWindow;
 class THorzTreeView;
+class TVertTreeView;
 class TWindow;
 
 struct CopyCommandFrame {
@@ -26,9 +27,14 @@ struct CopyCommandFrame {
   // The frame's remembered directory: set with the source's index hint and name when the
   // end of the run is to rescan, else cleared.
   std::function<void(bool rescan, WORD hint, const std::string& name)> remember;
-  // The file copy's listing, and the view whose scroll range follows directories made.
+  // The file copy's listing, and the tree views whose ranges follow directories made.
   TFileWindow* files = nullptr;
   THorzTreeView* horzTree = nullptr;
+  TVertTreeView* vertTree = nullptr;
+
+  // After the target dialog showed the current drive's tree: both views' ranges follow the
+  // directories made there.
+  void FollowMadeDirectories() const;
 };
 
 // The directory copy (method bits chosen in dialog 17).

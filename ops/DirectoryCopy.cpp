@@ -7,6 +7,7 @@
 #include "ops/CopyRun.h"
 #include "ops/DirectoryCopyStep.h"
 #include "ops/PickTargetDirectory.h"
+#include "ops/RepaintFrame.h"
 #include "ops/TDirCopyDialog.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TWindow.h"
@@ -28,10 +29,10 @@ void CopyDirectory(CopyCommandFrame& f) {
   TDirCopyDialog dialog(f.frame, &method);
   int chosen = PickTargetDirectory(pick, dialog);
   if (chosen == kPickNoDrive) return;
-  if (chosen < 0) {
-    InvalidateRect(owner, nullptr, TRUE);
-    return;
-  }
+  // Directories made in the dialog show whatever follows, not only after a cancel.
+  f.FollowMadeDirectories();
+  RepaintWholeFrame(owner);
+  if (chosen < 0) return;
   // 2.
   std::string source = f.currentPath;
   const std::string& target = pick.targetRoot;
@@ -56,5 +57,5 @@ void CopyDirectory(CopyCommandFrame& f) {
   if (!f.run->Start(caption.c_str(), source.c_str(), target.c_str(), "", f.font, std::move(step)))
     return;
   f.remember(rescan, static_cast<WORD>(pick.rememberedIndex), pick.rememberedName);
-  InvalidateRect(owner, nullptr, TRUE);
+  RepaintWholeFrame(owner);
 }

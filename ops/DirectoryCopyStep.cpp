@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "ops/CopyFileLine.h"
 #include "ops/MakePath.h"
+#include "ops/RepaintFrame.h"
 #include "ops/TCopyProgressWindow.h"
 #include "ops/TransferFile.h"
 #include "platform/win/shell/Module.h"
@@ -141,7 +142,7 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
 
 void DirectoryCopyStep::Finished(CopyRun&) {
   // 1. (The run has cleared the busy flag.)
-  InvalidateRect(m_frame, nullptr, TRUE);
+  RepaintWholeFrame(m_frame);
   // 2.
   if (!m_rescan) return;
   UINT mode = SetErrorMode(1);

@@ -12,7 +12,6 @@
 #include "platform/owl/TWindow.h"
 #include "platform/win/base/Cp932.h"
 #include "tree/DriveTree.h"
-#include "tree/THorzTreeView.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ void CopyMarkedFiles(CopyCommandFrame& f, WORD method) {
   TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive);
   TFileCopyDialog dialog(f.frame, &method);
   int chosen = PickTargetDirectory(pick, dialog);
-  if (f.horzTree && chosen != kPickNoDrive && pick.tree->Drive() == f.currentDrive)
-    f.horzTree->SetTreeRange(f.tree->MaxX(), f.tree->MaxY());
+  if (chosen != kPickNoDrive) f.FollowMadeDirectories();
   if (chosen < 0) return;
   // 3.
   std::string source = f.currentPath;

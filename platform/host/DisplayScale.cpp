@@ -8,8 +8,6 @@ namespace host {
 namespace {
 
 constexpr float kBaseDpi = 96.0f;
-constexpr int kMinScreenWidth = 640;
-constexpr int kMinScreenHeight = 480;
 
 std::optional<int> ScaleFromEnv(const char* value) {
   if (!value) return std::nullopt;
@@ -20,6 +18,10 @@ std::optional<int> ScaleFromEnv(const char* value) {
   return n;
 }
 
+bool ScaleFits(int scale, int desktopWidth, int desktopHeight) {
+  return desktopWidth / scale >= kMinScreenWidth && desktopHeight / scale >= kMinScreenHeight;
+}
+
 }  // namespace
 
 int ChooseDisplayScale(std::optional<int> forced, const char* envValue, float displayDpi,
@@ -28,10 +30,20 @@ int ChooseDisplayScale(std::optional<int> forced, const char* envValue, float di
   if (auto env = ScaleFromEnv(envValue)) return *env;
   int scale = displayDpi > 0 ? static_cast<int>(displayDpi / kBaseDpi) : 1;
   if (scale > kMaxDisplayScale) scale = kMaxDisplayScale;
-  while (scale > 1 &&
-         (desktopWidth / scale < kMinScreenWidth || desktopHeight / scale < kMinScreenHeight))
-    --scale;
+  while (scale > 1 && !ScaleFits(scale, desktopWidth, desktopHeight)) --scale;
   return scale < 1 ? 1 : scale;
+}
+
+std::optional<std::string> ScaleRefusal(int scale, int desktopWidth, int desktopHeight) {
+  if (scale <= 1 || ScaleFits(scale, desktopWidth, desktopHeight)) return std::nullopt;
+  int largest = scale;
+  while (largest > 1 && !ScaleFits(largest, desktopWidth, desktopHeight)) --largest;
+  const auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };
+  return "scale " + std::to_string(scale) + " leaves a screen of " +
+         size(desktopWidth / scale, desktopHeight / scale) + " on this " +
+         size(desktopWidth, desktopHeight) + " display, smaller than the " +
+         size(kMinScreenWidth, kMinScreenHeight) + " the program needs; scale " +
+         std::to_string(largest) + " is the largest that fits";
 }
 
 }  // namespace host

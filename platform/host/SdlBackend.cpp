@@ -101,6 +101,7 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   uint32_t m_startTicks = 0;
   uint32_t m_lastPresent = 0;
   SDL_Rect m_textInputRect{-1, -1, 0, 0};
+  std::optional<SDL_Keysym> m_textKey;  // the key down whose text may follow
   bool m_presentDeferred = false;
   bool m_shown = false;
   bool m_inDrop = false;
@@ -140,6 +141,13 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
   if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0;
   m_scale =
       ChooseDisplayScale(forcedScale, std::getenv("NUVW_SCALE"), dpi, m_desktop.w, m_desktop.h);
+  // Asked for on the command line, it is refused; from the environment, which outlives a
+  // change of display, it is taken with a word.
+  if (auto refused = ScaleRefusal(m_scale, m_desktop.w, m_desktop.h)) {
+    const bool asked = forcedScale == m_scale;
+    std::fprintf(stderr, "nuvw: %s%s\n", asked ? "" : "NUVW_SCALE: ", refused->c_str());
+    if (asked) return false;
+  }
   m_screen = SIZE{m_desktop.w / m_scale, m_desktop.h / m_scale};
   m_window = SDL_CreateWindow("nuvw", m_desktop.x, m_desktop.y, 640 * m_scale, 480 * m_scale,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
@@ -365,10 +373,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // The text of a key comes between its down and its up.
+      m_textKey = e.type == SDL_KEYDOWN ? std::optional(e.key.keysym) : std::nullopt;
       if (UINT vk = VirtualKeyFromSdl(e.key.keysym)) win::input::Key(vk, e.type == SDL_KEYDOWN);
       break;
     case SDL_TEXTINPUT:
       win::SetComposition("", 0);  // committed: the composition is over
+      if (m_textKey && IsTextOfSystemKey(*m_textKey, e.text.text)) break;
       win::input::Text(e.text.text);
       break;
     case SDL_TEXTEDITING:

@@ -82,6 +82,14 @@ UINT VirtualKeyFromSdl(const SDL_Keysym& key) {
   return 0;
 }
 
+bool IsTextOfSystemKey(const SDL_Keysym& down, std::string_view text) {
+  if (down.mod & (KMOD_CTRL | KMOD_LALT)) return true;
+  if (!(down.mod & KMOD_RALT)) return false;
+  if (text.size() != 1 || down.sym <= 0 || down.sym >= 0x80) return false;
+  const auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return lower(static_cast<unsigned char>(text[0])) == lower(down.sym);
+}
+
 int MouseButtonFromSdl(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT:

@@ -50,6 +50,26 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
   fs::remove_all(run.workDir);
 }
 
+// A scale whose screen would be smaller than the frame's minimum is refused, not shown with
+// its dialogs falling off the screen; the offscreen display is 1,024 x 768.
+TEST(ProgramStart, AScaleTooLargeForTheDisplayIsRefusedWithAMessage) {
+  testkit::NuvwOptions options;
+  options.headless = false;
+  options.env = {{"SDL_VIDEODRIVER", "offscreen"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"ASAN_OPTIONS", "detect_leaks=0"}};
+  options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "NUVW_SCALE"};
+  options.arguments = "--scale 2";
+  options.timeoutSeconds = 30;
+  testkit::NuvwRun run = testkit::RunNuvw("quit\n", options);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.stderrText,
+            "nuvw: scale 2 leaves a screen of 512 x 384 on this 1024 x 768 display, smaller "
+            "than the 640 x 480 the program needs; scale 1 is the largest that fits\n");
+  fs::remove_all(run.workDir);
+}
+
 // The window on SDL's own offscreen display; the sound libraries find no device here (or one,
 // on a desktop), and say nothing of it but one line.
 TEST(ProgramStart, SoundOpensQuietly) {

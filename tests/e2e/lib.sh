@@ -2,6 +2,9 @@
 #   require_tools TOOL...   exit 77 (skipped) when one is missing
 #   start_xvfb              a free display of our own, without a window manager (one would
 #                           resize the window); exports DISPLAY
+#   drive_c TREEMODE        settings of a drive map holding only C: ($OUT/c) and the tree form
+#   dumping_script LINE...  $OUT/script.txt: the lines, then a dump ($OUT/dump.new) four times
+#                           a second for a minute
 #   start_program BIN       the program on SDL2 with the script $OUT/script.txt; APP is its pid
 #   poll CONDITION TENTHS   waits until the shell condition holds
 #   find_window NAME        the id of the first window whose name matches NAME (a regex),
@@ -59,6 +62,22 @@ start_xvfb() {
   XVFB=$!
   poll '[ -s "$OUT/display.txt" ]' 100 || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$OUT/display.txt")"
+}
+
+drive_c() {
+  mkdir -p "$OUT/windows" "$OUT/c"
+  printf '[Drives]\r\nC=%s\r\n' "$OUT/c" >"$OUT/windows/SYSTEM.INI"
+  printf '[NUV for Windows]\r\nTreemode=%s\r\n' "$1" >"$OUT/windows/VELDIX.INI"
+}
+
+dumping_script() {
+  {
+    for line in "$@"; do echo "$line"; done
+    for _ in $(seq 240); do
+      echo "wait 250"
+      echo "dump $OUT/dump.new"
+    done
+  } >"$OUT/script.txt"
 }
 
 start_program() {

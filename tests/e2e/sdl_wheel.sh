@@ -12,18 +12,11 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 require_tools Xvfb xdotool
 
 rm -rf "$OUT"
-mkdir -p "$OUT/windows" "$OUT/c"
+drive_c 0
 for i in $(seq -w 1 40); do mkdir "$OUT/c/D$i"; done
-printf '[Drives]\r\nC=%s\r\n' "$OUT/c" >"$OUT/windows/SYSTEM.INI"
-printf '[NUV for Windows]\r\nTreemode=0\r\n' >"$OUT/windows/VELDIX.INI"
 
 start_xvfb
-{
-  for _ in $(seq 240); do
-    echo "wait 250"
-    echo "dump $OUT/dump.new"
-  done
-} >"$OUT/script.txt"
+dumping_script
 cd "$OUT/c" && start_program "$BIN"
 
 WID=$(find_window "^$TITLE\$")

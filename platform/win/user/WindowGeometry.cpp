@@ -6,6 +6,7 @@
 #include "platform/win/user/ForeignWindowHook.h"
 #include "platform/win/user/Painting.h"
 #include "platform/win/user/ScreenState.h"
+#include "platform/win/user/ViewArea.h"
 #include "platform/win/user/Window.h"
 #include "platform/win/user/WindowClass.h"
 #include "platform/win/user/WindowSystemInternal.h"
@@ -57,10 +58,23 @@ void ApplyZOrder(Window& w, HWND after) {
   }
 }
 
+void Place(HWND hwnd, const RECT& r, WPARAM sizeType, bool redraw, bool stateChanged);
+
+// A top-level window other than the frame comes up where it can be seen whole.
+void KeepInView(HWND hwnd) {
+  Window* w = FindWindowData(hwnd);
+  if (!w || w->IsChild() || w->isFrame || w->minimized || w->maximized) return;
+  RECT fitted = FitInArea(w->rect, ViewArea(), ShrinksToFit(w->style));
+  if (EqualRect(&fitted, &w->rect)) return;
+  w->normalRect = fitted;
+  Place(hwnd, fitted, SIZE_RESTORED, false, false);
+}
+
 void Show(HWND hwnd, bool activate) {
   Window* w = FindWindowData(hwnd);
   if (!w || w->Visible()) return;
   SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
+  KeepInView(hwnd);
   if (!(w = FindWindowData(hwnd))) return;
   w->style |= WS_VISIBLE;
   InvalidateTree(*w);

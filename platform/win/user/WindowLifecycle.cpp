@@ -7,6 +7,7 @@
 #include "platform/win/user/ScreenState.h"
 #include "platform/win/user/ScrollBar.h"
 #include "platform/win/user/Timers.h"
+#include "platform/win/user/ViewArea.h"
 #include "platform/win/user/Window.h"
 #include "platform/win/user/WindowClass.h"
 #include "platform/win/user/WindowSystemInternal.h"
@@ -138,6 +139,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   }
   win::ApplyDefaultPlacement(child, &x, &y, &width, &height);
   n.rect = win::BoundedWindowRect(child, x, y, width, height);
+  // Made smaller now, while its style still says it scrolls; showing moves it into view.
+  if (!child && !n.isFrame && win::ShrinksToFit(style))
+    n.rect = win::FitInArea(n.rect, win::ViewArea(), true);
   n.normalRect = n.rect;
   HWND hwnd = win::AllocateWindow(std::move(owned));
   Window* w = win::FindWindowData(hwnd);

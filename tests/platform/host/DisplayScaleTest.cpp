@@ -35,5 +35,26 @@ TEST(ChooseDisplayScale, ForcedThenEnvironmentThenDisplay) {
   }
 }
 
+TEST(ScaleRefusal, AScaleWhoseScreenIsBelowTheFramesMinimumIsRefused) {
+  struct Case {
+    int scale, w, h;
+    const char* refusal;  // "" when the scale fits
+  };
+  const Case cases[] = {
+      {2, 1280, 800,
+       "scale 2 leaves a screen of 640 x 400 on this 1280 x 800 display, smaller than the "
+       "640 x 480 the program needs; scale 1 is the largest that fits"},
+      {2, 1280, 960, ""},
+      {3, 2560, 1440, ""},
+      {4, 2560, 1440,
+       "scale 4 leaves a screen of 640 x 360 on this 2560 x 1440 display, smaller than the "
+       "640 x 480 the program needs; scale 3 is the largest that fits"},
+      {1, 600, 400, ""},  // the desktop itself, however small
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleRefusal(c.scale, c.w, c.h).value_or(""), c.refusal) << c.scale << " " << c.w;
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -63,6 +63,9 @@ LRESULT FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       g_log.push_back("CHAR " + std::to_string(wParam));
       return 0;
+    case WM_SYSCHAR:
+      g_log.push_back("SYSCHAR " + std::to_string(wParam));
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       g_log.push_back(std::string(msg == WM_LBUTTONDOWN ? "LDOWN " : "LDBL ") +
@@ -86,7 +89,10 @@ class SdlBackend : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    m_backend = host::CreateSdlBackend(2);
+    // Doubled through the environment: the dummy display's 1,024 x 768 would refuse a
+    // --scale 2, whose screen is smaller than the frame's minimum.
+    setenv("NUVW_SCALE", "2", 1);
+    m_backend = host::CreateSdlBackend(std::nullopt);
     if (!m_backend) GTEST_SKIP() << "SDL's dummy video driver is not available";
     host::StartPlatform(m_backend.get());
     g_log.clear();
@@ -103,6 +109,7 @@ class SdlBackend : public ::testing::Test {
     g_log.clear();
   }
   void TearDown() override {
+    unsetenv("NUVW_SCALE");
     if (!m_backend) return;
     host::StopPlatform();
     m_backend.reset();
@@ -156,6 +163,51 @@ TEST_F(SdlBackend, KeysAndTextBecomeKeyAndCharMessages) {
   Push(e);
   Pump();
   EXPECT_EQ(g_log, (std::vector<std::string>{"KEYDOWN 116", "CHAR 97", "CHAR 147", "CHAR 250"}));
+}
+
+// X sends a key's text after its key down even with Alt held; with Alt or Ctrl the key is a
+// system key only, so no character reaches a menu. AltGr (the right Alt) types its own.
+TEST_F(SdlBackend, AKeyWithAltOrCtrlTypesNoCharacter) {
+  struct Case {
+    SDL_Keycode modifier;
+    Uint16 mod;
+    SDL_Keycode sym;
+    const char* text;
+    const char* typed;  // the character messages that follow, "" for none
+  };
+  const Case cases[] = {
+      {SDLK_LALT, KMOD_LALT, SDLK_d, "d", ""},
+      {SDLK_LALT, KMOD_LALT | KMOD_LSHIFT, SDLK_d, "D", ""},
+      {SDLK_RALT, KMOD_RALT, SDLK_d, "d", ""},
+      {SDLK_LCTRL, KMOD_LCTRL, SDLK_d, "d", "CHAR 4"},  // the control character, as Windows
+      {SDLK_RALT, KMOD_RALT, SDLK_q, "@", "CHAR 64"},
+      {SDLK_LSHIFT, KMOD_LSHIFT, SDLK_d, "D", "CHAR 68"},
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = c.modifier;
+    e.key.keysym.mod = c.mod;
+    Push(e);
+    e.key.keysym.sym = c.sym;
+    Push(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, c.text, sizeof e.text.text);
+    Push(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = c.sym;
+    Push(e);
+    e.key.keysym.sym = c.modifier;
+    Push(e);
+    Pump();
+    std::string chars;
+    for (const std::string& line : g_log)
+      if (line.find("CHAR") != std::string::npos) chars += line;
+    EXPECT_EQ(chars, c.typed) << SDL_GetKeyName(c.modifier) << " " << c.text;
+  }
 }
 
 TEST_F(SdlBackend, MousePointsAreScaledIntoTheFrame) {

@@ -18,7 +18,9 @@ class SdlCapture : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    m_backend = host::CreateSdlBackend(2);
+    // Through the environment: the dummy display's 1,024 x 768 would refuse a --scale 2.
+    setenv("NUVW_SCALE", "2", 1);
+    m_backend = host::CreateSdlBackend(std::nullopt);
     if (!m_backend) GTEST_SKIP() << "SDL's dummy video driver is not available";
     host::StartPlatform(m_backend.get());
     WNDCLASS wc{};
@@ -31,6 +33,7 @@ class SdlCapture : public ::testing::Test {
     Pump();
   }
   void TearDown() override {
+    unsetenv("NUVW_SCALE");
     if (!m_backend) return;
     host::StopPlatform();
     m_backend.reset();
