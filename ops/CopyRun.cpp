@@ -70,15 +70,42 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
 }
 
 void CopyRun::Tick() {
-  if (!m_step) return;
-  auto begin = std::chrono::steady_clock::now();
+  if (!m_step || state == kIdle) return;
+  // The abort button stops a large file at once: the old target stays as it was.
+  if (m_transfer && CopyAbortRequested() == 1) {
+    End();
+    return;
+  }
+  // A tick inside a message box of this one returns at once and leaves the time alone.
+  struct TickTime {
+    explicit TickTime(std::optional<std::chrono::steady_clock::time_point>& end)
+        : m_end(end), m_saved(end) {
+      m_end = std::chrono::steady_clock::now() + kTickBudget;
+    }
+    ~TickTime() { m_end = m_saved; }
+    std::optional<std::chrono::steady_clock::time_point>& m_end;
+    std::optional<std::chrono::steady_clock::time_point> m_saved;
+  } time(m_tickEnd);
   do {
     if (state == kIdle) return;
     short result = 0;
     if (!m_step->Step(*this, &result)) return;
     lastResult = result;
     if (CheckEnd(result)) return;
-  } while (std::chrono::steady_clock::now() - begin < kTickBudget && !InputWaiting());
+  } while (!TickOver());
+}
+
+bool CopyRun::TickOver() const {
+  if (!m_tickEnd) return false;
+  return std::chrono::steady_clock::now() >= *m_tickEnd || InputWaiting();
+}
+
+void CopyRun::HoldTransfer(std::unique_ptr<PendingTransfer> transfer) {
+  m_transfer = std::move(transfer);
+}
+
+std::unique_ptr<PendingTransfer> CopyRun::TakeTransfer() {
+  return std::move(m_transfer);
 }
 
 bool CopyRun::CheckEnd(short result) {
@@ -95,7 +122,8 @@ bool CopyRun::CheckEnd(short result) {
 }
 
 void CopyRun::End() {
-  // 1.
+  // 1. A file still under way is dropped whole.
+  m_transfer.reset();
   KillTimer(MainWindow(), timerId);
   timerId = 0;
   dos::_dos_diskreset();
