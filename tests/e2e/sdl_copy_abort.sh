@@ -40,8 +40,10 @@ cd "$OUT/c" && start_program "$BIN"
 
 WID=$(find_window "^$TITLE\$")
 [ -n "$WID" ] || fail "no window titled '$TITLE'"
+# The size of the unfinished copy beside the old target.
 partial() {
-  for f in "$OUT"/d/.nuvw-copy-*; do
+  for f in "$OUT"/d/* "$OUT"/d/.[!.]*; do
+    [ "$f" = "$OUT/d/HUGE.BIN" ] && continue
     [ -f "$f" ] && [ "$(stat -c %s "$f")" -gt 0 ] && { stat -c %s "$f"; return 0; }
   done
   return 1
@@ -74,4 +76,5 @@ xdotool key Return
 kill -TERM "$APP"
 poll '! kill -0 "$APP" 2>/dev/null' 100 || fail "the program did not end after SIGTERM"
 APP=
+rm -f "$OUT/c/HUGE.BIN"
 echo "PASS: a large copy repaints its progress window and stops at Space; pictures in $OUT"
