@@ -20,25 +20,48 @@ namespace opstest {
 namespace {
 
 constexpr off_t kHugeSize = 384ll << 20;
+constexpr off_t kMarks[] = {0, kHugeSize / 2, kHugeSize - 16};
 
 class LargeFileCopyTest : public CopyCommandTest {
  protected:
   void SetUp() override {
     CopyCommandTest::SetUp();
     Setting("Subdir", "0");
-    // Real bytes at both ends and in the middle, holes between: quick to make, and every
-    // byte of it is read and written by the copy.
+    MakeHugeFile();
+    Write("C:\\T\\HUGE.BIN", "the old target");
+  }
+  // Real bytes at both ends and in the middle, holes between: quick to make, and every byte
+  // of it is read and written by the copy.
+  void MakeHugeFile() {
     fs::create_directories(Host("C:\\S"));
     int fd = open(Host("C:\\S\\HUGE.BIN").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
-    for (off_t at : {off_t{0}, kHugeSize / 2, kHugeSize - 16})
-      ASSERT_EQ(pwrite(fd, "0123456789ABCDEF", 16, at), 16);
+    for (off_t at : kMarks) ASSERT_EQ(pwrite(fd, "0123456789ABCDEF", 16, at), 16);
     ASSERT_EQ(ftruncate(fd, kHugeSize), 0);
     close(fd);
-    Write("C:\\T\\HUGE.BIN", "the old target");
-    ChooseDrive('C');
-    // The watch starts as the copy does: its timer would keep the script from idle before.
-    ChooseTarget("T", [this](HWND) {
+  }
+  void ExpectHugeFile(const std::string& dosPath) {
+    ASSERT_TRUE(fs::exists(Host(dosPath))) << dosPath;
+    EXPECT_EQ(fs::file_size(Host(dosPath)), static_cast<uintmax_t>(kHugeSize));
+    int fd = open(Host(dosPath).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (off_t at : kMarks) {
+      char bytes[17] = {};
+      ASSERT_EQ(pread(fd, bytes, 16, at), 16);
+      EXPECT_STREQ(bytes, "0123456789ABCDEF") << "at " << at;
+    }
+    char zero = 1;
+    ASSERT_EQ(pread(fd, &zero, 1, kHugeSize / 4), 1);
+    EXPECT_EQ(zero, 0);
+    close(fd);
+  }
+  // The drive and target dialogs' answers. The watch starts as the copy does: its timer
+  // would keep the script from getting idle before.
+  void Choose(char drive, const std::string& below, std::function<void(HWND)> extra = nullptr) {
+    ChooseDrive(drive);
+    ChooseTarget(below, [this, extra](HWND d) {
+      if (extra) extra(d);
+      m_seenRun = false;
       m_timer = SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT, DWORD) {
         if (Watcher()) Watcher()();
       });
@@ -67,9 +90,9 @@ class LargeFileCopyTest : public CopyCommandTest {
     static std::function<void()> watcher;
     return watcher;
   }
-  // The size of the copy's temporary file in C:\T, -1 when there is none.
-  off_t TemporarySize() const {
-    for (const auto& e : fs::directory_iterator(Host("C:\\T")))
+  // The size of the copy's temporary file in `dosDir`, -1 when there is none.
+  off_t TemporarySize(const std::string& dosDir = "C:\\T") const {
+    for (const auto& e : fs::directory_iterator(Host(dosDir)))
       if (e.path().filename().string().rfind(".nuvw-copy-", 0) == 0)
         return static_cast<off_t>(e.file_size());
     return -1;
@@ -84,6 +107,7 @@ class LargeFileCopyTest : public CopyCommandTest {
 };
 
 TEST_F(LargeFileCopyTest, TheRunDispatchesWhileALargeFileIsCopiedAndSpaceStopsItAtOnce) {
+  Choose('C', "T");
   struct Seen {
     int looks = 0;  // the watcher's calls while part of the file was copied
     off_t firstSize = -1;
@@ -124,29 +148,56 @@ TEST_F(LargeFileCopyTest, TheRunDispatchesWhileALargeFileIsCopiedAndSpaceStopsIt
   EXPECT_EQ(Entries("C:\\T"), "HUGE.BIN") << "the temporary file is gone";
 }
 
-TEST_F(LargeFileCopyTest, ALargeFileLeftToRunIsCopiedWholeOverTheTarget) {
-  int looks = 0;
-  Watch([this, &looks] {
-    if (TemporarySize() > 0) ++looks;
-  });
-  std::string closing;
-  OnClosing(&closing);
-  Run(CopyHugeFile());
-  EXPECT_GE(looks, 2) << "the file was copied in one piece";
-  EXPECT_EQ(closing, "コピーが正常に終了しました");
-  EXPECT_EQ(fs::file_size(Host("C:\\T\\HUGE.BIN")), static_cast<uintmax_t>(kHugeSize));
-  int fd = open(Host("C:\\T\\HUGE.BIN").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  for (off_t at : {off_t{0}, kHugeSize / 2, kHugeSize - 16}) {
-    char bytes[17] = {};
-    ASSERT_EQ(pread(fd, bytes, 16, at), 16);
-    EXPECT_STREQ(bytes, "0123456789ABCDEF") << "at " << at;
+TEST_F(LargeFileCopyTest, ALargeFileLeftToRunIsCopiedWholeByEachKindOfRun) {
+  struct Route {
+    const char* what;
+    char drive;
+    const char* below;
+    bool move;
+    std::vector<std::string> keys;
+    const char* copy;     // where the file goes
+    const char* entries;  // of the target directory after the run
+  };
+  const std::vector<Route> routes = {
+      {"a file copy over the old target", 'C', "T", false, CopyHugeFile(), "C:\\T\\HUGE.BIN",
+       "HUGE.BIN"},
+      {"a directory copy, its other files after",
+       'C',
+       "T",
+       false,
+       {Jump('S'), "command 109", "quit"},
+       "C:\\T\\HUGE.BIN",
+       "HUGE.BIN X.TXT Z.TXT"},
+      {"a move to another drive", 'D', "", true, CopyHugeFile(), "D:\\HUGE.BIN", "HUGE.BIN"},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    fs::remove_all(Host("C:\\S"));
+    MakeHugeFile();
+    Write("C:\\S\\X.TXT", "x");
+    Write("C:\\S\\Z.TXT", "z");
+    // Older than the source: the directory copy copies newer files only.
+    Write("C:\\T\\HUGE.BIN", "the old target", -1, {DosDate(2001, 1, 1), DosTime(9, 0, 0)});
+    std::string targetDir = std::string(1, route.drive) + ":\\" + route.below;
+    int looks = 0;
+    Watch([this, &looks, targetDir] {
+      if (TemporarySize(targetDir) > 0) ++looks;
+    });
+    Choose(route.drive, route.below, [&route](HWND d) {
+      if (!route.move) return;
+      win::test::SetItemChecked(d, 48, false);
+      win::test::SetItemChecked(d, 49, true);
+    });
+    std::string closing;
+    OnClosing(&closing);
+    Run(route.keys);
+    EXPECT_GE(looks, 2) << "the file was copied in one piece";
+    EXPECT_EQ(closing, "コピーが正常に終了しました");
+    ExpectHugeFile(route.copy);
+    EXPECT_EQ(Entries(targetDir), route.entries) << "no temporary file is left";
+    EXPECT_EQ(fs::exists(Host("C:\\S\\HUGE.BIN")), !route.move);
+    fs::remove(Host(route.copy));
   }
-  char zero = 1;
-  ASSERT_EQ(pread(fd, &zero, 1, kHugeSize / 4), 1);
-  EXPECT_EQ(zero, 0);
-  close(fd);
-  EXPECT_EQ(Entries("C:\\T"), "HUGE.BIN");
 }
 
 }  // namespace
