@@ -17,6 +17,9 @@ constexpr UINT kTickMs = 50;
 // and the abort button still works between ticks, but small files do not wait for a tick
 // each.
 constexpr auto kTickBudget = std::chrono::milliseconds(30);
+// A large file going on from the tick before takes more of the tick: the paints and keys of
+// the rest are few, and the copy should not lose half its speed to the timer.
+constexpr auto kLargeFileBudget = std::chrono::milliseconds(40);
 
 // Keys and clicks waiting end a tick's steps early, so they are answered at once.
 bool InputWaiting() {
@@ -76,16 +79,17 @@ void CopyRun::Tick() {
     End();
     return;
   }
-  // A tick inside a message box of this one returns at once and leaves the time alone.
+  // The tick's end for the steps and a large file's pieces, put back as it was on return.
   struct TickTime {
-    explicit TickTime(std::optional<std::chrono::steady_clock::time_point>& end)
+    TickTime(std::optional<std::chrono::steady_clock::time_point>& end,
+             std::chrono::milliseconds budget)
         : m_end(end), m_saved(end) {
-      m_end = std::chrono::steady_clock::now() + kTickBudget;
+      m_end = std::chrono::steady_clock::now() + budget;
     }
     ~TickTime() { m_end = m_saved; }
     std::optional<std::chrono::steady_clock::time_point>& m_end;
     std::optional<std::chrono::steady_clock::time_point> m_saved;
-  } time(m_tickEnd);
+  } time(m_tickEnd, m_transfer ? kLargeFileBudget : kTickBudget);
   do {
     if (state == kIdle) return;
     short result = 0;

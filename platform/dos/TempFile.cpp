@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <unordered_map>
+
 #include "platform/dos/DirTable.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/FileOps.h"
@@ -10,6 +13,22 @@
 #include "platform/dos/PathResolve.h"
 
 namespace dos {
+namespace {
+
+// A directory is searched for leftovers at its first copy, and again only after a while: a
+// run of thousands of files into a large directory must not read it once per file.
+bool DueForLeftovers(const std::string& hostDir) {
+  static std::unordered_map<std::string, std::chrono::steady_clock::time_point> looked;
+  constexpr auto kAgainAfter = std::chrono::seconds(10);
+  auto now = std::chrono::steady_clock::now();
+  auto it = looked.find(hostDir);
+  if (it != looked.end() && now - it->second < kAgainAfter) return false;
+  if (looked.size() >= 4096) looked.clear();
+  looked[hostDir] = now;
+  return true;
+}
+
+}  // namespace
 
 TempFile::~TempFile() {
   Remove();
@@ -21,8 +40,9 @@ unsigned TempFile::Create(const char* targetPath) {
   std::string last;
   if (unsigned err = ResolveParent(targetPath, &dir, &last)) return Fail(err);
   // Leftovers of dead copies go first; the directory's table is told.
-  for (const std::string& gone : RemoveStaleTemporaries(dir.hostDir))
-    NoteEntryRemoved(dir.hostDir, gone);
+  if (DueForLeftovers(dir.hostDir))
+    for (const std::string& gone : RemoveStaleTemporaries(dir.hostDir))
+      NoteEntryRemoved(dir.hostDir, gone);
   std::string hostPath;
   int fd = CreateTemporaryFile(dir.hostDir, "copy", 0666, &hostPath, &m_onSignal);
   if (fd < 0) return Fail(DosErrorFromErrno(errno));
