@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 constexpr off_t kHugeSize = 1ll << 30;
 
 std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
+  return testkit::EntryNames(dir.string());
 }
 
 class KilledCopyTest : public ::testing::Test {
@@ -58,10 +56,7 @@ class KilledCopyTest : public ::testing::Test {
   // sent once the copy has written part of the file. The script has no quit: the signal
   // ends it.
   testkit::NuvwRun CopyAndSend(int signal) {
-    testkit::NuvwOptions options;
-    options.binary = NUVW_PROGRAM;
-    options.env["NUVW_WINDIR"] = (m_root / "windows").string();
-    options.cwd = c().string();
+    testkit::NuvwOptions options = Options();
     options.timeoutSeconds = 120;
     bool sent = false;
     options.whileRunning = [this, signal, &sent](int pid) {
@@ -69,14 +64,21 @@ class KilledCopyTest : public ::testing::Test {
       kill(pid, signal);
       sent = true;
     };
-    testkit::NuvwRun run = testkit::RunNuvw(CopyScript("HUGE.BIN") + "wait 600000\n", options);
+    testkit::NuvwRun run = testkit::RunNuvw(CopyScript() + "wait 600000\n", options);
     m_work.push_back(run.workDir);
     EXPECT_TRUE(sent) << "the copy was never seen under way";
     return run;
   }
-  // The script of a copy of the only marked file `name` in C:\ to D:\.
-  static std::string CopyScript(const std::string& name) {
-    (void)name;
+  // The program started in C:\.
+  testkit::NuvwOptions Options() const {
+    testkit::NuvwOptions options;
+    options.binary = NUVW_PROGRAM;
+    options.env["NUVW_WINDIR"] = (m_root / "windows").string();
+    options.cwd = c().string();
+    return options;
+  }
+  // The script of a copy of the only file in C:\ to D:\.
+  static std::string CopyScript() {
     return "key Enter\n"  // the file screen of C:\ .
            "key Home\n"
            "key Enter\n"   // marks the first file
@@ -123,11 +125,7 @@ TEST_F(KilledCopyTest, WhatAKilledCopyLeavesIsRemovedByTheNextCopyIntoItsDirecto
   // The next copy into D:\ (a small file this time) removes the dead run's file only.
   fs::remove(c() / "HUGE.BIN");
   std::ofstream(c() / "SMALL.TXT") << "small";
-  testkit::NuvwOptions options;
-  options.binary = NUVW_PROGRAM;
-  options.env["NUVW_WINDIR"] = (m_root / "windows").string();
-  options.cwd = c().string();
-  testkit::NuvwRun next = testkit::RunNuvw(CopyScript("SMALL.TXT") + "key Enter\nquit\n", options);
+  testkit::NuvwRun next = testkit::RunNuvw(CopyScript() + "key Enter\nquit\n", Options());
   m_work.push_back(next.workDir);
   EXPECT_EQ(next.exitCode, 0) << next.stderrText;
   EXPECT_EQ(testkit::ReadTextFile((d() / "SMALL.TXT").string()), "small");

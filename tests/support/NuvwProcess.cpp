@@ -96,6 +96,13 @@ std::string ReadTextFile(const std::string& hostPath) {
   return text.str();
 }
 
+std::set<std::string> EntryNames(const std::string& hostDir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(hostDir))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
 NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   NuvwRun run;
   run.workDir = MakeWorkDir();

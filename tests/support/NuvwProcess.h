@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,7 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options = {});
 
 // The whole content of a host file ("" when missing).
 std::string ReadTextFile(const std::string& hostPath);
+// The names of a host directory's entries.
+std::set<std::string> EntryNames(const std::string& hostDir);
 
 }  // namespace testkit
