@@ -11,7 +11,6 @@
 #include "platform/dos/Dos.h"
 #include "platform/dos/TempFile.h"
 #include "platform/win/base/Sjis.h"
-#include "platform/win/base/Wsprintf.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/resource/WinResource.h"
 
