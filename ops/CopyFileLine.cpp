@@ -34,3 +34,8 @@ UINT FileLineOfResult(short result, bool moved) {
       return kLineCopying;
   }
 }
+
+void ShowFileResult(CopyRun& run, short result, bool moved, LPCSTR name) {
+  if (result == TF_STOP || result == TF_PENDING) return;
+  SetFileLine(run, FileLineOfResult(result, moved), name);
+}

@@ -9,6 +9,8 @@ class CopyRun;
 void SetFileLine(CopyRun& run, UINT stringId, LPCSTR name);
 // The file line's text after a step's result (TF_STOP leaves it as it is).
 UINT FileLineOfResult(short result, bool moved);
+// The file line after a file's result; a file still under way and TF_STOP leave it as it is.
+void ShowFileResult(CopyRun& run, short result, bool moved, LPCSTR name);
 
 // Texts of the file line.
 constexpr UINT kLineCopying = 66;  // "%s をコピーします"

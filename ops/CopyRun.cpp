@@ -17,6 +17,9 @@ constexpr UINT kTickMs = 50;
 // and the abort button still works between ticks, but small files do not wait for a tick
 // each.
 constexpr auto kTickBudget = std::chrono::milliseconds(30);
+// A large file going on from the tick before takes more of the tick: the paints and keys of
+// the rest are few, and the copy should not lose half its speed to the timer.
+constexpr auto kLargeFileBudget = std::chrono::milliseconds(40);
 
 // Keys and clicks waiting end a tick's steps early, so they are answered at once.
 bool InputWaiting() {
@@ -70,15 +73,43 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
 }
 
 void CopyRun::Tick() {
-  if (!m_step) return;
-  auto begin = std::chrono::steady_clock::now();
+  if (!m_step || state == kIdle) return;
+  // The abort button stops a large file at once: the old target stays as it was.
+  if (m_transfer && CopyAbortRequested() == 1) {
+    End();
+    return;
+  }
+  // The tick's end for the steps and a large file's pieces, put back as it was on return.
+  struct TickTime {
+    TickTime(std::optional<std::chrono::steady_clock::time_point>& end,
+             std::chrono::milliseconds budget)
+        : m_end(end), m_saved(end) {
+      m_end = std::chrono::steady_clock::now() + budget;
+    }
+    ~TickTime() { m_end = m_saved; }
+    std::optional<std::chrono::steady_clock::time_point>& m_end;
+    std::optional<std::chrono::steady_clock::time_point> m_saved;
+  } time(m_tickEnd, m_transfer ? kLargeFileBudget : kTickBudget);
   do {
     if (state == kIdle) return;
     short result = 0;
     if (!m_step->Step(*this, &result)) return;
     lastResult = result;
     if (CheckEnd(result)) return;
-  } while (std::chrono::steady_clock::now() - begin < kTickBudget && !InputWaiting());
+  } while (!TickOver());
+}
+
+bool CopyRun::TickOver() const {
+  if (!m_tickEnd) return false;
+  return std::chrono::steady_clock::now() >= *m_tickEnd || InputWaiting();
+}
+
+void CopyRun::HoldTransfer(std::unique_ptr<PendingTransfer> transfer) {
+  m_transfer = std::move(transfer);
+}
+
+std::unique_ptr<PendingTransfer> CopyRun::TakeTransfer() {
+  return std::move(m_transfer);
 }
 
 bool CopyRun::CheckEnd(short result) {
@@ -95,7 +126,8 @@ bool CopyRun::CheckEnd(short result) {
 }
 
 void CopyRun::End() {
-  // 1.
+  // 1. A file still under way is dropped whole.
+  m_transfer.reset();
   KillTimer(MainWindow(), timerId);
   timerId = 0;
   dos::_dos_diskreset();

@@ -4,13 +4,16 @@
 // started the run; the run owns the timer, the progress window, the run state and the end.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/owl/TWindow.h"
 
 class CopyRun;
+class PendingTransfer;
 class TCopyProgressWindow;
 
 // The kind of run: the tree walk of the directory copy or the marked files of the file copy.
@@ -52,6 +55,13 @@ class CopyRun {
   bool CheckEnd(short result);
 
   bool Active() const { return m_step != nullptr; }
+  // Inside a tick: its time is up or input waits, so its steps should return. Outside a
+  // tick never.
+  bool TickOver() const;
+  // The file under way between ticks (TransferFile's TF_PENDING); ending the run drops it.
+  bool TransferPending() const { return m_transfer != nullptr; }
+  void HoldTransfer(std::unique_ptr<PendingTransfer> transfer);
+  std::unique_ptr<PendingTransfer> TakeTransfer();
   HWND MainWindow() const { return m_frame ? m_frame->HWindow : nullptr; }
   TCopyProgressWindow* Progress() const { return m_progress; }
 
@@ -72,4 +82,6 @@ class CopyRun {
   std::function<void(WORD)> m_setBusy;
   TCopyProgressWindow* m_progress = nullptr;
   std::unique_ptr<CopyStep> m_step;
+  std::unique_ptr<PendingTransfer> m_transfer;
+  std::optional<std::chrono::steady_clock::time_point> m_tickEnd;
 };

@@ -46,6 +46,12 @@ DirectoryCopyStep::DirectoryCopyStep(HWND frame, std::vector<TreeEntry> subtree,
 bool DirectoryCopyStep::Step(CopyRun& run, short* result) {
   // 1.
   if (run.state == CopyRun::kIdle) return false;
+  // A large file goes on where the last tick left it; the search record still holds it.
+  if (run.TransferPending()) {
+    *result = ContinueTransfer(run);
+    ShowFileResult(run, *result, false, m_search.name);
+    return true;
+  }
   // 2, 3.
   *result = m_phase == 0 ? NextDirectory(run) : NextFile(run);
   return true;
@@ -135,7 +141,7 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
   if (source && target)
     result = TransferFile(run, source->c_str(), target->c_str(),
                           (run.method & 2) ? TF_COPY_NEWER : TF_COPY);
-  if (result != TF_STOP) SetFileLine(run, FileLineOfResult(result, false), name);
+  ShowFileResult(run, result, false, name);
   // 3.4 (the run keeps the last result and checks for the end)
   return result;
 }

@@ -43,6 +43,13 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
   // 1.
   if (run.state == CopyRun::kIdle || m_inStep) return false;
   m_inStep = true;
+  // A large file goes on where the last tick left it.
+  if (run.TransferPending()) {
+    *result = ContinueTransfer(run);
+    FileEnded(run, *result);
+    m_inStep = false;
+    return true;
+  }
   // 2.
   while (m_index < m_count && m_records && !(m_records[m_index].State & FE_MARKED)) ++m_index;
   if (m_index >= m_count || !m_records) {
@@ -52,19 +59,23 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
     return true;
   }
   // 3. Paths that do not fit fail as the file's copy, never as a cut name.
-  std::string name = m_records[m_index].FullName();
-  std::optional<std::string> source = JoinPath(run.sourceRoot, name);
-  std::optional<std::string> target = JoinPath(run.targetRoot, name);
-  SetFileLine(run, kLineCopying, name.c_str());
+  m_name = m_records[m_index].FullName();
+  std::optional<std::string> source = JoinPath(run.sourceRoot, m_name);
+  std::optional<std::string> target = JoinPath(run.targetRoot, m_name);
+  SetFileLine(run, kLineCopying, m_name.c_str());
   // 4, 5.
-  *result = source && target ? Transfer(run, name, *source, *target) : TF_FAILED;
-  if (*result != TF_STOP)
-    SetFileLine(run, FileLineOfResult(*result, m_method == TFileCopyDialog::kMove), name.c_str());
-  ++m_index;
-  ++m_processed;
+  *result = source && target ? Transfer(run, m_name, *source, *target) : TF_FAILED;
+  FileEnded(run, *result);
   // 7.
   m_inStep = false;
   return true;
+}
+
+void FileCopyStep::FileEnded(CopyRun& run, short result) {
+  if (result == TF_PENDING) return;
+  ShowFileResult(run, result, m_method == TFileCopyDialog::kMove, m_name.c_str());
+  ++m_index;
+  ++m_processed;
 }
 
 short FileCopyStep::Transfer(CopyRun& run, const std::string& name, const std::string& source,

@@ -23,6 +23,8 @@ class FileCopyStep : public CopyStep {
                  const std::string& target);
   // Method 3: asks for the new name; the new target path, or "" when the file is refused.
   std::string NewTarget(CopyRun& run, const std::string& name);
+  // The file line and the next record once the file in hand has its result.
+  void FileEnded(CopyRun& run, short result);
 
   TFileWindow* m_files;
   LockedBlock<FileEntry> m_records;
@@ -31,5 +33,6 @@ class FileCopyStep : public CopyStep {
   int m_markCount;
   int m_index = 0;
   int m_processed = 0;
+  std::string m_name;     // of the file in hand
   bool m_inStep = false;  // a message box inside a step lets further ticks in
 };

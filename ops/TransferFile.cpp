@@ -1,5 +1,7 @@
 #include "ops/TransferFile.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "common/ErrorBox.h"
@@ -7,14 +9,15 @@
 #include "ops/CopyRun.h"
 #include "ops/MakePath.h"
 #include "platform/dos/Dos.h"
+#include "platform/dos/TempFile.h"
 #include "platform/win/base/Sjis.h"
-#include "platform/win/base/Wsprintf.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/resource/WinResource.h"
 
 namespace {
 
 constexpr short kCopyAgain = 1;  // the data copy's answer: the same file again, on a new disk
+constexpr short kUnderWay = 2;   // and: more pieces to come
 constexpr unsigned kStampSearch = dos::A_RDONLY | dos::A_HIDDEN | dos::A_SYSTEM | dos::A_ARCH;
 constexpr DWORD kLargestBuffer = 61440;
 constexpr DWORD kBufferStep = 10240;
@@ -46,21 +49,6 @@ std::string DirectoryOf(LPCSTR path) {
   if (slash == std::string::npos) return "";
   if (slash == 2 && p.size() > 1 && p[1] == ':') return p.substr(0, 3);
   return p.substr(0, slash);
-}
-
-// A new file beside the target: the copy goes there and replaces the target only once it
-// is complete, so a failed copy never costs the old target.
-bool CreateTemporary(const std::string& dir, std::string* path, int* handle) {
-  static unsigned next = 0;
-  for (int tries = 0; tries < 4096; ++tries) {
-    char name[16];
-    wsprintf(name, "~NUV%04X.TMP", (next++) & 0xFFFF);
-    *path = dir.size() == 3 ? dir + name : dir + "\\" + name;
-    unsigned err = dos::_dos_creatnew(path->c_str(), dos::A_NORMAL, handle);
-    if (err == 0) return true;
-    if (err != dos::DOSERR_FILE_EXISTS) return false;
-  }
-  return false;
 }
 
 // The transfer buffer: 60 KB, else 10 KB less each time down to 10 KB.
@@ -120,73 +108,166 @@ short DiskFull(CopyRun& run, LPCSTR source, LPCSTR target) {
 
 // Attributes, then date and time, as the source has them; then the copy takes the target's
 // place in one step.
-bool Install(const std::string& temporary, LPCSTR target, unsigned attrib, const Stamp& stamp) {
-  dos::_dos_setfileattr(temporary.c_str(), attrib);
+bool Install(dos::TempFile& temporary, LPCSTR target, unsigned attrib, const Stamp& stamp) {
+  dos::_dos_setfileattr(temporary.Path().c_str(), attrib);
   int h = 0;
-  if (stamp.found && dos::_dos_open(temporary.c_str(), dos::OPEN_READ | dos::SH_DENYNO, &h) == 0) {
+  if (stamp.found &&
+      dos::_dos_open(temporary.Path().c_str(), dos::OPEN_READ | dos::SH_DENYNO, &h) == 0) {
     dos::_dos_setftime(h, stamp.date, stamp.time);
     dos::_dos_close(h);
   }
-  return dos::_dos_replace(temporary.c_str(), target) == 0;
+  return temporary.Replace(target) == 0;
 }
 
-void Remove(const std::string& path) {
-  dos::_dos_setfileattr(path.c_str(), dos::A_ARCH);
-  dos::_dos_delete(path.c_str());
-}
+// The size of the pieces a large file is copied in: each takes a few milliseconds, so that
+// a tick ends on time on a fast disk and on a slow one.
+class PieceSize {
+ public:
+  unsigned long long Bytes() const { return m_bytes; }
+  void Took(std::chrono::steady_clock::duration spent) {
+    if (spent < kShort && m_bytes < kLargest) m_bytes *= 2;
+    if (spent > kLong && m_bytes > kSmallest) m_bytes /= 2;
+  }
 
-// One attempt at copying the bytes: TF_DONE, TF_FAILED, TF_STOP or kCopyAgain.
-short DataCopy(CopyRun& run, LPCSTR source, LPCSTR target) {
+ private:
+  static constexpr auto kShort = std::chrono::milliseconds(2);
+  static constexpr auto kLong = std::chrono::milliseconds(8);
+  static constexpr unsigned long long kSmallest = 256ull << 10;
+  static constexpr unsigned long long kLargest = 256ull << 20;
+  unsigned long long m_bytes = 4ull << 20;
+};
+
+// One attempt at copying the bytes of a file, in pieces until a run's tick is over.
+class DataCopy {
+ public:
+  DataCopy(CopyRun& run, const std::string& source, const std::string& target)
+      : m_run(run), m_source(source), m_target(target) {}
+  ~DataCopy() {
+    if (m_in >= 0) dos::_dos_close(m_in);
+  }
+  DataCopy(const DataCopy&) = delete;
+  DataCopy& operator=(const DataCopy&) = delete;
+
+  // Steps 1 to 5: kUnderWay or TF_FAILED.
+  short Open();
+  // Step 6 until the tick is over, then 7 to 9 once the file has ended: kUnderWay, TF_DONE,
+  // TF_FAILED, TF_STOP or kCopyAgain.
+  short Go();
+
+ private:
+  short Finish(bool complete, bool full);
+
+  CopyRun& m_run;
+  std::string m_source;
+  std::string m_target;
+  TransferBuffer m_buffer;
+  unsigned m_attrib = dos::A_ARCH;
+  Stamp m_stamp;
+  int m_in = -1;
+  dos::TempFile m_temporary;
+  PieceSize m_piece;
+};
+
+short DataCopy::Open() {
+  LPCSTR source = m_source.c_str();
+  LPCSTR target = m_target.c_str();
   // Copying a file onto itself under another name would cut it to nothing.
   if (dos::_dos_samefile(source, target)) return TF_FAILED;
   // 1.
-  TransferBuffer buffer;
-  if (!buffer.Data()) return TF_FAILED;
+  if (!m_buffer.Data()) return TF_FAILED;
   // 2. The old target keeps its attributes until the copy replaces it whole.
   // 3.
-  unsigned attrib = dos::A_ARCH;
-  dos::_dos_getfileattr(source, &attrib);
-  Stamp stamp = StampOf(source);
+  dos::_dos_getfileattr(source, &m_attrib);
+  m_stamp = StampOf(source);
   // 4.
-  int in = 0;
-  if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &in) != 0) return TF_FAILED;
-  // 5. A directory of the target's name cannot be replaced.
-  unsigned targetAttrib = 0;
-  std::string temporary;
-  int out = 0;
-  if ((dos::_dos_getfileattr(target, &targetAttrib) == 0 && (targetAttrib & dos::A_SUBDIR)) ||
-      !CreateTemporary(DirectoryOf(target), &temporary, &out)) {
-    dos::_dos_close(in);
+  if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &m_in) != 0) {
+    m_in = -1;
     return TF_FAILED;
   }
-  // 6.
-  unsigned long long copied = 0;
-  bool full = false;
-  bool complete =
-      dos::CopyHandleData(in, out, buffer.Data(), buffer.Size(), &copied, &full) == 0 && !full;
-  // 7.
-  dos::_dos_close(out);
-  dos::_dos_close(in);
-  // 8. Nothing partial remains; a complete copy replaces the target.
-  if (complete && Install(temporary, target, attrib, stamp)) return TF_DONE;
-  Remove(temporary);
-  if (!full) return TF_FAILED;
-  return DiskFull(run, source, target);
+  // 5. A directory of the target's name cannot be replaced.
+  unsigned targetAttrib = 0;
+  if ((dos::_dos_getfileattr(target, &targetAttrib) == 0 && (targetAttrib & dos::A_SUBDIR)) ||
+      m_temporary.Create(target) != 0)
+    return TF_FAILED;
+  return kUnderWay;
 }
 
-short CopyAgainAndAgain(CopyRun& run, LPCSTR source, LPCSTR target) {
-  short result = kCopyAgain;
-  while (result == kCopyAgain) result = DataCopy(run, source, target);
+short DataCopy::Go() {
+  // 6. At least one piece a tick, so the copy always moves on.
+  while (true) {
+    auto begin = std::chrono::steady_clock::now();
+    unsigned long long copied = 0;
+    bool full = false;
+    bool ended = false;
+    unsigned err = dos::CopyHandlePiece(m_in, m_temporary.Handle(), m_buffer.Data(),
+                                        m_buffer.Size(), m_piece.Bytes(), &copied, &full, &ended);
+    if (err != 0 || full || ended) return Finish(err == 0 && !full, full);
+    m_piece.Took(std::chrono::steady_clock::now() - begin);
+    if (m_run.TickOver()) return kUnderWay;
+  }
+}
+
+short DataCopy::Finish(bool complete, bool full) {
+  // 7.
+  m_temporary.Close();
+  dos::_dos_close(m_in);
+  m_in = -1;
+  // 8. Nothing partial remains; a complete copy replaces the target.
+  if (complete && Install(m_temporary, m_target.c_str(), m_attrib, m_stamp)) return TF_DONE;
+  dos::_dos_setfileattr(m_temporary.Path().c_str(), dos::A_ARCH);
+  m_temporary.Remove();
+  if (!full) return TF_FAILED;
+  return DiskFull(m_run, m_source.c_str(), m_target.c_str());
+}
+
+// The data copy again and again while the user answers Yes to a new disk, then, for a move,
+// the source's deletion.
+class CopyInPieces : public PendingTransfer {
+ public:
+  CopyInPieces(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource)
+      : m_run(run), m_source(source), m_target(target), m_deleteSource(deleteSource) {}
+
+  short Continue() override {
+    while (true) {
+      if (!m_copy) {
+        m_copy = std::make_unique<DataCopy>(m_run, m_source, m_target);
+        if (short result = m_copy->Open(); result != kUnderWay) return Done(result);
+      }
+      short result = m_copy->Go();
+      if (result == kUnderWay) return TF_PENDING;
+      if (result != kCopyAgain) return Done(result);
+      m_copy.reset();
+    }
+  }
+
+ private:
+  short Done(short result) {
+    m_copy.reset();
+    if (result != TF_DONE || !m_deleteSource) return result;
+    dos::_dos_setfileattr(m_source.c_str(), dos::A_ARCH);
+    return dos::_dos_delete(m_source.c_str()) == 0 ? TF_DONE : TF_FAILED;
+  }
+
+  CopyRun& m_run;
+  std::string m_source;
+  std::string m_target;
+  bool m_deleteSource;
+  std::unique_ptr<DataCopy> m_copy;
+};
+
+// Within a run's tick a large file goes on in the ticks that follow; otherwise it is copied
+// whole at once.
+short CopyData(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource) {
+  auto copy = std::make_unique<CopyInPieces>(run, source, target, deleteSource);
+  short result = copy->Continue();
+  if (result == TF_PENDING) run.HoldTransfer(std::move(copy));
   return result;
 }
 
 // Copy, then delete the source: the move across drives, and across host file systems that
 // one drive letter spans.
 short MoveByCopy(CopyRun& run, LPCSTR source, LPCSTR target) {
-  short result = CopyAgainAndAgain(run, source, target);
-  if (result != TF_DONE) return result;
-  dos::_dos_setfileattr(source, dos::A_ARCH);
-  return dos::_dos_delete(source) == 0 ? TF_DONE : TF_FAILED;
+  return CopyData(run, source, target, true);
 }
 
 // The same drive letter: a rename that replaces the target. Where the rename would cross
@@ -205,7 +286,7 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode) {
   short result = TF_FAILED;
   if (mode == TF_COPY) {
     // 1.
-    result = CopyAgainAndAgain(run, source, target);
+    result = CopyData(run, source, target, false);
   } else if (mode == TF_COPY_NEWER) {
     // 2.1 Some existing targets are refused, in this order.
     unsigned attrib = 0;
@@ -220,13 +301,21 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode) {
     if (sourceStamp.found && targetStamp.found && !SourceIsNewer(sourceStamp, targetStamp))
       return TF_UPTODATE;
     // 2.3
-    result = CopyAgainAndAgain(run, source, target);
+    result = CopyData(run, source, target, false);
   } else if (mode == TF_MOVE) {
     // 3, 4.
     result = source[0] == target[0] ? MoveByRename(run, source, target)
                                     : MoveByCopy(run, source, target);
   }
   // 5.
+  run.state = CopyRun::kRunning;
+  return result;
+}
+
+short ContinueTransfer(CopyRun& run) {
+  std::unique_ptr<PendingTransfer> transfer = run.TakeTransfer();
+  short result = transfer ? transfer->Continue() : TF_FAILED;
+  if (result == TF_PENDING) run.HoldTransfer(std::move(transfer));
   run.state = CopyRun::kRunning;
   return result;
 }

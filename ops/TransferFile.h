@@ -20,7 +20,21 @@ constexpr short TF_DIRECTORY = 5;
 constexpr short TF_HIDDEN = 6;
 constexpr short TF_SYSTEM = 7;
 constexpr short TF_FAILED = -1;
+// Within a run's tick: the file is copied in the ticks that follow (ContinueTransfer).
+constexpr short TF_PENDING = 8;
+
+// A run's file under way between ticks; the run holds it, and dropping it removes the
+// unfinished copy and leaves the old target as it was.
+class PendingTransfer {
+ public:
+  virtual ~PendingTransfer() = default;
+  virtual short Continue() = 0;
+};
 
 // `run` gives the owner of the message boxes and takes the run state (paused while a box is
 // up, running again on return). Paths are full DOS paths of at most 80 bytes.
+// Within a run's tick a large file takes as many ticks as it needs: TF_PENDING until the step
+// that gives its result through ContinueTransfer; outside a tick (a drop) it is done at once.
 short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode);
+// Goes on with the run's file under way: TF_PENDING or the file's result.
+short ContinueTransfer(CopyRun& run);

@@ -84,6 +84,11 @@ class FilesStep : public CopyStep {
 
   bool Step(CopyRun& run, short* result) override {
     if (run.state == CopyRun::kIdle) return false;
+    // A large file goes on in the ticks that follow.
+    if (run.TransferPending()) {
+      *result = ContinueTransfer(run);
+      return true;
+    }
     unsigned err = m_started ? dos::_dos_findnext(&m_find)
                              : dos::_dos_findfirst((m_source + "\\*.*").c_str(), 0x27, &m_find);
     m_started = true;

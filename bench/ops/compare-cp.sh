@@ -1,6 +1,7 @@
 #!/bin/sh
 # The copy engine beside cp on the same disk, in turn (A B A B ...), three rounds each:
-#   one file of 1 GB: TransferFile into a new file, and over an existing one;
+#   one file of 1 GB: TransferFile into a new file, and over an existing one, and a copy run
+#   that carries it in pieces across its ticks (what the ticks cost against cp);
 #   2,000 small files (real headers and documents): a copy run against cp -r;
 #   the same files in 50 directories: the directory copy's run against cp -r.
 # Prints wall and CPU seconds and the peak resident size of each run.
@@ -11,6 +12,7 @@ work=${2:-/tmp/cbench}
 mkdir -p "$work/small"
 cd "$work"
 [ -s big.dat ] || head -c 1073741824 /dev/urandom > big.dat
+[ -d big ] || { mkdir big && ln big.dat big/big.dat; }
 if [ "$(ls small | wc -l)" -lt 2000 ]; then
   i=0
   find /usr/include /usr/share/doc -type f -size -64k | sort | head -2000 | while read -r f; do
@@ -42,6 +44,9 @@ for round in 1 2 3; do
   echo "1 GB new      cp:   $(timed cp big.dat out2.dat)"
   echo "1 GB replace  ours: $(timed "$tool" file "$work" BIG.DAT OUT1.DAT)"
   echo "1 GB replace  cp:   $(timed cp big.dat out2.dat)"
+  rm -rf dst1
+  mkdir dst1
+  echo "1 GB in a run ours: $(timed "$tool" run "$work" BIG DST1)"
   rm -rf dst1 dst2
   mkdir dst1
   echo "2,000 files   ours: $(timed "$tool" run "$work" SMALL DST1)"

@@ -104,6 +104,30 @@ void CopyExtendedAttributes(const std::string& from, int to) {
 
 }  // namespace
 
+int CreateTemporaryFile(const std::string& dir, const char* kind, unsigned mode, std::string* path,
+                        RemovedOnSignal* onSignal) {
+  // Made with the mode (less the umask) of a new file, not mkstemp's 0600.
+  std::string prefix =
+      dir + "/" + std::string(kTempStart) + kind + "-" + std::to_string(getpid()) + "-";
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string temp = prefix + RandomChars();
+    // A signal between the creation and the hold would leave the file behind.
+    SignalsHeld held;
+    int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(mode & 07777));
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    // Held until the file is closed: a process in another pid namespace must not take it
+    // for a leftover.
+    flock(fd, LOCK_EX);
+    if (onSignal) onSignal->Hold(temp);
+    *path = temp;
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 std::optional<std::string> EndOfLinks(const std::string& path) {
   int error = 0;
   return FollowLinks(path, error);
@@ -113,9 +137,10 @@ bool IsNoSpaceError(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-void RemoveStaleTemporaries(const std::string& dir) {
+std::vector<std::string> RemoveStaleTemporaries(const std::string& dir) {
+  std::vector<std::string> removed;
   DIR* d = opendir(dir.c_str());
-  if (!d) return;
+  if (!d) return removed;
   int dfd = dirfd(d);
   while (dirent* e = readdir(d)) {
     pid_t owner = TempOwner(e->d_name);
@@ -125,16 +150,19 @@ void RemoveStaleTemporaries(const std::string& dir) {
     int fd = openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
-      unlinkat(dfd, e->d_name, 0);
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        unlinkat(dfd, e->d_name, 0) == 0)
+      removed.emplace_back(e->d_name);
     close(fd);
   }
   closedir(d);
+  return removed;
 }
 
 FileReplacement::~FileReplacement() {
   if (m_fd >= 0) close(m_fd);
   if (!m_temp.empty()) unlink(m_temp.c_str());
+  m_onSignal.Release();
 }
 
 bool FileReplacement::Fail(int error) {
@@ -142,6 +170,7 @@ bool FileReplacement::Fail(int error) {
   if (m_fd >= 0) close(m_fd);
   m_fd = -1;
   if (!m_temp.empty()) unlink(m_temp.c_str());
+  m_onSignal.Release();
   m_temp.clear();
   return false;
 }
@@ -154,22 +183,8 @@ bool FileReplacement::Begin(const std::string& path, const ReplaceOptions& optio
   m_target = *target;
   std::string dir = DirectoryOf(m_target);
   RemoveStaleTemporaries(dir);
-  // Made with the mode (less the umask) of a new file, not mkstemp's 0600.
-  std::string prefix =
-      dir + "/" + std::string(kTempStart) + options.kind + "-" + std::to_string(getpid()) + "-";
-  for (int tries = 0; m_fd < 0 && tries < 100; ++tries) {
-    std::string temp = prefix + RandomChars();
-    m_fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                static_cast<mode_t>(options.mode & 07777));
-    if (m_fd >= 0)
-      m_temp = temp;
-    else if (errno != EEXIST)
-      return Fail(errno);
-  }
-  if (m_fd < 0) return Fail(EEXIST);
-  // Held until the file is closed: a process in another pid namespace must not take it for
-  // a leftover.
-  flock(m_fd, LOCK_EX);
+  m_fd = CreateTemporaryFile(dir, options.kind, options.mode, &m_temp, &m_onSignal);
+  if (m_fd < 0) return Fail(errno);
   return true;
 }
 
@@ -211,7 +226,12 @@ bool FileReplacement::Commit() {
   int fd = m_fd;
   m_fd = -1;
   if (close(fd) != 0) return Fail(errno);
-  if (rename(m_temp.c_str(), m_target.c_str()) != 0) return Fail(errno);
+  {
+    // From here the name is the target's: the signal handler must not remove it.
+    SignalsHeld held;
+    if (rename(m_temp.c_str(), m_target.c_str()) != 0) return Fail(errno);
+    m_onSignal.Release();
+  }
   m_temp.clear();
   return true;
 }

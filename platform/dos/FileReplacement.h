@@ -5,14 +5,17 @@
 // extended attributes (DOS attributes among them).
 //
 // Temporary files are named ".nuvw-KIND-PID-XXXXXX" (six random letters or digits) and
-// locked while written. One left by a
-// killed process is removed by the next replacement in its directory.
+// locked while written; SIGTERM, SIGINT and SIGHUP remove them. One left by a process killed
+// otherwise is removed by the next replacement in its directory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/dos/SignalCleanup.h"
 
 namespace dos {
 
@@ -56,6 +59,7 @@ class FileReplacement {
   std::string m_temp;
   int m_fd = -1;
   int m_error = 0;
+  RemovedOnSignal m_onSignal;
 };
 
 // The file `path` names at the end of its chain of links (the path itself when it is no
@@ -65,7 +69,14 @@ std::optional<std::string> EndOfLinks(const std::string& path);
 // True for the errors of a disk that is full or a file that would pass a size limit.
 bool IsNoSpaceError(int error);
 
-// Removes the temporary files in `dir` left behind by processes that no longer run.
-void RemoveStaleTemporaries(const std::string& dir);
+// Removes the temporary files in `dir` left behind by processes that no longer run; the
+// names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& dir);
+
+// Creates a new temporary file ".nuvw-KIND-PID-XXXXXX" in `dir` with `mode` (less the umask),
+// locked while its descriptor is open, and held for removal on a signal by `onSignal` when
+// given. The descriptor (read and write), or -1 with errno set.
+int CreateTemporaryFile(const std::string& dir, const char* kind, unsigned mode, std::string* path,
+                        RemovedOnSignal* onSignal);
 
 }  // namespace dos

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <string>
@@ -263,8 +264,8 @@ unsigned _dos_write(int handle, const void* buffer, unsigned count, unsigned* wr
   return 0;
 }
 
-unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned long long* copied,
-                        bool* full) {
+unsigned CopyHandlePiece(int from, int to, void* buffer, unsigned size, unsigned long long most,
+                         unsigned long long* copied, bool* full, bool* ended) {
   OpenFile* in = Find(from);
   OpenFile* out = Find(to);
   if (!in || !out || !buffer || size == 0) return Fail(DOSERR_INVALID_HANDLE);
@@ -272,11 +273,13 @@ unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned 
   out->written = true;
   *copied = 0;
   *full = false;
-  // In-kernel first: no data passes through user space. Chunks of 1 GB keep each call short
-  // enough for a signal; a file system that cannot do it says so at the first call.
+  *ended = false;
+  // In-kernel first: no data passes through user space. A file system that cannot do it
+  // says so before anything is copied.
   bool kernel = true;
-  while (kernel) {
-    ssize_t n = copy_file_range(in->fd, nullptr, out->fd, nullptr, 1u << 30, 0);
+  while (kernel && *copied < most) {
+    size_t want = static_cast<size_t>(std::min<unsigned long long>(most - *copied, 1u << 30));
+    ssize_t n = copy_file_range(in->fd, nullptr, out->fd, nullptr, want, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && IsFullDisk(errno)) {
       *full = true;
@@ -289,14 +292,21 @@ unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned 
       break;
     }
     if (n < 0) return Fail(DosErrorFromErrno(errno));
-    if (n == 0) return 0;
+    if (n == 0) {
+      *ended = true;
+      return 0;
+    }
     *copied += static_cast<unsigned long long>(n);
   }
-  while (true) {
-    ssize_t n = ::read(in->fd, buffer, size);
+  while (!kernel && *copied < most) {
+    size_t want = static_cast<size_t>(std::min<unsigned long long>(most - *copied, size));
+    ssize_t n = ::read(in->fd, buffer, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Fail(DosErrorFromErrno(errno));
-    if (n == 0) return 0;
+    if (n == 0) {
+      *ended = true;
+      return 0;
+    }
     for (ssize_t done = 0; done < n;) {
       ssize_t w =
           ::write(out->fd, static_cast<const char*>(buffer) + done, static_cast<size_t>(n - done));
@@ -310,6 +320,31 @@ unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned 
       *copied += static_cast<unsigned long long>(w);
     }
   }
+  return 0;
+}
+
+unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned long long* copied,
+                        bool* full) {
+  *copied = 0;
+  *full = false;
+  bool ended = false;
+  while (!ended && !*full) {
+    unsigned long long piece = 0;
+    // Pieces of 1 GB keep each call short enough for a signal.
+    unsigned err = CopyHandlePiece(from, to, buffer, size, 1ull << 30, &piece, full, &ended);
+    *copied += piece;
+    if (err) return err;
+  }
+  return 0;
+}
+
+unsigned AdoptHostFile(int fd, const std::string& hostPath, int* handle) {
+  if (!handle) {
+    close(fd);
+    return Fail(DOSERR_INVALID_FUNCTION);
+  }
+  TakeShare(fd, OPEN_READWRITE, SH_COMPAT);
+  return Register(fd, hostPath, OPEN_READWRITE, handle);
 }
 
 unsigned _dos_seek(int handle, long offset, int origin, long* position) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/dos/DosTypes.h"
 
@@ -34,6 +35,13 @@ unsigned _dos_write(int handle, const void* buffer, unsigned count, unsigned* wr
 // *full set and no error, as a short write does.
 unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned long long* copied,
                         bool* full);
+// Copies at most `most` bytes of the rest of `from` into `to`, as CopyHandleData does; *ended
+// is set when the source has no more.
+unsigned CopyHandlePiece(int from, int to, void* buffer, unsigned size, unsigned long long most,
+                         unsigned long long* copied, bool* full, bool* ended);
+// A regular host file the platform itself opened for reading and writing, as a handle
+// (compatibility mode). The descriptor is the handle's from then on, also on failure.
+unsigned AdoptHostFile(int fd, const std::string& hostPath, int* handle);
 unsigned _dos_seek(int handle, long offset, int origin, long* position);
 unsigned _dos_close(int handle);
 unsigned _dos_commit(int handle);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/dos/SignalCleanup.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"
@@ -88,6 +89,9 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
   }
   std::unique_ptr<HostBackend> backend = CreateBackend(opts);
   if (!backend) return 1;
+  // After the backend's own handlers (SDL's close on SIGINT and SIGTERM), which stay behind
+  // ours: a copy under way removes its temporary file first.
+  dos::InstallSignalCleanup();
   if (script) {
     for (const std::string& e : script->errors) backend->Runner().Report(e);
     backend->Runner().Append(std::move(script->commands));

@@ -56,13 +56,16 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
 }
 
 // Waits for the child, killing it after the time limit.
-int WaitWithTimeout(pid_t pid, int timeoutSeconds, bool& timedOut) {
+int WaitWithTimeout(pid_t pid, const NuvwOptions& options, NuvwRun& run) {
+  int timeoutSeconds = options.timeoutSeconds;
+  bool& timedOut = run.timedOut;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   int status = 0;
   for (;;) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
     if (r < 0) return -1;
+    if (options.whileRunning) options.whileRunning(static_cast<int>(pid));
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -71,6 +74,7 @@ int WaitWithTimeout(pid_t pid, int timeoutSeconds, bool& timedOut) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  if (WIFSIGNALED(status) && !timedOut) run.signal = WTERMSIG(status);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -90,6 +94,13 @@ std::string ReadTextFile(const std::string& hostPath) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::set<std::string> EntryNames(const std::string& hostDir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(hostDir))
+    names.insert(e.path().filename().string());
+  return names;
 }
 
 NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
@@ -128,7 +139,7 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options) {
   int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return run;
-  run.exitCode = WaitWithTimeout(pid, options.timeoutSeconds, run.timedOut);
+  run.exitCode = WaitWithTimeout(pid, options, run);
   run.stderrText = ReadTextFile(errPath);
   run.stdoutText = ReadTextFile(outPath);
   return run;

@@ -2,7 +2,9 @@
 // holds its Windows directory, so system tests see the program exactly as a user starts it.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace testkit {
 
 struct NuvwRun {
   int exitCode = -1;       // the program's exit code; -1 when it could not start or was killed
+  int signal = 0;          // the signal that ended it, 0 when it exited
   bool timedOut = false;   // killed after the time limit
   std::string workDir;     // the temporary directory (kept for the test to read)
   std::string windowsDir;  // NUVW_WINDIR given to the program (workDir/windows by default)
@@ -26,6 +29,9 @@ struct NuvwOptions {
   bool headless = true;               // false: no --headless (nor --script when the script is "")
   std::vector<std::string> unsetEnv;  // removed from the environment
   std::string binary;                 // default: NuvwBinary()
+  // Called every few milliseconds with the program's process id while it runs (to send it a
+  // signal at the right moment).
+  std::function<void(int pid)> whileRunning;
 };
 
 // The path of the nuvw binary: $NUVW_BINARY, else the one this build made.
@@ -38,5 +44,7 @@ NuvwRun RunNuvw(const std::string& scriptText, const NuvwOptions& options = {});
 
 // The whole content of a host file ("" when missing).
 std::string ReadTextFile(const std::string& hostPath);
+// The names of a host directory's entries.
+std::set<std::string> EntryNames(const std::string& hostDir);
 
 }  // namespace testkit

@@ -16,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::set<std::string> Names(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
+  return testkit::EntryNames(dir.string());
 }
 
 class FileSizeLimitTest : public ::testing::Test {

@@ -1,0 +1,204 @@
+// A file much larger than a tick can copy, through the file screen's copy: it is copied in
+// the ticks of the run, so the program keeps dispatching (paints, keys, timers) while it
+// goes, and the progress window's Space stops it at once with the old target whole.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "app/TMainFrame.h"
+#include "ops/TCopyProgressWindow.h"
+#include "platform/host/Automation.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/dlg/DialogTestHooks.h"
+#include "platform/win/dlg/WinDlg.h"
+#include "platform/win/user/Input.h"
+#include "platform/win/user/WinUser.h"
+#include "tests/ops/CopyCommandFixture.h"
+
+namespace opstest {
+namespace {
+
+constexpr off_t kHugeSize = 384ll << 20;
+constexpr off_t kMarks[] = {0, kHugeSize / 2, kHugeSize - 16};
+
+class LargeFileCopyTest : public CopyCommandTest {
+ protected:
+  void SetUp() override {
+    CopyCommandTest::SetUp();
+    Setting("Subdir", "0");
+    MakeHugeFile();
+    Write("C:\\T\\HUGE.BIN", "the old target");
+  }
+  // Real bytes at both ends and in the middle, holes between: quick to make, and every byte
+  // of it is read and written by the copy.
+  void MakeHugeFile() {
+    fs::create_directories(Host("C:\\S"));
+    int fd = open(Host("C:\\S\\HUGE.BIN").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    for (off_t at : kMarks) ASSERT_EQ(pwrite(fd, "0123456789ABCDEF", 16, at), 16);
+    ASSERT_EQ(ftruncate(fd, kHugeSize), 0);
+    close(fd);
+  }
+  void ExpectHugeFile(const std::string& dosPath) {
+    ASSERT_TRUE(fs::exists(Host(dosPath))) << dosPath;
+    EXPECT_EQ(fs::file_size(Host(dosPath)), static_cast<uintmax_t>(kHugeSize));
+    int fd = open(Host(dosPath).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (off_t at : kMarks) {
+      char bytes[17] = {};
+      ASSERT_EQ(pread(fd, bytes, 16, at), 16);
+      EXPECT_STREQ(bytes, "0123456789ABCDEF") << "at " << at;
+    }
+    char zero = 1;
+    ASSERT_EQ(pread(fd, &zero, 1, kHugeSize / 4), 1);
+    EXPECT_EQ(zero, 0);
+    close(fd);
+  }
+  // The drive and target dialogs' answers. The watch starts as the copy does: its timer
+  // would keep the script from getting idle before.
+  void Choose(char drive, const std::string& below, std::function<void(HWND)> extra = nullptr) {
+    ChooseDrive(drive);
+    ChooseTarget(below, [this, extra](HWND d) {
+      if (extra) extra(d);
+      m_seenRun = false;
+      m_timer = SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT, DWORD) {
+        if (Watcher()) Watcher()();
+      });
+    });
+  }
+  void TearDown() override {
+    KillTimer(nullptr, m_timer);
+    Watcher() = nullptr;
+    CopyCommandTest::TearDown();
+  }
+
+  // Called every few milliseconds of the program's clock from its message loop, as input
+  // and paints are, while the copy runs, and stopped when it has ended.
+  void Watch(std::function<void()> look) {
+    Watcher() = [this, look = std::move(look)] {
+      bool running = !WindowsByClass("NUV for Windows COPY").empty();
+      if (running) {
+        m_seenRun = true;
+        look();
+      } else if (m_seenRun) {
+        KillTimer(nullptr, m_timer);
+      }
+    };
+  }
+  static std::function<void()>& Watcher() {
+    static std::function<void()> watcher;
+    return watcher;
+  }
+  // The size of the copy's temporary file in `dosDir`, -1 when there is none.
+  off_t TemporarySize(const std::string& dosDir = "C:\\T") const {
+    for (const auto& e : fs::directory_iterator(Host(dosDir)))
+      if (e.path().filename().string().rfind(".nuvw-copy-", 0) == 0)
+        return static_cast<off_t>(e.file_size());
+    return -1;
+  }
+  // The file screen of C:\S with HUGE.BIN marked, then Insert; the run ends before the quit.
+  std::vector<std::string> CopyHugeFile() {
+    return {Jump('S'), "key Enter", "key Down", "key Enter", "key Insert", "quit"};
+  }
+
+  UINT m_timer = 0;
+  bool m_seenRun = false;
+};
+
+TEST_F(LargeFileCopyTest, TheRunDispatchesWhileALargeFileIsCopiedAndSpaceStopsItAtOnce) {
+  Choose('C', "T");
+  struct Seen {
+    int looks = 0;  // the watcher's calls while part of the file was copied
+    off_t firstSize = -1;
+    std::string dump;
+    uint32_t pressedAt = 0;
+  } seen;
+  std::string shot = ShotPath("large-file-copy-progress.png");
+  Watch([this, &seen, shot] {
+    off_t size = TemporarySize();
+    if (size <= 0 || seen.pressedAt != 0) return;
+    if (++seen.looks == 1) {
+      seen.firstSize = size;
+      return;
+    }
+    // A later look: the copy has gone on in between, and the window was painted.
+    if (size == seen.firstSize) return;
+    seen.dump = host::DumpText();
+    host::WriteScreenshot(shot);
+    seen.pressedAt = GetTickCount();
+    win::input::Key(VK_SPACE, true);
+    win::input::Key(VK_SPACE, false);
+  });
+  std::string closing;
+  uint32_t closedAt = 0;
+  win::test::OnModalDialog({0, win::ToCp932("コピー終了"), true},
+                           [&closing, &closedAt](const win::test::ModalInfo& d) {
+                             closing = win::ToUtf8(d.text);
+                             closedAt = GetTickCount();
+                             win::test::PressButton(d.dialog, IDOK);
+                           });
+  Run(CopyHugeFile());
+  ASSERT_GE(seen.looks, 2) << "the program did nothing else while the file was copied";
+  EXPECT_NE(seen.dump.find("caption=\"ファイルコピー中 (1/1)\""), std::string::npos) << seen.dump;
+  EXPECT_NE(seen.dump.find("ｺﾋﾟｰﾌｧｲﾙ:HUGE.BIN をコピーします"), std::string::npos) << seen.dump;
+  EXPECT_EQ(closing, "コピーを中止しました");
+  EXPECT_LE(closedAt - seen.pressedAt, 100u) << "the rest of the file was copied first";
+  EXPECT_EQ(Read("C:\\T\\HUGE.BIN"), "the old target");
+  EXPECT_EQ(Entries("C:\\T"), "HUGE.BIN") << "the temporary file is gone";
+}
+
+TEST_F(LargeFileCopyTest, ALargeFileLeftToRunIsCopiedWholeByEachKindOfRun) {
+  struct Route {
+    const char* what;
+    char drive;
+    const char* below;
+    bool move;
+    std::vector<std::string> keys;
+    const char* copy;     // where the file goes
+    const char* entries;  // of the target directory after the run
+  };
+  const std::vector<Route> routes = {
+      {"a file copy over the old target", 'C', "T", false, CopyHugeFile(), "C:\\T\\HUGE.BIN",
+       "HUGE.BIN"},
+      {"a directory copy, its other files after",
+       'C',
+       "T",
+       false,
+       {Jump('S'), "command 109", "quit"},
+       "C:\\T\\HUGE.BIN",
+       "HUGE.BIN X.TXT Z.TXT"},
+      {"a move to another drive", 'D', "", true, CopyHugeFile(), "D:\\HUGE.BIN", "HUGE.BIN"},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    fs::remove_all(Host("C:\\S"));
+    MakeHugeFile();
+    Write("C:\\S\\X.TXT", "x");
+    Write("C:\\S\\Z.TXT", "z");
+    // Older than the source: the directory copy copies newer files only.
+    Write("C:\\T\\HUGE.BIN", "the old target", -1, {DosDate(2001, 1, 1), DosTime(9, 0, 0)});
+    std::string targetDir = std::string(1, route.drive) + ":\\" + route.below;
+    int looks = 0;
+    Watch([this, &looks, targetDir] {
+      if (TemporarySize(targetDir) > 0) ++looks;
+    });
+    Choose(route.drive, route.below, [&route](HWND d) {
+      if (!route.move) return;
+      win::test::SetItemChecked(d, 48, false);
+      win::test::SetItemChecked(d, 49, true);
+    });
+    std::string closing;
+    OnClosing(&closing);
+    Run(route.keys);
+    EXPECT_GE(looks, 2) << "the file was copied in one piece";
+    EXPECT_EQ(closing, "コピーが正常に終了しました");
+    ExpectHugeFile(route.copy);
+    EXPECT_EQ(Entries(targetDir), route.entries) << "no temporary file is left";
+    EXPECT_EQ(fs::exists(Host("C:\\S\\HUGE.BIN")), !route.move);
+    fs::remove(Host(route.copy));
+  }
+}
+
+}  // namespace
+}  // namespace opstest
