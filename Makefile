@@ -53,11 +53,12 @@ test-sanitize: deps
 bench: build
 	scripts/run-benchmarks.sh $(BUILD)
 
-# libFuzzer targets, built with clang in their own tree: the fuzzers and what they link, not the
-# tests (`make test` runs every fuzzer's seed corpus already).
+# libFuzzer targets, built with clang in their own tree, and the program beside them, so that
+# clang compiles every source of it too; not the tests and benchmarks (`make test` replays
+# every fuzzer's seed corpus already).
 fuzz: deps
 	@[ -f build-fuzz/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVW_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS) --target nuvw_fuzzers
+	cmake --build build-fuzz -j $(JOBS) --target nuvw_fuzzers nuvw
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
