@@ -19,7 +19,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and what it runs with, not the tests and benchmarks: the archiver on the command
+# line beside it; the modules are linked into the program and the help files are read from data/.
+RUN_TARGETS := nuvw nuvw-lha
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	$(BUILD)/nuvw $(ARGS)
 
 test: build
@@ -48,10 +53,12 @@ test-sanitize: deps
 bench: build
 	scripts/run-benchmarks.sh $(BUILD)
 
-# libFuzzer targets, built with clang in their own tree.
+# libFuzzer targets, built with clang in their own tree, and the program beside them, so that
+# clang compiles every source of it too; not the tests and benchmarks (`make test` replays
+# every fuzzer's seed corpus already).
 fuzz: deps
 	@[ -f build-fuzz/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVW_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target nuvw_fuzzers nuvw
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -52,9 +52,12 @@ void SortRecords(FileEntry* records, int count, const SortFlags& flags) {
   const std::pair<WORD, Compare> passes[] = {
       {flags.name, ByName}, {flags.ext, ByExt}, {flags.size, BySize}, {flags.date, ByDate}};
   // Stable passes: ties of a later key keep the order of the earlier ones.
-  for (const auto& [on, cmp] : passes)
-    if (on)
-      std::stable_sort(
-          records + d, records + count,
-          [cmp, sign](const FileEntry& a, const FileEntry& b) { return sign * cmp(a, b) < 0; });
+  for (const auto& pass : passes) {
+    if (!pass.first) continue;
+    // A named copy, not a structured binding: clang 14 cannot capture one in a lambda.
+    const Compare cmp = pass.second;
+    std::stable_sort(
+        records + d, records + count,
+        [cmp, sign](const FileEntry& a, const FileEntry& b) { return sign * cmp(a, b) < 0; });
+  }
 }

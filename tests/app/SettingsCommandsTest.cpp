@@ -18,6 +18,7 @@
 #include "platform/win/shell/Module.h"
 #include "platform/win/user/Screen.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/DumpText.h"
 
 namespace fs = std::filesystem;
 using apptest::RectOf;
@@ -40,15 +41,6 @@ struct Block {
   std::vector<std::pair<int, std::string>> texts;  // y and UTF-8 text of each run
 };
 
-std::string Unquote(const std::string& s, size_t from) {
-  std::string out;
-  for (size_t i = from + 1; i < s.size() && s[i] != '"'; ++i) {
-    if (s[i] == '\\' && i + 1 < s.size()) ++i;
-    out += s[i];
-  }
-  return out;
-}
-
 // Every window block of the dump with its rectangle and text runs.
 std::vector<Block> Blocks(const std::string& dump) {
   std::vector<Block> blocks;
@@ -65,7 +57,7 @@ std::vector<Block> Blocks(const std::string& dump) {
       std::istringstream fields(line.substr(7));
       int x = 0, y = 0;
       fields >> x >> y;
-      blocks.back().texts.push_back({y, Unquote(line, line.find('"'))});
+      blocks.back().texts.push_back({y, testkit::UnquoteDumpText(line, line.find('"'))});
     }
   }
   return blocks;

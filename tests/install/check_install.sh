@@ -23,8 +23,10 @@ usr/share/icons/hicolor/256x256/apps/nuvw.png
 usr/share/icons/hicolor/32x32/apps/nuvw.png
 usr/share/icons/hicolor/48x48/apps/nuvw.png
 usr/share/icons/hicolor/64x64/apps/nuvw.png
-usr/share/man/man1/nuvw-lha.1
-usr/share/man/man1/nuvw.1
+usr/share/doc/nuvw/changelog.gz
+usr/share/doc/nuvw/copyright
+usr/share/man/man1/nuvw-lha.1.gz
+usr/share/man/man1/nuvw.1.gz
 usr/share/nuvw/help/NUVW.HLP
 usr/share/nuvw/help/NUVW2.HLP
 usr/share/nuvw/help/NUVW3.HLP
@@ -71,13 +73,22 @@ fi
 
 if command -v man >/dev/null; then
   for page in nuvw.1 nuvw-lha.1; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page" 2>&1 >"$work/$page.txt")
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.gz" 2>&1 >"$work/$page.txt")
     [ -z "$warnings" ] || fail "man -l $page: $warnings"
     [ -s "$work/$page.txt" ] || fail "man -l $page rendered nothing"
   done
   for word in --headless --script --scale --version NUVW_WINDIR NUVW_SCALE NUVW_DATADIR \
-    SYSTEM.INI "[Drives]" wheel; do
+    SYSTEM.INI "[Drives]" wheel KEYS SETTINGS Buffer 30000 DropMove "[Extensions]" "[Programs]" \
+    network.drv Shift+Home; do
     grep -qF -- "$word" "$work/nuvw.1.txt" || fail "nuvw(1) does not mention $word"
+  done
+  # Every key of the settings file has its entry under SETTINGS.
+  sed -n '/^SETTINGS/,/^[A-Z]/p' "$work/nuvw.1.txt" | grep '^       [^ ]' >"$work/settings.txt"
+  for key in Size WinX WinY WinCX WinCY Font FontHeight FontWidth Buffer Level File Drive \
+    Toolbar Treemode FileGetInfo TREEINFO FileSort FileAttribute Subdir DriveSelect FileStart \
+    DropKakunin DropMove Editor Viewer Filetype TabSize; do
+    grep -qE "^       ([A-Za-z]+, )?$key(,| |$)" "$work/settings.txt" ||
+      fail "nuvw(1) has no entry for the setting $key"
   done
   version=$("$root/usr/bin/nuvw" --version)
   grep -qF "$version" "$work/nuvw.1.txt" || fail "nuvw(1) is not of $version"

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/ProgramValues.h"
+#include "tests/support/DumpText.h"
 
 namespace fs = std::filesystem;
 
@@ -28,19 +29,6 @@ void TreeFixture::MakeFile(const std::string& path) {
   std::ofstream(DriveC() / path) << "x";
 }
 
-namespace {
-
-std::string Unquote(const std::string& s, size_t from) {
-  std::string out;
-  for (size_t i = from + 1; i < s.size() && s[i] != '"'; ++i) {
-    if (s[i] == '\\' && i + 1 < s.size()) ++i;
-    out += s[i];
-  }
-  return out;
-}
-
-}  // namespace
-
 std::vector<TextRun> RunsOf(const std::string& dump, const std::string& className,
                             const std::string& rect) {
   std::istringstream in(dump);
@@ -61,7 +49,7 @@ std::vector<TextRun> RunsOf(const std::string& dump, const std::string& classNam
     std::istringstream fields(line.substr(at + 5));
     TextRun run;
     fields >> run.x >> run.y;
-    run.text = Unquote(line, line.find('"'));
+    run.text = testkit::UnquoteDumpText(line, line.find('"'));
     runs.push_back(run);
   }
   return runs;

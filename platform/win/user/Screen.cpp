@@ -68,13 +68,30 @@ void ComposeArea(const RECT& area) {
   }
 }
 
-// The dump's quoting: a backslash before every quote and backslash.
+// The dump's quoting: a backslash before every quote and backslash, control characters as
+// escapes, so a caption or run holding a line end still makes one record of one line.
 std::string Quoted(std::string_view sjis) {
   std::string utf8 = ToUtf8(sjis);
   std::string out = "\"";
   for (char c : utf8) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
   }
   out += '"';
   return out;

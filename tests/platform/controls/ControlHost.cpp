@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/win/base/Cp932.h"
+#include "tests/support/DumpText.h"
 
 namespace ctltest {
 
@@ -135,14 +136,7 @@ std::vector<TextRun> RunsOf(const std::string& dump, HWND hwnd) {
     fields >> run.x >> run.y;
     std::string rest;
     std::getline(fields, rest);
-    size_t open = rest.find('"');
-    size_t close = rest.rfind('"');
-    std::string utf8;
-    for (size_t i = open + 1; i < close; ++i) {
-      if (rest[i] == '\\' && i + 1 < close) ++i;
-      utf8 += rest[i];
-    }
-    run.sjis = win::ToCp932(utf8);
+    run.sjis = win::ToCp932(testkit::UnquoteDumpText(rest, rest.find('"')));
     runs.push_back(run);
   }
   return runs;

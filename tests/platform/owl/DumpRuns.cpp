@@ -3,24 +3,17 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tests/support/DumpText.h"
+
 namespace owltest {
 namespace {
-
-std::string Unescape(std::string_view quoted) {
-  std::string out;
-  for (size_t i = 0; i < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && i + 1 < quoted.size()) ++i;
-    out += quoted[i];
-  }
-  return out;
-}
 
 bool ParseRun(const std::string& line, TextRun& run) {
   int consumed = 0;
   if (std::sscanf(line.c_str(), " text %d %d %n", &run.x, &run.y, &consumed) < 2) return false;
   std::string_view rest = std::string_view(line).substr(static_cast<size_t>(consumed));
   if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return false;
-  run.text = Unescape(rest.substr(1, rest.size() - 2));
+  run.text = testkit::UnquoteDumpText(rest);
   return true;
 }
 

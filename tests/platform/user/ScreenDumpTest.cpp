@@ -1,4 +1,5 @@
 // The screen text dump: its exact form, escaping, and which text runs it lists.
+#include <cstring>
 #include <sstream>
 
 #include "UserTestSupport.h"
@@ -63,6 +64,33 @@ TEST_F(ScreenDumpTest, TextRunsInDrawingOrderWithoutPaintedOverOnes) {
             "  text 0 0 \"first \\\"q\\\" \\\\\"\n"
             "  text 0 40 \"\xE8\xA1\xA8\"\n"
             "  text 0 20 \"new\"\n");
+}
+
+TEST_F(ScreenDumpTest, ControlCharactersAreEscapedSoEveryRecordIsOneLine) {
+  struct Case {
+    const char* text;
+    const char* quoted;
+  } cases[] = {
+      {"two\r\nlines", "\"two\\r\\nlines\""},
+      {"a\tb", "\"a\\tb\""},
+      {"bell\x07 esc\x1B del\x7F", "\"bell\\x07 esc\\x1B del\\x7F\""},
+      {"\x93\xFA\n\"q\"", "\"\xE6\x97\xA5\\n\\\"q\\\"\""},
+  };
+  for (const Case& c : cases) {
+    HWND w = Popup(0, 0, 300, 100, 0, nullptr, "ProbeNoErase");
+    SetWindowText(w, c.text);
+    Pump();
+    HDC dc = GetDC(w);
+    TextOut(dc, 0, 0, c.text, static_cast<int>(std::strlen(c.text)));
+    ReleaseDC(w, dc);
+    std::string dump = Dump();
+    EXPECT_EQ(dump, "window hwnd=" + Index(w) +
+                        " parent=0 class=\"ProbeNoErase\" id=0 rect=0,0,300,100 visible=1 "
+                        "caption=" +
+                        c.quoted + "\n  text 0 0 " + c.quoted + "\n")
+        << c.text;
+    DestroyWindow(w);
+  }
 }
 
 TEST_F(ScreenDumpTest, APaintOfTheWholeClientStartsAfresh) {
