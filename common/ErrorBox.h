@@ -6,6 +6,9 @@
 
 #include "platform/win/Windows.h"
 
+// String 61 "ディレクトリ名が長すぎます": how a path too long for the path buffers is reported.
+constexpr UINT kStrPathTooLong = 61;
+
 // A string-table text by number, in a buffer of 100 characters.
 std::string LoadText(UINT id);
 

@@ -19,8 +19,8 @@ constexpr int kDefaultBuffer = 30000;
 
 struct ProgramValues {
   DisplayMetrics metrics;
-  int Buffer =
-      kDefaultBuffer;  // capacity of a drive's tree; the file list holds 2 x Buffer + 1 records
+  // Capacity of a drive's tree; the file list holds 2 x Buffer + 1 records.
+  int Buffer = kDefaultBuffer;
   HMENU TreeContextMenu = nullptr;
   HMENU FileContextMenu = nullptr;
   HCURSOR DragCursors[3] = {nullptr, nullptr, nullptr};  // resources 209, 210, 212
