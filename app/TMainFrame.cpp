@@ -36,7 +36,7 @@ constexpr int kFileRecordSize = static_cast<int>(sizeof(FileEntry));
 
 TMainFrame::TMainFrame(LPCSTR title, LPCSTR cmdLine) : TWindow(nullptr, title) {
   AssignMenu(IDM_TREESCREEN);
-  Program().Buffer = settings::Int("Buffer", 800);
+  Program().Buffer = settings::Int("Buffer", kDefaultBuffer);
   int level = settings::Int("Level", 1);
   m_searchLevel = static_cast<WORD>(level < 2 || level > 32 ? 1 : level);
   m_currentDrive = static_cast<WORD>(ChooseStartDrive(cmdLine));

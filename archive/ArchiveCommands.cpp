@@ -33,7 +33,12 @@ void RunArchiveDialog(const ArchiveCommandContext& c, const std::string* newName
     path = *newName;
   } else {
     FileEntry e = c.files->EntryAt(c.files->Cursor());
-    if (!e.IsDirectory()) path = JoinPath(c.files->Path(), e.FullName()).value_or("");
+    if (!e.IsDirectory()) {
+      // A cut path would name another archive: say so instead.
+      std::optional<std::string> joined = JoinPath(c.files->Path(), e.FullName());
+      if (!joined) ShowError(c.frame->HWindow, kStrDirNameTooLong);
+      path = joined.value_or("");
+    }
   }
   // 4. The file screen keeps its listing.
   if (!path.empty()) {

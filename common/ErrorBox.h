@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/StringIds.h"
 #include "platform/win/Windows.h"
 
 // A string-table text by number, in a buffer of 100 characters.

@@ -12,9 +12,15 @@ struct DisplayMetrics {
   int SysCharH = 16;
 };
 
+// The capacity when the settings file names none ("Buffer"): room for the trees and the
+// directories of a Linux host (3,000 files in /usr/bin, tens of thousands of directories
+// under /usr), where 800 cut both. A stored value still wins.
+constexpr int kDefaultBuffer = 30000;
+
 struct ProgramValues {
   DisplayMetrics metrics;
-  int Buffer = 800;  // capacity of a drive's tree; the file list holds 2 x Buffer + 1 records
+  // Capacity of a drive's tree; the file list holds 2 x Buffer + 1 records.
+  int Buffer = kDefaultBuffer;
   HMENU TreeContextMenu = nullptr;
   HMENU FileContextMenu = nullptr;
   HCURSOR DragCursors[3] = {nullptr, nullptr, nullptr};  // resources 209, 210, 212

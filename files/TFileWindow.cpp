@@ -23,8 +23,7 @@
 
 namespace {
 
-constexpr UINT kPathTooLongText = 61;  // "ディレクトリ名が長すぎます"
-constexpr UINT kListingCutText = 46;   // "全てのファイルを表示できませんでした"
+constexpr UINT kListingCutText = 46;  // "全てのファイルを表示できませんでした"
 
 }  // namespace
 
@@ -385,7 +384,7 @@ void TFileWindow::EnterDirectory() {
   std::string target = JoinPath(m_path, entry.FullName());
   // A directory whose path would not fit the path buffers cannot be listed: say so and stay.
   if (!entry.IsParent() && target.size() + 1 > static_cast<size_t>(kMaxPath)) {
-    ShowError(m_frame, kPathTooLongText);
+    ShowError(m_frame, kStrDirNameTooLong);
     return;
   }
   if (m_savedTreePath.empty()) m_savedTreePath = frame->ShownPath();

@@ -76,9 +76,14 @@ std::string ProposedTreeOutputName(const std::string& currentPath) {
 void OutputTree(TWindow* parent, DriveTree& tree, int drive, const std::string& currentPath,
                 WORD& fullPath) {
   HWND owner = parent ? parent->HWindow : nullptr;
-  // 2.
+  // 2. A name the edit cannot hold whole would be written cut, as another file.
+  const std::string proposed = ProposedTreeOutputName(currentPath);
+  if (proposed.size() + 1 > static_cast<size_t>(kNameSize)) {
+    ShowError(owner, kStrDirNameTooLong);
+    return;
+  }
   char name[kNameSize] = "";
-  lstrcpyn(name, ProposedTreeOutputName(currentPath).c_str(), kNameSize);
+  lstrcpyn(name, proposed.c_str(), kNameSize);
   // 3.
   if (TTreeOutputDialog(parent, name, &fullPath).Execute() != IDOK) return;
   // 4.

@@ -68,6 +68,7 @@ void SetCurrentParts(int drive, std::vector<std::string> parts) {
 }
 
 bool IsCurrentDirectory(int drive, const std::vector<std::string>& parts) {
+  if (drive < 0 || drive >= 26) return false;  // the host form has no current directory
   const auto& current = CurrentParts(drive);
   if (parts.size() > current.size()) return false;
   for (size_t i = 0; i < parts.size(); ++i)
@@ -110,6 +111,11 @@ int _chdir(const char* path) {
   }
   if (unsigned err = Resolve(path, &r)) {
     Fail(err);
+    return -1;
+  }
+  // A directory outside every drive cannot be a drive's current directory.
+  if (r.dir.drive < 0) {
+    Fail(DOSERR_PATH_NOT_FOUND);
     return -1;
   }
   std::vector<std::string> parts = r.dir.parts;

@@ -8,6 +8,7 @@
 #include "platform/dos/CurrentDir.h"
 #include "platform/dos/DosTypes.h"
 #include "platform/dos/Drives.h"
+#include "platform/dos/HostForm.h"
 #include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
 #include "platform/win/base/Cp932.h"
@@ -108,17 +109,24 @@ std::string DosPathText(int drive, const std::vector<std::string>& parts) {
 
 unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   std::string_view p(path ? path : "");
-  int drive = CurrentDrive();
-  if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
-    drive = std::toupper(static_cast<unsigned char>(p[0])) - 'A';
-    p.remove_prefix(2);
-  }
-  const DriveInfo* info = GetDriveInfo(drive);
-  if (!info) return DOSERR_INVALID_DRIVE;
-  if (!IsDriveReady(drive)) return DOSERR_NOT_READY;
-
+  std::string_view below;
+  const bool hostForm = IsHostForm(p, &below);
+  int drive = hostForm ? kHostFormDrive : CurrentDrive();
+  std::string root(hostForm ? 1 : 0, '/');
   std::vector<std::string> parts;
-  if (p.empty() || !IsSeparator(p[0])) parts = CurrentParts(drive);
+  if (hostForm) {
+    p = below;
+  } else {
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+      drive = std::toupper(static_cast<unsigned char>(p[0])) - 'A';
+      p.remove_prefix(2);
+    }
+    const DriveInfo* info = GetDriveInfo(drive);
+    if (!info) return DOSERR_INVALID_DRIVE;
+    if (!IsDriveReady(drive)) return DOSERR_NOT_READY;
+    root = info->root;
+    if (p.empty() || !IsSeparator(p[0])) parts = CurrentParts(drive);
+  }
   std::vector<std::string> given = SplitParts(p);
   std::string lastPart = given.back();
   given.pop_back();
@@ -137,7 +145,7 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   }
 
   dir->drive = drive;
-  dir->hostDir = info->root;
+  dir->hostDir = root;
   dir->parts.clear();
   for (const auto& part : parts) {
     auto table = GetDirTable(dir->hostDir, &dir->parentStatus);
@@ -147,6 +155,7 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
     dir->parts.emplace_back(e->dos());
     dir->hostDir = JoinHost(dir->hostDir, e->host());
   }
+  if (hostForm && !IsReachableHostDir(dir->hostDir)) return DOSERR_PATH_NOT_FOUND;
   *last = std::move(lastPart);
   return 0;
 }
@@ -199,11 +208,17 @@ std::optional<std::string> HostPathOf(const char* dosPath) {
 
 std::vector<std::string> DosPartsOfHost(int drive, const std::string& hostPath, bool lastAnyKind,
                                         bool* complete) {
-  std::vector<std::string> parts;
   *complete = false;
   const DriveInfo* info = GetDriveInfo(drive);
-  if (!info) return parts;
-  std::string dir = info->root;
+  if (!info) return {};
+  return DosPartsBelow(info->root, hostPath, lastAnyKind, complete);
+}
+
+std::vector<std::string> DosPartsBelow(const std::string& root, const std::string& hostPath,
+                                       bool lastAnyKind, bool* complete) {
+  std::vector<std::string> parts;
+  *complete = false;
+  std::string dir = root;
   std::string rest = hostPath.substr(std::min(hostPath.size(), dir == "/" ? 1 : dir.size() + 1));
   size_t start = 0;
   while (start < rest.size()) {

@@ -17,7 +17,7 @@ namespace dos {
 std::string JoinHost(const std::string& dir, std::string_view name);
 
 struct ResolvedDir {
-  int drive = 0;                   // 0 is A:
+  int drive = 0;                   // 0 is A:; kHostFormDrive for the host form
   std::string hostDir;             // host path of the directory
   std::vector<std::string> parts;  // its DOS path below the root, part by part
   struct stat parentStatus {};     // of the directory holding it, when `parts` is not empty
@@ -34,8 +34,8 @@ struct Resolved {
   std::string HostPath() const;  // of the entry (or of the directory itself)
 };
 
-// Parses the drive and walks every part but the last. On failure returns the DOS error
-// (15 no such drive, 21 not ready, 3 path not found).
+// Parses the drive (or the host form of HostForm.h) and walks every part but the last. On failure
+// returns the DOS error (15 no such drive, 21 not ready, 3 path not found).
 unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last);
 // Also looks up the last part (absent is not an error here: `entry` stays null).
 unsigned Resolve(const char* path, Resolved* out);
@@ -55,6 +55,10 @@ std::optional<std::string> DosPathOf(const std::string& hostPath);
 // `complete` tells whether every part was.
 std::vector<std::string> DosPartsOfHost(int drive, const std::string& hostPath, bool lastAnyKind,
                                         bool* complete);
+
+// The same below any host directory `root`.
+std::vector<std::string> DosPartsBelow(const std::string& root, const std::string& hostPath,
+                                       bool lastAnyKind, bool* complete);
 
 // The DOS path "X:\A\B" of a resolved directory.
 std::string DosPathText(int drive, const std::vector<std::string>& parts);

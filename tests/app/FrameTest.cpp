@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/ProgramValues.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/profile/Profile.h"
@@ -265,7 +266,7 @@ TEST_F(FrameTest, TheSoundDialogsCancelWritesNothing) {
 
 TEST_F(FrameTest, NoMemoryForTheFileListIsReportedAndStartUpGoesOn) {
   win::test::ClearModalHistory();
-  win::test::FailNextAllocationOfAtLeast((2 * 800 + 1) * 24);
+  win::test::FailNextAllocationOfAtLeast((2 * kDefaultBuffer + 1) * 24);
   win::test::OnModalDialog({0, win::ToCp932("エラー")},
                            [](const auto& d) { win::test::PressButton(d.dialog, 1); });
   Run({DumpLine(1), "quit"});

@@ -208,6 +208,35 @@ TEST_F(ArchiveOperationsTest, TheNewArchiveDialogBrowsesAndCancels) {
   for (const t::ModalInfo& m : t::ModalHistory()) EXPECT_NE(m.templateId, kArchiveDialog);
 }
 
+// A file whose full path needs 80 bytes or more is reported as too long, never passed on
+// cut (the cut path would name another file).
+TEST_F(ArchiveOperationsTest, AnArchiveWhosePathIsTooLongIsReported) {
+  std::string dir;  // eight levels of 8 bytes: "C:\" and 71 bytes more
+  for (int i = 0; i < 8; ++i) dir += (i ? "/" : "") + std::string(8, 'Z');
+  MakeDir(dir);
+  Setting("Level", "9");
+  struct Case {
+    const char* name;
+    bool opens;
+  } cases[] = {{"ABCD", true}, {"ABCDE", false}};  // 79 and 80 characters
+  for (const Case& c : cases) {
+    WriteMembers(dir + "/" + c.name, 1);
+    t::ClearModalHistory();
+    AnswerMessages();
+    t::OnModalDialog({kArchiveDialog, ""},
+                     [](const t::ModalInfo& d) { t::PressButton(d.dialog, IDOK); });
+    Run({"key End", "key Enter", "key Down", "command 125", "quit"});
+    t::ClearModalDialogHandlers();
+    bool opened = false;
+    for (const t::ModalInfo& m : t::ModalHistory()) opened |= m.templateId == kArchiveDialog;
+    EXPECT_EQ(opened, c.opens) << c.name;
+    EXPECT_EQ(Messages(), c.opens ? std::vector<std::string>{}
+                                  : std::vector<std::string>{"ディレクトリ名が長すぎます"})
+        << c.name;
+    fs::remove(HostC(dir + "/" + c.name));
+  }
+}
+
 TEST_F(ArchiveOperationsTest, NothingOnTheTreeScreenOrOnADirectory) {
   Run({"command 125", "command 134", "key Enter", "command 125", "quit"});
   EXPECT_TRUE(t::ModalHistory().empty());

@@ -190,6 +190,50 @@ TEST_F(DropTest, AnItemWhosePathIsTooLongIsReportedAndTheNextOneGoesOn) {
   }
 }
 
+// A host directory that no drive maps: its files are read by their host paths.
+TEST_F(DropTest, ItemsFromOutsideEveryDriveAreCopiedOrMovedLikeAnyOther) {
+  const fs::path outside = root_ / "outside";
+  for (const char* move : {"0", "1"}) {
+    Write(outside / "Meeting notes.txt", "notes");
+    Write(outside / "PHOTOS" / "ONE.JPG", "one");
+    Write(outside / "PHOTOS" / "DEEP" / "TWO.JPG", "two");
+    Setting("DropKakunin", "0");
+    Setting("DropMove", move);
+    win::test::ClearModalHistory();
+    Run({"key Enter", DropLine(kFileX, kFileY, {outside / "Meeting notes.txt", outside / "PHOTOS"}),
+         DumpLine(1), "quit"});
+    const bool moved = *move == '1';
+    EXPECT_TRUE(Messages().empty()) << move;
+    EXPECT_EQ(Read(DriveC() / "Meeting notes.txt"), "notes") << move;  // its long name kept
+    EXPECT_EQ(Read(DriveC() / "ONE.JPG"), "one") << move;
+    EXPECT_FALSE(fs::exists(DriveC() / "TWO.JPG")) << move;
+    EXPECT_EQ(fs::exists(outside / "Meeting notes.txt"), !moved) << move;
+    EXPECT_EQ(fs::exists(outside / "PHOTOS" / "ONE.JPG"), !moved) << move;
+    EXPECT_TRUE(fs::exists(outside / "PHOTOS" / "DEEP" / "TWO.JPG")) << move;
+    EXPECT_NE(DumpText(1).find("\"ONE\""), std::string::npos) << move;
+    fs::remove_all(outside);
+    fs::remove(DriveC() / "Meeting notes.txt");
+    fs::remove(DriveC() / "ONE.JPG");
+  }
+}
+
+// The question names the item outside the drives, and what cannot be read is reported by
+// its name while the next item goes on.
+TEST_F(DropTest, AnItemFromOutsideThatCannotBeReadIsReportedByItsName) {
+  const fs::path outside = root_ / "outside";
+  Write(outside / "KEEP.TXT", "keep");
+  Setting("DropMove", "0");
+  Answer(1);
+  Answer(1);
+  Run({"key Enter", DropLine(kFileX, kFileY, {outside / "GONE.TXT", outside / "KEEP.TXT"}),
+       "key Enter", "quit"});
+  EXPECT_EQ(Questions(), 2);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "GONE.TXT がコピーできませんでした");
+  EXPECT_EQ(Read(DriveC() / "KEEP.TXT"), "keep");
+  EXPECT_FALSE(fs::exists(DriveC() / "GONE.TXT"));
+}
+
 TEST_F(DropTest, OnATreeViewTheDirectoryUnderThePointTakesTheDrop) {
   for (const char* mode : {"1", "0"}) {
     MakeDir("DOCS");

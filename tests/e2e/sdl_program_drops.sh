@@ -27,6 +27,8 @@ cleanup() {
 rm -rf "$OUT"
 mkdir -p "$OUT/windows" "$OUT/c/tree" "$OUT/d"
 echo dropped >"$OUT/d/in.txt"
+mkdir -p "$OUT/outside"
+echo outside >"$OUT/outside/From outside.txt"  # in no drive of the map
 printf '[Drives]\r\nC=%s\r\nD=%s\r\n' "$OUT/c" "$OUT/d" >"$OUT/windows/SYSTEM.INI"
 printf '[NUV for Windows]\r\nDropKakunin=0\r\nSize=0\r\nWinX=0\r\nWinY=0\r\nWinCX=640\r\nWinCY=440\r\n' \
   >"$OUT/windows/VELDIX.INI"
@@ -76,4 +78,8 @@ import -window "$WID" "$OUT/file-screen.png" || fail "no picture of the file scr
 poll '[ -n "$(ls "$OUT/c" | grep -ix in.txt)" ]' 100 || fail "the dropped file was not copied"
 [ "$(cat "$OUT/c/$(ls "$OUT/c" | grep -ix in.txt)")" = dropped ] || fail "the copy differs"
 [ -f "$OUT/d/in.txt" ] || fail "the source went"
-echo "PASS: scale $SCALE, dropped in and dragged out"
+"$SRC" "$WID" $((300 * SCALE)) $((250 * SCALE)) "$OUT/outside/From outside.txt" ||
+  fail "the drag source failed from outside the drives"
+poll '[ -f "$OUT/c/From outside.txt" ]' 100 || fail "the file from outside the drives was not copied"
+[ "$(cat "$OUT/c/From outside.txt")" = outside ] || fail "the copy from outside differs"
+echo "PASS: scale $SCALE, dropped in from a drive and from outside, and dragged out"

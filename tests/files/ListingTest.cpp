@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -115,6 +116,49 @@ TEST_F(FileScreenTest, AListingCutAtTheCapacitySaysSoOnce) {
     }
   EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(Has(DumpText(1), "全てのファイルを表示できませんでした"));
+}
+
+// Without "Buffer" in the settings file the capacity fits a Linux host: 900 directories and
+// 3,000 files in one directory (as /usr/bin holds) are all there; a stored value still wins.
+TEST_F(FileScreenTest, WithoutAStoredBufferTheCapacityHoldsAHostsDirectories) {
+  char name[16];
+  for (int i = 0; i < 900; ++i) {
+    std::snprintf(name, sizeof name, "D%04d", i);
+    MakeDir(name);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    std::snprintf(name, sizeof name, "F%04d.TXT", i);
+    MakeFile(name, 1);
+  }
+  struct Case {
+    const char* buffer;  // null: none stored
+    const char* lastDirectory;
+    int listed;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {nullptr, "C:\\D0899", 3900, {}},
+      {"800",
+       "C:\\D0798",
+       1601,
+       {"ディレクトリ数が多すぎます", "全てのファイルを表示できませんでした"}},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.buffer ? c.buffer : "none";
+    Setting("Buffer", c.buffer);
+    win::test::ClearModalHistory();
+    for (size_t i = 0; i < c.messages.size(); ++i)
+      win::test::OnModalDialog({0, win::ToCp932("エラー")},
+                               [](const auto& d) { win::test::PressButton(d.dialog, 1); });
+    Snapshot tree, listing;
+    Run({"key End", Probe(&tree), "key Home", "key Enter", Probe(&listing), "quit"});
+    win::test::ClearModalDialogHandlers();
+    EXPECT_EQ(tree.treePath, c.lastDirectory) << label;
+    EXPECT_EQ(listing.count, c.listed) << label;
+    std::vector<std::string> messages;
+    for (const auto& m : win::test::ModalHistory())
+      if (m.messageBox) messages.push_back(win::ToUtf8(m.text));
+    EXPECT_EQ(messages, c.messages) << label;
+  }
 }
 
 // Sizes past 32 bits, as sparse files: each line shows its true size, and the total and the

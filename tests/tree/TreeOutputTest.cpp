@@ -119,6 +119,41 @@ TEST_F(TreeOutputTest, ProposesANameAndKeepsTheCheckBoxForTheRunOnly) {
             "C:\\ALPHA\\TWO\r\nC:\\BETA\r\nC:\\BETA\\LEAF\r\n");
 }
 
+// A proposed name longer than the edit's 79 characters is reported as too long, never cut
+// to another file's name; one that fits is proposed whole.
+TEST_F(TreeOutputTest, AProposedNameTooLongForTheEditIsReported) {
+  std::string dir;  // levels of 8 bytes below "C:\"
+  for (int i = 0; i < 8; ++i) dir += (i ? "/" : "") + std::string(8, static_cast<char>('P' + i));
+  MakeDirs({dir});
+  Setting("Level", "9");
+  struct Case {
+    int downs;  // from the root
+    bool fits;
+  } cases[] = {{7, true}, {8, false}};  // "\TREE.TXT" after 65 and after 74 characters
+  for (const Case& c : cases) {
+    win::test::ClearModalHistory();
+    Dialog235 seen;
+    Answer(&seen, nullptr, false);
+    std::vector<std::string> messages;
+    win::test::OnModalDialog({0, "", true}, [&messages](const win::test::ModalInfo& d) {
+      messages.push_back(win::ToUtf8(d.text));
+      win::test::PressButton(d.dialog, IDOK);
+    });
+    std::vector<std::string> script(c.downs, "key Down");
+    script.insert(script.end(), {"command 163", "quit"});
+    Run(script);
+    win::test::ClearModalDialogHandlers();
+    if (c.fits) {
+      EXPECT_EQ(seen.proposed.size(), 74u) << seen.proposed;
+      EXPECT_EQ(seen.proposed.substr(65), "\\TREE.TXT");
+      EXPECT_TRUE(messages.empty());
+    } else {
+      EXPECT_EQ(seen.proposed, "") << "no dialog";
+      EXPECT_EQ(messages, std::vector<std::string>{"ディレクトリ名が長すぎます"});
+    }
+  }
+}
+
 TEST_F(TreeOutputTest, AFileThatCannotBeOpenedIsReportedAndNothingIsWritten) {
   MakeFixture();
   std::ofstream(DriveC() / "BUSY.TXT") << "kept";

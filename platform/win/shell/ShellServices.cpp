@@ -1,5 +1,6 @@
 #include "platform/win/shell/ShellServices.h"
 
+#include "platform/dos/HostForm.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/InputHooks.h"
@@ -7,12 +8,16 @@
 namespace win {
 
 bool DeliverHostDrop(int x, int y, const std::vector<std::string>& hostPaths) {
-  // A path outside every drive has no DOS name and cannot be handed over; a path the system
-  // could not hold (80 bytes with its zero) is still passed: the receiver skips it.
+  // A path outside every drive (or one no drive's names reach) goes in the host form, so it
+  // is copied like any other or reported by its name; a path the system could not hold (80
+  // bytes with its zero) is still passed: the receiver reports it.
   std::vector<std::string> dosPaths;
-  for (const std::string& host : hostPaths)
-    if (auto dos = dos::DosPathOf(host)) dosPaths.push_back(*dos);
-  if (dosPaths.empty()) return false;
+  for (const std::string& host : hostPaths) {
+    if (auto dos = dos::DosPathOf(host))
+      dosPaths.push_back(*dos);
+    else
+      dosPaths.push_back(dos::HostFormOf(host));
+  }
   return DeliverDrop(POINT{x, y}, dosPaths);
 }
 

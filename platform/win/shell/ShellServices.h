@@ -11,7 +11,7 @@ void InstallShellServices();
 void UninstallShellServices();
 
 // The drop handler itself: host paths at a screen point; false when refused (no window there
-// accepts files, or no path lies on a drive).
+// accepts files). Paths outside every drive arrive in the DOS layer's host form.
 bool DeliverHostDrop(int x, int y, const std::vector<std::string>& hostPaths);
 
 }  // namespace win

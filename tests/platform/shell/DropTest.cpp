@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/dos/Drives.h"
+#include "platform/dos/Find.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/shell/ShellServices.h"
 #include "platform/win/user/WinUser.h"
@@ -102,12 +103,27 @@ TEST_F(DropTest, HostFilesArriveAsOneDropWithDosPathsAndTheClientPoint) {
   EXPECT_TRUE(g_received.inClient);
 }
 
-TEST_F(DropTest, RefusedOnWindowsThatDoNotAcceptFilesAndForPathsOffEveryDrive) {
+TEST_F(DropTest, RefusedOnWindowsThatDoNotAcceptFiles) {
   POINT off = ScreenOf(refusing_, 20, 20);
   Drop(off.x, off.y, {(root_ / "c" / "docs" / "a.txt").string()});
-  POINT on = ScreenOf(accepting_, 20, 20);
-  Drop(on.x, on.y, {"/nonexistent-root-path/x.txt"});
   EXPECT_EQ(g_received.drops, 0);
+}
+
+// Off every drive a path arrives in the host form: one that exists is found by it, one that
+// does not still names its item and finds nothing.
+TEST_F(DropTest, PathsOffEveryDriveArriveInTheHostForm) {
+  fs::create_directories(root_ / "out");
+  std::ofstream(root_ / "out" / "Report.txt") << "report";
+  POINT on = ScreenOf(accepting_, 20, 20);
+  Drop(on.x, on.y, {(root_ / "out" / "Report.txt").string(), "/nonexistent-root-path/x.txt"});
+  ASSERT_EQ(g_received.drops, 1);
+  ASSERT_EQ(g_received.count, 2u);
+  EXPECT_EQ(g_received.paths[0].rfind("\\\\?\\", 0), 0u) << g_received.paths[0];
+  EXPECT_EQ(g_received.paths[1], "\\\\?\\nonexistent-root-path\\x.txt");
+  dos::find_t found;
+  ASSERT_EQ(dos::_dos_findfirst(g_received.paths[0].c_str(), 0x27, &found), 0u);
+  EXPECT_EQ(found.size, 6u);
+  EXPECT_NE(dos::_dos_findfirst(g_received.paths[1].c_str(), 0x27, &found), 0u);
 }
 
 TEST_F(DropTest, QueryFileCutsToTheBufferNeverSplittingACharacter) {
