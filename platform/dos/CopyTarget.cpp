@@ -41,10 +41,11 @@ std::string InDirectory(const Resolved& r, std::string_view name) {
 
 unsigned CopyTargetPath(const char* source, const char* target, std::string* path) {
   *path = target;
-  // What cannot be resolved is left to the copy, which fails as it always did.
+  // What cannot be resolved is left to the copy, which fails as it always did; a target
+  // that is not there costs one look-up, as nothing can be replaced.
   Resolved from, to;
-  if (Resolve(source, &from) != 0 || !from.entry) return 0;
-  if (Resolve(target, &to) != 0 || !to.entry || to.name != from.entry->dos()) return 0;
+  if (Resolve(target, &to) != 0 || !to.entry) return 0;
+  if (Resolve(source, &from) != 0 || !from.entry || to.name != from.entry->dos()) return 0;
   const std::string sourceName(from.entry->host());
   if (SameNameAsDos(to.entry->host(), sourceName)) return 0;
   // The alias there stands for another long name.
