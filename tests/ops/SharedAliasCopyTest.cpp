@@ -1,10 +1,7 @@
 // Copies and moves onto a target whose alias stands for a file of another long name: that
 // file is another file, kept whole, and the copy gets the source's own long name beside it.
-#include "app/TMainFrame.h"
-#include "ops/DirectoryCopyStep.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "tests/ops/CopyCommandFixture.h"
-#include "tree/DriveTree.h"
 
 namespace opstest {
 namespace {
@@ -78,51 +75,39 @@ TEST_F(SharedAliasCopyTest, FilesCopiedOrMovedBesideAFileSharingTheirAliasKeepIt
   }
 }
 
-// A directory copy with its defaults, and one of newer files only where the file already
-// there is the newer one: both copy the source beside it.
+// The directory copy command, with its dialog's defaults, copying every file, and newer
+// files only where the file already there is the newer one: each copies the picture beside
+// the other one.
 TEST_F(SharedAliasCopyTest, ADirectoryCopyKeepsAnotherPictureThatSharesTheAlias) {
-  for (WORD method : {WORD{1}, WORD{3}}) {
-    SCOPED_TRACE(method);
+  struct Case {
+    const char* what;
+    int newerOnly;  // -1: as the dialog proposes
+    int targetYear;
+  };
+  const Case cases[] = {
+      {"the dialog's defaults", -1, 2023},
+      {"every file", 0, 2023},
+      {"newer files only", 1, 2025},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     win::test::ClearModalDialogHandlers();
     fs::remove_all(Host("C:\\S"));
     fs::remove_all(Host("D:\\T"));
     Write("C:\\S\\IMG_20240101.jpg", "2024", -1, {DosDate(2024, 1, 1), DosTime(9, 0, 0)});
-    Write("D:\\T\\IMG_20230101.jpg", "2023", -1, {DosDate(2025, 1, 1), DosTime(9, 0, 0)});
+    Write("D:\\T\\IMG_20230101.jpg", "2023", -1, {DosDate(c.targetYear, 1, 1), DosTime(9, 0, 0)});
+    ChooseDrive('D');
+    ChooseTarget("T", [&c](HWND d) {
+      if (c.newerOnly >= 0) win::test::SetItemChecked(d, 19, c.newerOnly == 1);
+    });
     std::string closing;
     OnClosing(&closing);
-    StepLog log;
-    Run({Act([&](TMainFrame& frame) {
-           int row = RowOf(frame, "S");
-           ASSERT_GE(row, 0);
-           CopyRun& run = frame.Run();
-           run.method = method;
-           run.sourceRoot = run.currentSource = "C:\\S";
-           run.targetRoot = run.currentTarget = "D:\\T";
-           auto step = std::make_unique<DirectoryCopyStep>(
-               frame.HWindow, SubtreeOf(frame.Tree(), row), false, frame.Tree().Drive());
-           frame.StartCopyRun("", "C:\\S", "D:\\T",
-                              std::make_unique<LoggedStep>(std::move(step), &log));
-         }),
-         "quit"});
+    Run({Jump('S'), "command 109", "quit"});
     EXPECT_EQ(closing, kDone);
     EXPECT_EQ(Entries("D:\\T"), "IMG_20230101.jpg IMG_20240101.jpg");
     EXPECT_EQ(Read("D:\\T\\IMG_20230101.jpg"), "2023");
     EXPECT_EQ(Read("D:\\T\\IMG_20240101.jpg"), "2024");
   }
-}
-
-// The same through the directory copy command and its dialog's defaults.
-TEST_F(SharedAliasCopyTest, TheDirectoryCopyCommandKeepsAnotherPictureThatSharesTheAlias) {
-  Write("C:\\S\\IMG_20240101.jpg", "2024");
-  Write("D:\\T\\IMG_20230101.jpg", "2023");
-  ChooseDrive('D');
-  ChooseTarget("T");
-  std::string closing;
-  OnClosing(&closing);
-  Run({Jump('S'), "command 109", "quit"});
-  EXPECT_EQ(closing, kDone);
-  EXPECT_EQ(Entries("D:\\T"), "IMG_20230101.jpg IMG_20240101.jpg");
-  EXPECT_EQ(Read("D:\\T\\IMG_20230101.jpg"), "2023");
 }
 
 }  // namespace
