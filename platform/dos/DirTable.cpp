@@ -310,7 +310,7 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEnt
     book->Merge(std::move(given));
     if (!present.empty()) book->TrimGone(present, kGoneNamesKept);
   }
-  // 3. Sorted by DOS name, as the listing shows them, the names in one store.
+  // 4. Sorted by DOS name, as the listing shows them, the names in one store.
   std::vector<size_t> order(entries.size());
   size_t namesSize = 0;
   for (size_t i = 0; i < order.size(); ++i) {
