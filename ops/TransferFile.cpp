@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ErrorBox.h"
@@ -280,9 +281,21 @@ short MoveByRename(CopyRun& run, LPCSTR source, LPCSTR target) {
   return TF_FAILED;
 }
 
+// The target is "the same name" only when the host file behind it has the source's host
+// name: an alias there that stands for another long name is another file, and the copy goes
+// beside it under the source's own name.
+std::optional<std::string> SameNameTarget(LPCSTR source, LPCSTR target) {
+  std::string path;
+  if (dos::CopyTargetPath(source, target, &path) != 0) return std::nullopt;
+  return path;
+}
+
 }  // namespace
 
-short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode) {
+short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
+  std::optional<std::string> own = SameNameTarget(source, givenTarget);
+  if (!own) return TF_FAILED;
+  LPCSTR target = own->c_str();
   short result = TF_FAILED;
   if (mode == TF_COPY) {
     // 1.

@@ -11,6 +11,7 @@
 #include <list>
 #include <unordered_set>
 
+#include "platform/dos/AliasBook.h"
 #include "platform/dos/ShortName.h"
 
 namespace dos {
@@ -51,6 +52,7 @@ struct Cached {
 
 // Names that vanished are kept to this many, so a directory that churns stays small.
 constexpr size_t kMovedNames = 4096;
+constexpr size_t kGoneNamesKept = 4096;
 
 // Most recently used first; the index (keyed by the node's own path) finds a directory's
 // place in it.
@@ -195,65 +197,120 @@ size_t DirTable::Bytes() const {
 }
 
 std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries) {
-  // 1. Names that are valid DOS names show as themselves, unless a case twin shares the
-  //    name; of twins, only one already written in upper case keeps it.
-  std::vector<std::optional<std::string>> shown(entries.size());
-  std::vector<uint32_t> byShown;  // the entries that show as themselves, twins side by side
-  byShown.reserve(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    shown[i] = ShownAsItself(entries[i].host);
-    if (shown[i]) byShown.push_back(static_cast<uint32_t>(i));
-  }
-  std::sort(byShown.begin(), byShown.end(),
-            [&](uint32_t a, uint32_t b) { return *shown[a] < *shown[b]; });
-  std::vector<std::string> dos(entries.size());
-  std::vector<std::string_view> kept;  // sorted, as byShown is
-  kept.reserve(byShown.size());
-  std::vector<bool> alias(entries.size(), true);
-  for (size_t k = 0; k < byShown.size();) {
-    size_t end = k + 1;
-    while (end < byShown.size() && *shown[byShown[end]] == *shown[byShown[k]]) ++end;
-    for (size_t j = k; j < end; ++j) {
-      uint32_t i = byShown[j];
-      if (end - k == 1 || !HasLowerAscii(entries[i].host)) {
-        dos[i] = std::move(*shown[i]);
-        kept.push_back(dos[i]);
-        alias[i] = false;
-      }
-    }
-    k = end;
-  }
+  return BuildDirTable(std::move(hostDir), std::move(entries), nullptr, nullptr);
+}
+
+std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries,
+                                        AliasBook* book, const DirTable* previous) {
   // The host names' byte order serves the aliases and the table's host index alike.
   std::vector<uint32_t> byHostName(entries.size());
   for (uint32_t i = 0; i < byHostName.size(); ++i) byHostName[i] = i;
   std::sort(byHostName.begin(), byHostName.end(),
             [&](uint32_t a, uint32_t b) { return entries[a].host < entries[b].host; });
-  std::vector<uint32_t> needAlias;
-  for (uint32_t i : byHostName)
-    if (alias[i]) needAlias.push_back(i);
+  // 1. What the book says was handed out: a name that had an alias keeps it, even where
+  //    the name could show as itself now (its case twin went).
+  std::vector<uint64_t> hostHash;
+  std::vector<const AliasSlot*> booked(entries.size(), nullptr);
+  if (book && !book->slots.empty()) {
+    hostHash.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      hostHash[i] = HostNameHash(entries[i].host);
+      booked[i] = book->Find(hostHash[i]);
+    }
+  }
+  std::vector<std::string> dos(entries.size());
+  std::unordered_set<std::string> held;  // the aliases kept that way
+  for (uint32_t i : byHostName) {
+    if (!booked[i] || booked[i]->number == 0) continue;
+    std::string name = AliasCandidate(MakeAliasParts(entries[i].host), booked[i]->number);
+    if (held.insert(name).second) dos[i] = std::move(name);
+  }
+  // 2. Names that are valid DOS names show as themselves, unless a case twin shares the
+  //    name or another entry keeps it as its alias. Of twins, the one that showed it
+  //    before keeps it, else only one already written in upper case.
+  std::vector<std::optional<std::string>> shown(entries.size());
+  std::vector<uint32_t> byShown;  // the entries that show as themselves, twins side by side
+  byShown.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (booked[i] && booked[i]->number != 0) continue;
+    shown[i] = ShownAsItself(entries[i].host);
+    if (shown[i] && held.count(*shown[i])) shown[i].reset();
+    if (shown[i]) byShown.push_back(static_cast<uint32_t>(i));
+  }
+  std::sort(byShown.begin(), byShown.end(),
+            [&](uint32_t a, uint32_t b) { return *shown[a] < *shown[b]; });
+  std::vector<std::string_view> kept;  // sorted, as byShown is
+  kept.reserve(byShown.size());
+  std::vector<bool> alias(entries.size(), true);
+  std::vector<AliasSlot> given;  // for the book
+  auto showedBefore = [&](uint32_t i) {
+    if (booked[i] && booked[i]->number == 0) return true;
+    const DirEntry* was = previous ? previous->FindHost(entries[i].host) : nullptr;
+    return was && was->dos() == *shown[i];
+  };
+  for (size_t k = 0; k < byShown.size();) {
+    size_t end = k + 1;
+    while (end < byShown.size() && *shown[byShown[end]] == *shown[byShown[k]]) ++end;
+    size_t winner = end;
+    for (size_t j = k; j < end && end - k > 1; ++j)
+      if (showedBefore(byShown[j])) winner = j;
+    for (size_t j = k; j < end; ++j) {
+      uint32_t i = byShown[j];
+      bool keeps = winner != end ? j == winner : end - k == 1 || !HasLowerAscii(entries[i].host);
+      if (!keeps) continue;
+      dos[i] = std::move(*shown[i]);
+      kept.push_back(dos[i]);
+      alias[i] = false;
+      if (book && end - k > 1)
+        given.push_back({HostNameHash(entries[i].host), AliasHash(dos[i]), 0});
+    }
+    k = end;
+  }
   // Names taken: the kept ones, and the aliases given so far.
   std::unordered_set<std::string> taken;
-  taken.reserve(needAlias.size());
   auto take = [&](const std::string& name) {
     if (std::binary_search(kept.begin(), kept.end(), std::string_view(name))) return false;
     return taken.insert(name).second;
   };
-  // 2. Aliases in the order of the long names, so that they do not depend on readdir.
+  size_t aliasCount = 0;
+  std::vector<uint32_t> needAlias;
+  for (uint32_t i : byHostName) {
+    if (!alias[i]) continue;
+    ++aliasCount;
+    if (!dos[i].empty() && take(dos[i])) continue;  // kept from the book
+    dos[i].clear();
+    needAlias.push_back(i);
+  }
+  // Aliases of names that went are not handed to newcomers while the book remembers them.
+  std::unordered_set<uint64_t> present;
+  std::unordered_set<uint32_t> retired;
+  if (!hostHash.empty()) {
+    present.insert(hostHash.begin(), hostHash.end());
+    for (const AliasSlot& slot : book->slots)
+      if (slot.number != 0 && !present.count(slot.host)) retired.insert(slot.alias);
+  }
+  // 3. New aliases in the order of the long names, so that they do not depend on readdir.
   // Long names sharing their first candidate go on counting where the last one stopped
   // (the taken set still decides; this only saves trying every number again).
+  taken.reserve(aliasCount);
   std::unordered_map<std::string, unsigned> nextNumber;
   for (uint32_t i : needAlias) {
     AliasParts parts = MakeAliasParts(entries[i].host);
     unsigned& n = nextNumber[AliasCandidate(parts, 1)];
     for (++n;; ++n) {
       std::string candidate = AliasCandidate(parts, n);
-      if (take(candidate)) {
+      if ((retired.empty() || !retired.count(AliasHash(candidate))) && take(candidate)) {
+        if (book) given.push_back({HostNameHash(entries[i].host), AliasHash(candidate), n});
         dos[i] = std::move(candidate);
         break;
       }
     }
   }
-  // 3. Sorted by DOS name, as the listing shows them, the names in one store.
+  if (book) {
+    book->Merge(std::move(given));
+    if (!present.empty()) book->TrimGone(present, kGoneNamesKept);
+  }
+  // 4. Sorted by DOS name, as the listing shows them, the names in one store.
   std::vector<size_t> order(entries.size());
   size_t namesSize = 0;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -263,7 +320,7 @@ std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEnt
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dos[a] < dos[b]; });
   auto table = std::make_shared<DirTable>();
   table->hostDir = std::move(hostDir);
-  table->aliasCount = needAlias.size();
+  table->aliasCount = aliasCount;
   table->names = std::make_unique<char[]>(namesSize);
   table->namesSize = namesSize;
   table->entries.resize(entries.size());
@@ -392,12 +449,14 @@ void NoteShown(const DirTable& table, std::string_view dosName) {
 
 void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_view hostName) {
   Cached* c = CachedOf(hostDir);
-  if (!c || dosName == hostName) return;
+  // A long name given whole means its entry by that name.
+  if (!c || dosName == hostName || !IsDosShortName(dosName)) return;
   // A patched table that shows the name for that entry already knows it.
-  if (!c->racy && c->table) {
-    const DirEntry* e = c->table->FindDos(dosName);
-    if (e && e->host() == hostName) return;
-  }
+  const DirEntry* holder = c->table ? c->table->FindDos(dosName) : nullptr;
+  if (!c->racy && holder && holder->host() == hostName) return;
+  // The alias the system made the entry under becomes its own, unless another entry holds it.
+  if (unsigned n = AliasNumberOf(hostName, dosName); n && (!holder || holder->host() == hostName))
+    BookOf(hostDir, true)->Set({HostNameHash(hostName), AliasHash(dosName), n});
   c->Moved()[std::string(dosName)] = std::string(hostName);
   c->racy = true;  // read again, and keep the name only if it moved
   if (c->table) c->table->hasMovedNames = true;
@@ -432,7 +491,11 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     table = found->second->table;      // read again, found unchanged: kept with what it knows
     table->xattrsUnsupported = false;  // but asks its file system again (a new mount)
   } else {
-    table = BuildDirTable(hostDir, std::move(*entries));
+    const DirTable* previous = found != g_index.end() ? found->second->table.get() : nullptr;
+    AliasBook* book = BookOf(hostDir, false);
+    AliasBook first;
+    table = BuildDirTable(hostDir, std::move(*entries), book ? book : &first, previous);
+    if (!book && !first.slots.empty()) *BookOf(hostDir, true) = std::move(first);
   }
   if (found == g_index.end()) {
     g_lru.emplace_front();
@@ -545,6 +608,7 @@ void InvalidateAllDirTables() {
 }
 
 void ForgetDirTables() {
+  ForgetAliasBooks();
   g_index.clear();
   g_lru.clear();
   g_cachedBytes = 0;

@@ -17,6 +17,8 @@
 
 namespace dos {
 
+struct AliasBook;
+
 // What an entry is to DOS. A symbolic link to a directory is a plain file, so that no
 // recursive operation ever walks through it; a delete removes the link itself.
 enum class EntryKind : uint8_t { File, Directory, LinkToDirectory, Special };
@@ -115,7 +117,11 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName);
 // Forget everything, names seen included (a new drive map).
 void ForgetDirTables();
 
-// Builds a table from a list of host names (used by the reader and by tests).
+// Builds a table from a list of host names (used by the reader and by tests). With a book,
+// the names it holds keep the aliases they were given and every new alias is written to
+// it; of case twins, the one `previous` showed under that name keeps it.
 std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries);
+std::shared_ptr<DirTable> BuildDirTable(std::string hostDir, std::vector<HostEntry> entries,
+                                        AliasBook* book, const DirTable* previous);
 
 }  // namespace dos

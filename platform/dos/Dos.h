@@ -1,6 +1,7 @@
 // The DOS services of the platform in one include, for the system and the modules.
 #pragma once
 
+#include "platform/dos/CopyTarget.h"
 #include "platform/dos/CurrentDir.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/DosTypes.h"

@@ -11,8 +11,11 @@
 #include "platform/dos/DirHandles.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/PathResolve.h"
+#include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
 #include "platform/dos/Wildcard.h"
+#include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
 
 namespace dos {
 namespace {
@@ -33,6 +36,7 @@ struct Search {
   unsigned attrib = 0;
   bool subdirectory = false;     // "." and ".." come first
   bool directoriesOnly = false;  // other entries are passed over unread
+  bool wholeLongName = false;    // the pattern is a long host name given whole
   size_t next = 0;               // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
   // "." and ".." as they were checked when the search began.
@@ -141,6 +145,25 @@ void SkipToExactName(Search& s) {
   s.end = s.next + 1;
 }
 
+// A long host name given whole, as paths take it, finds that entry alone: cut to the 8.3
+// form it could find another file.
+void SkipToWholeLongName(Search& s, std::string_view pattern) {
+  if (pattern.find_first_of("*?") != std::string_view::npos || pattern == "." || pattern == "..")
+    return;
+  std::string name = AnsiUpperString(pattern);
+  while (name.size() > 1 && name.back() == '.') name.pop_back();
+  if (IsDosShortName(name)) return;
+  s.wholeLongName = true;
+  auto host = win::Cp932ToUtf8(pattern, true);
+  const DirEntry* e = host ? s.table->FindHost(*host) : nullptr;
+  if (!e) {
+    s.next = s.end;
+    return;
+  }
+  s.next = static_cast<size_t>(e - s.table->entries.data()) + 2;
+  s.end = s.next + 1;
+}
+
 unsigned Advance(Search& s, find_t* f) {
   while (true) {
     size_t i = s.next++;
@@ -150,7 +173,7 @@ unsigned Advance(Search& s, find_t* f) {
     }
     if (i >= s.end) break;
     const DirEntry& e = s.table->entries[i - 2];
-    if (!MatchBlock(s.pattern, e.block)) continue;
+    if (!s.wholeLongName && !MatchBlock(s.pattern, e.block)) continue;
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
     if (s.directoriesOnly && e.kind != EntryKind::Directory) continue;
     struct stat st {};
@@ -198,12 +221,14 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   s.attrib = attrib;
   s.subdirectory = !dir.parts.empty();
   s.directoriesOnly = directoriesOnly;
+  s.wholeLongName = false;
   s.dotStatus = status;
   s.dotDotStatus = dir.parentStatus;
   s.dir.reset();
   s.next = 0;
   s.end = s.table->entries.size() + 2;
   SkipToExactName(s);
+  SkipToWholeLongName(s, pattern);
   if (s.end - s.next >= kEntriesWorthAHandle)
     s.dir = HandleOfDirectory(s.table->hostDir, status.st_dev, status.st_ino);
   StoreHandle(found, s.serial);

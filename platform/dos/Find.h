@@ -1,7 +1,9 @@
 // Find-first / find-next (functions 4Eh, 4Fh). A directory's entries come in DOS name order,
 // "." and ".." first in a subdirectory. Normal files always match the attribute mask;
 // hidden, system and directory entries only when the mask has their bit; a mask of the
-// volume label alone asks for the label, which these drives do not have.
+// volume label alone asks for the label, which these drives do not have. A last part that
+// is a long host name given whole (no wildcard, no 8.3 name) finds that entry alone, as a
+// path names it, never an 8.3 name it would cut to.
 #pragma once
 
 #include <string>

@@ -152,6 +152,20 @@ TEST_F(DropTest, AFileDroppedIntoItsOwnDirectoryStaysAsItIs) {
 
 // The same directory through another drive letter is no same directory to the test that
 // compares the names; the copy engine refuses to copy the file onto itself.
+// A moving drop onto a directory holding another long name of the same alias: that file
+// stays whole and the dropped one lands beside it under its own name.
+TEST_F(DropTest, AMovingDropKeepsAFileThatSharesTheDroppedFilesAlias) {
+  Write(DriveD() / "SRC" / "LongFileNameA.txt", "A");
+  Write(DriveC() / "LongFileNameB.txt", "B");
+  Setting("DropKakunin", "0");
+  Setting("DropMove", "1");
+  Run({"key Enter", DropLine(kFileX, kFileY, {DriveD() / "SRC" / "LongFileNameA.txt"}), "quit"});
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Read(DriveC() / "LongFileNameB.txt"), "B");
+  EXPECT_EQ(Read(DriveC() / "LongFileNameA.txt"), "A");
+  EXPECT_FALSE(fs::exists(DriveD() / "SRC" / "LongFileNameA.txt"));
+}
+
 TEST_F(DropTest, TheSameDirectoryUnderAnotherNameIsRefusedAndTheFileStaysIntact) {
   MakeFile("DOCS/A.TXT", 0);
   Write(DriveC() / "DOCS" / "A.TXT", "mine");

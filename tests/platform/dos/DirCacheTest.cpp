@@ -168,12 +168,13 @@ TEST_F(DirCacheTest, ADiskResetSeesChangesThatKeptTheDirectoryTime) {
   dos::find_t f{};
   ASSERT_EQ(dos::_dos_findfirst("C:\\X", 0x10, &f), 0u);
   EXPECT_EQ(f.attrib & 0x10, 0x10);
-  // The alias named the entry that went; only once a find shows it does it reach the new one.
+  // The alias named the entry that went: it fails, and the new name has an alias of its own.
   dos::Resolved r;
   ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
   EXPECT_EQ(r.entry, nullptr);
-  EXPECT_EQ(Find("C:\\LONGNA~1.TXT", 0), (Names{"LONGNA~1.TXT"}));
-  ASSERT_EQ(dos::Resolve("C:\\LONGNA~1.TXT", &r), 0u);
+  EXPECT_EQ(Find("C:\\LONGNA~1.TXT", 0), Names{});
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"LONGNA~2.TXT"}));
+  ASSERT_EQ(dos::Resolve("C:\\LONGNA~2.TXT", &r), 0u);
   ASSERT_NE(r.entry, nullptr);
   EXPECT_EQ(r.entry->host(), "Long Name Two.txt");
 }

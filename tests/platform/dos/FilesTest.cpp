@@ -134,15 +134,16 @@ std::string ReadDos(const char* path) {
 TEST_F(FilesTest, AnAliasThatShiftedStillMeansWhatTheSystemSaw) {
   MakeFile("My Reporting.txt", "seen");
   EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT"}));
-  MakeFile("My Report.txt", "newcomer");  // another program; it sorts first and takes ~1
+  // Another program; it sorts first, but ~1 is taken and it gets a number of its own.
+  MakeFile("My Report.txt", "newcomer");
   EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "seen");
   ASSERT_EQ(dos::_dos_delete("C:\\MYREPO~1.TXT"), 0u);
   EXPECT_EQ(HostNames(m_c), (Names{"My Report.txt"}));
-  // Once gone, the old meaning fails rather than reaching the newcomer ...
+  // Once gone, the old name fails rather than reaching the newcomer, listed or not.
   EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "error 2");
-  // ... until a listing shows the name again.
-  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT"}));
-  EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "newcomer");
+  EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~2.TXT"}));
+  EXPECT_EQ(ReadDos("C:\\MYREPO~1.TXT"), "error 2");
+  EXPECT_EQ(ReadDos("C:\\MYREPO~2.TXT"), "newcomer");
 }
 
 TEST_F(FilesTest, ANameTheSystemMadeKeepsMeaningWhatItMade) {
@@ -160,7 +161,7 @@ TEST_F(FilesTest, ANameTheSystemMadeKeepsMeaningWhatItMade) {
   EXPECT_EQ(Slurp(m_c / "My Report.txt"), "made");
   EXPECT_EQ(Slurp(m_c / "My Reporting.txt"), "other");
   EXPECT_EQ(Find("C:\\*.*", 0), (Names{"MYREPO~1.TXT", "MYREPO~2.TXT"}));
-  EXPECT_EQ(ReadDos("C:\\MYREPO~2.TXT"), "other");  // as listed now
+  EXPECT_EQ(ReadDos("C:\\MYREPO~2.TXT"), "made");  // the alias it was made under is its own
 }
 
 TEST_F(FilesTest, ReadOnlyAndHiddenRoundTrip) {

@@ -202,6 +202,23 @@ TEST_F(FindTest, AliasesResolveToTheirOwnEntryOnly) {
   EXPECT_EQ(dos::DosPathOf((m_c / "Long Name Two.txt").string()), "C:\\LONGNA~2.TXT");
 }
 
+// A long name given whole finds its own entry, as a path names it, and never the 8.3 name
+// it would be cut to.
+TEST_F(FindTest, ALongNameGivenWholeFindsThatEntryAlone) {
+  MakeFile("LONGFILE.TXT");
+  MakeFile("LongFileNameA.txt");
+  const struct {
+    const char* pattern;
+    Names found;
+  } cases[] = {
+      {"C:\\LongFileNameA.txt", {"LONGFI~1.TXT"}},
+      {"C:\\LongFileNameZ.txt", {}},
+      {"C:\\LONGFILE.TXT", {"LONGFILE.TXT"}},
+      {"C:\\LONGFILE*.*", {"LONGFILE.TXT"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Find(c.pattern, 0), c.found) << c.pattern;
+}
+
 TEST_F(FindTest, SpecialFilesAndLinksAreListedButNeverWalked) {
   ASSERT_EQ(mkfifo((m_c / "pipe").c_str(), 0600), 0);
   MakeDir("real/deep");
