@@ -1,7 +1,9 @@
 // Screenshot checks that can fail: a picture, or a part of it, against a stored reference,
-// the hash of its pixels in tests/references/NAME.ref. After a deliberate change of what the
+// the picture of that part in tests/references/NAME.png, pixel for pixel. A failure writes
+// the new picture (STEM.new.png) and a difference picture (STEM.diff.png, differing pixels in
+// red) beside the test's picture and names them. After a deliberate change of what the
 // screen shows, `make renew-references` writes the references anew (look at the pictures
-// first: they stay in the test temporary folder).
+// first).
 #pragma once
 
 #include <gtest/gtest.h>

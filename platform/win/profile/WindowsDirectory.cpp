@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/dos/FileReplacement.h"
+#include "platform/hostsvc/FileReplacement.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/profile/IniText.h"
 
@@ -64,8 +64,8 @@ void WriteDefaultIfMissing(const fs::path& file, MakeText makeText) {
   if (!ec && fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(file, ec) > 0))
     return;
   const std::string text = makeText();
-  dos::FileReplacement out;
-  dos::ReplaceOptions options;
+  hostsvc::FileReplacement out;
+  hostsvc::ReplaceOptions options;
   options.kind = "ini";
   if (out.Begin(file.string(), options) && out.Write(text.data(), text.size())) out.Commit();
 }

@@ -1,6 +1,6 @@
 #include "platform/win/shell/ShellServices.h"
 
-#include "platform/dos/PathResolve.h"
+#include "platform/win/base/DosCalls.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/InputHooks.h"
 
@@ -11,7 +11,7 @@ bool DeliverHostDrop(int x, int y, const std::vector<std::string>& hostPaths) {
   // could not hold (80 bytes with its zero) is still passed: the receiver skips it.
   std::vector<std::string> dosPaths;
   for (const std::string& host : hostPaths)
-    if (auto dos = dos::DosPathOf(host)) dosPaths.push_back(*dos);
+    if (auto dos = Dos().DosPathOf(host)) dosPaths.push_back(*dos);
   if (dosPaths.empty()) return false;
   return DeliverDrop(POINT{x, y}, dosPaths);
 }

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace dos {
+namespace hostsvc {
 
 struct ReplaceOptions {
   const char* kind = "tmp";  // a few lower-case letters naming the temporary files
@@ -68,4 +68,4 @@ bool IsNoSpaceError(int error);
 // Removes the temporary files in `dir` left behind by processes that no longer run.
 void RemoveStaleTemporaries(const std::string& dir);
 
-}  // namespace dos
+}  // namespace hostsvc
