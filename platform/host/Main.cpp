@@ -44,7 +44,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
+int RunProgram(int argc, char** argv, WinMainFn winMain, const ProgramDescription& program) {
   // A write past the file-size limit fails as on a full disk (EFBIG) instead of killing the
   // program, so the file being replaced stays whole and no temporary file is left behind.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -55,7 +55,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
   }
   const Options& opts = *parsed.options;
   if (opts.showHelp) {
-    std::fputs(HelpText(), stdout);
+    std::fputs(program.helpText ? program.helpText : UsageText(), stdout);
     return 0;
   }
   if (opts.showVersion) {
@@ -78,7 +78,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
     }
   }
   std::string cmdLine = opts.programCommandLine;
-  if (opensDirectory && opts.arguments.size() == 1) {
+  if (program.opensDirectory && opts.arguments.size() == 1) {
     StartDirectory start = TakeStartDirectory(opts.arguments[0]);
     if (!start.error.empty()) {
       std::fprintf(stderr, "nuvw: %s\n", start.error.c_str());
