@@ -13,6 +13,7 @@
 #include "platform/host/PlatformStart.h"
 #include "platform/host/SdlBackend.h"
 #include "platform/host/StartDirectory.h"
+#include "platform/win/profile/WindowsDirectory.h"
 #include "platform/win/user/WinUser.h"
 
 namespace host {
@@ -48,6 +49,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, const ProgramDescriptio
   // A write past the file-size limit fails as on a full disk (EFBIG) instead of killing the
   // program, so the file being replaced stays whole and no temporary file is left behind.
   std::signal(SIGXFSZ, SIG_IGN);
+  win::SetDefaultWinIni(program.defaultWinIni);
   ParsedOptions parsed = ParseCommandLine(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "nuvw: %s\n%s", parsed.error.c_str(), UsageText());

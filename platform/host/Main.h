@@ -1,6 +1,8 @@
 // The program's start: options, backend, platform, then the program's own entry.
 #pragma once
 
+#include <string>
+
 #include "platform/win/base/WinTypes.h"
 
 namespace host {
@@ -14,6 +16,8 @@ struct ProgramDescription {
   // A single argument that is a host path is the directory to start in (see
   // StartDirectory.h) rather than part of the command line.
   bool opensDirectory = false;
+  // The text of a first WIN.INI (see win::SetDefaultWinIni).
+  std::string (*defaultWinIni)() = nullptr;
 };
 
 // Parses `nuvw [--headless] [--script FILE] [--scale N] [args]`, starts the chosen backend and

@@ -156,7 +156,13 @@ TEST_F(ProfileWriteTest, AWritePastTheFileSizeLimitKeepsTheOldFileAndLeavesNoTem
   EXPECT_EQ(Names(m_dir), before);
 }
 
+// The text the program hands over for a first WIN.INI.
+std::string ProgramWinIni() {
+  return "[windows]\r\n\r\n[Extensions]\r\ntxt=notepad.exe ^.txt\r\n";
+}
+
 TEST_F(ProfileWriteTest, DefaultFilesAreWrittenWholeOrMadeAgainAtTheNextStart) {
+  win::SetDefaultWinIni(&ProgramWinIni);
   // First start on a disk with no room: nothing is left, not even an empty file.
   pid_t pid = fork();
   if (pid == 0) {
@@ -176,6 +182,7 @@ TEST_F(ProfileWriteTest, DefaultFilesAreWrittenWholeOrMadeAgainAtTheNextStart) {
   EXPECT_EQ(ReadFile(m_dir / "WIN.INI").rfind("[windows]\r\n\r\n[Extensions]\r\ntxt=", 0), 0u);
   EXPECT_NE(ReadFile(m_dir / "SYSTEM.INI").find("[Drives]"), std::string::npos);
   EXPECT_EQ(Names(m_dir), (std::set<std::string>{"SYSTEM.INI", "WIN.INI"}));
+  win::SetDefaultWinIni(nullptr);
 }
 
 TEST_F(ProfileWriteTest, TemporaryFilesOfEndedProcessesGoAtTheNextWrite) {
