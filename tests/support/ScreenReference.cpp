@@ -14,31 +14,11 @@
 namespace testkit {
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-bool ReadPicture(const std::string& path, Picture* out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out->width = static_cast<int>(image.width);
-  out->height = static_cast<int>(image.height);
-  out->rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out->rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return false;
-  }
-  return true;
-}
-
 // The area of the picture, clipped to it.
-Picture Crop(const Picture& p, PictureArea a) {
+RgbPicture Crop(const RgbPicture& p, PictureArea a) {
   if (a.width < 0) a.width = p.width - a.x;
   if (a.height < 0) a.height = p.height - a.y;
-  Picture out;
+  RgbPicture out;
   out.width = std::max(0, std::min(a.width, p.width - a.x));
   out.height = std::max(0, std::min(a.height, p.height - a.y));
   out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
@@ -50,24 +30,15 @@ Picture Crop(const Picture& p, PictureArea a) {
   return out;
 }
 
-bool WritePicture(const std::string& path, const Picture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(p.width);
-  image.height = static_cast<png_uint_32>(p.height);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
-}
-
 // Where the two differ, red; where they agree, the reference paled, so the eye finds the
 // change in its place. Pixels outside either picture count as different.
-Picture Difference(const Picture& actual, const Picture& reference, int* differing) {
-  Picture d;
+RgbPicture Difference(const RgbPicture& actual, const RgbPicture& reference, int* differing) {
+  RgbPicture d;
   d.width = std::max(actual.width, reference.width);
   d.height = std::max(actual.height, reference.height);
   d.rgb.assign(static_cast<size_t>(d.width) * d.height * 3, 0);
   *differing = 0;
-  auto at = [](const Picture& p, int x, int y) -> const uint8_t* {
+  auto at = [](const RgbPicture& p, int x, int y) -> const uint8_t* {
     if (x >= p.width || y >= p.height) return nullptr;
     return p.rgb.data() + (static_cast<size_t>(y) * p.width + x) * 3;
   };
@@ -102,6 +73,30 @@ const char* ShotDir() {
 
 }  // namespace
 
+bool ReadRgbPng(const std::string& path, RgbPicture* out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  out->width = static_cast<int>(image.width);
+  out->height = static_cast<int>(image.height);
+  out->rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out->rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+bool WriteRgbPng(const std::string& path, const RgbPicture& p) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(p.width);
+  image.height = static_cast<png_uint_32>(p.height);
+  image.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&image, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
+}
+
 std::string ShotPath(const std::string& name) {
   if (const char* dir = ShotDir()) return std::string(dir) + "/" + name;
   std::string base = ::testing::TempDir();
@@ -116,19 +111,19 @@ std::string CheckedShotPath(const std::string& name) {
 
 ::testing::AssertionResult MatchesReference(const std::string& pngPath, const std::string& name,
                                             PictureArea area) {
-  Picture picture;
-  if (!ReadPicture(pngPath, &picture))
+  RgbPicture picture;
+  if (!ReadRgbPng(pngPath, &picture))
     return ::testing::AssertionFailure() << "no picture at " << pngPath;
-  const Picture actual = Crop(picture, area);
+  const RgbPicture actual = Crop(picture, area);
   const std::string refPath = std::string(NUVW_REFERENCE_DIR) + "/" + name + ".png";
   const char* renew = std::getenv("NUVW_RENEW_REFERENCES");
   if (renew && std::string(renew) == "1") {
-    if (!WritePicture(refPath, actual))
+    if (!WriteRgbPng(refPath, actual))
       return ::testing::AssertionFailure() << "cannot write the reference " << refPath;
     return ::testing::AssertionSuccess();
   }
-  Picture reference;
-  const bool haveReference = ReadPicture(refPath, &reference);
+  RgbPicture reference;
+  const bool haveReference = ReadRgbPng(refPath, &reference);
   if (haveReference && reference.width == actual.width && reference.height == actual.height &&
       reference.rgb == actual.rgb) {
     if (!ShotDir()) std::remove(pngPath.c_str());
@@ -138,8 +133,8 @@ std::string CheckedShotPath(const std::string& name) {
   const std::string newPath = stem + ".new.png";
   const std::string diffPath = stem + ".diff.png";
   int differing = 0;
-  const Picture diff = Difference(actual, reference, &differing);
-  const bool written = WritePicture(newPath, actual) && WritePicture(diffPath, diff);
+  const RgbPicture diff = Difference(actual, reference, &differing);
+  const bool written = WriteRgbPng(newPath, actual) && WriteRgbPng(diffPath, diff);
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   failure << "screen " << name << " (" << actual.width << "x" << actual.height << ") ";
   if (!haveReference)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -18,6 +20,14 @@ std::string ShotPath(const std::string& name);
 // The same for a picture compared with its reference: outside $NUVW_SHOT_DIR a name of this
 // process's own, which a test run elsewhere on the machine cannot overwrite.
 std::string CheckedShotPath(const std::string& name);
+
+// An RGB picture, 3 bytes a pixel, row by row.
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+bool ReadRgbPng(const std::string& path, RgbPicture* out);
+bool WriteRgbPng(const std::string& path, const RgbPicture& picture);
 
 struct PictureArea {
   int x = 0, y = 0, width = -1, height = -1;  // -1: to the picture's edge

@@ -11,30 +11,8 @@
 
 namespace {
 
-struct Rgb {
-  int width = 0, height = 0;
-  std::vector<png_byte> bytes;
-  png_byte* At(int x, int y) { return bytes.data() + (static_cast<size_t>(y) * width + x) * 3; }
-};
-
-bool Read(const std::string& path, Rgb* out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out->width = static_cast<int>(image.width);
-  out->height = static_cast<int>(image.height);
-  out->bytes.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, out->bytes.data(), 0, nullptr) != 0;
-}
-
-bool Write(const std::string& path, const Rgb& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(p.width);
-  image.height = static_cast<png_uint_32>(p.height);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, p.bytes.data(), 0, nullptr) != 0;
+png_byte* At(testkit::RgbPicture& p, int x, int y) {
+  return p.rgb.data() + (static_cast<size_t>(y) * p.width + x) * 3;
 }
 
 std::string Reference(const char* name) {
@@ -42,18 +20,18 @@ std::string Reference(const char* name) {
 }
 
 TEST(ScreenReferenceTest, AChangedPixelFailsAndLeavesTheNewAndTheDifferencePicture) {
-  Rgb shot;
-  ASSERT_TRUE(Read(Reference("menu-open"), &shot));
+  testkit::RgbPicture shot;
+  ASSERT_TRUE(testkit::ReadRgbPng(Reference("menu-open"), &shot));
   const std::string path = testkit::CheckedShotPath("reference-self-check.png");
   const std::string newPath = path.substr(0, path.size() - 4) + ".new.png";
   const std::string diffPath = path.substr(0, path.size() - 4) + ".diff.png";
 
-  ASSERT_TRUE(Write(path, shot));
+  ASSERT_TRUE(testkit::WriteRgbPng(path, shot));
   EXPECT_TRUE(testkit::MatchesReference(path, "menu-open"));
 
-  png_byte* changed = shot.At(10, 20);
+  png_byte* changed = At(shot, 10, 20);
   changed[0] ^= 0xFF;
-  ASSERT_TRUE(Write(path, shot));
+  ASSERT_TRUE(testkit::WriteRgbPng(path, shot));
   ::testing::AssertionResult result = testkit::MatchesReference(path, "menu-open");
   ASSERT_FALSE(result);
   const std::string message = result.message();
@@ -61,33 +39,33 @@ TEST(ScreenReferenceTest, AChangedPixelFailsAndLeavesTheNewAndTheDifferencePictu
   EXPECT_NE(message.find(newPath), std::string::npos) << message;
   EXPECT_NE(message.find(diffPath), std::string::npos) << message;
 
-  Rgb written, diff;
-  ASSERT_TRUE(Read(newPath, &written));
-  EXPECT_EQ(written.bytes, shot.bytes);
-  ASSERT_TRUE(Read(diffPath, &diff));
+  testkit::RgbPicture written, diff;
+  ASSERT_TRUE(testkit::ReadRgbPng(newPath, &written));
+  EXPECT_EQ(written.rgb, shot.rgb);
+  ASSERT_TRUE(testkit::ReadRgbPng(diffPath, &diff));
   ASSERT_EQ(diff.width, shot.width);
   ASSERT_EQ(diff.height, shot.height);
-  const png_byte* red = diff.At(10, 20);
+  const png_byte* red = At(diff, 10, 20);
   EXPECT_EQ(std::vector<int>(red, red + 3), (std::vector<int>{255, 0, 0}));
-  const png_byte* same = diff.At(11, 20);
+  const png_byte* same = At(diff, 11, 20);
   EXPECT_NE(std::vector<int>(same, same + 3), (std::vector<int>{255, 0, 0}));
   for (const std::string& p : {path, newPath, diffPath}) std::remove(p.c_str());
 }
 
 TEST(ScreenReferenceTest, AMissingReferenceIsNamedAndTheNewPictureWritten) {
-  Rgb shot;
-  ASSERT_TRUE(Read(Reference("menu-open"), &shot));
+  testkit::RgbPicture shot;
+  ASSERT_TRUE(testkit::ReadRgbPng(Reference("menu-open"), &shot));
   const std::string path = testkit::CheckedShotPath("reference-missing-check.png");
   const std::string newPath = path.substr(0, path.size() - 4) + ".new.png";
-  ASSERT_TRUE(Write(path, shot));
+  ASSERT_TRUE(testkit::WriteRgbPng(path, shot));
   ::testing::AssertionResult missing = testkit::MatchesReference(path, "no-such-reference");
   ASSERT_FALSE(missing);
   const std::string message = missing.message();
   EXPECT_NE(message.find("has no reference " + Reference("no-such-reference")), std::string::npos)
       << message;
-  Rgb written;
-  ASSERT_TRUE(Read(newPath, &written));
-  EXPECT_EQ(written.bytes, shot.bytes);
+  testkit::RgbPicture written;
+  ASSERT_TRUE(testkit::ReadRgbPng(newPath, &written));
+  EXPECT_EQ(written.rgb, shot.rgb);
   for (const char* suffix : {"", ".new", ".diff"})
     std::remove((path.substr(0, path.size() - 4) + suffix + ".png").c_str());
 }
