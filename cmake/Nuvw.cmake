@@ -94,6 +94,23 @@ function(nuvw_system_library name)
   set_property(GLOBAL APPEND PROPERTY NUVW_LAYER_USES "${name}=${uses}")
 endfunction()
 
+# nuvw_platform_layer(TARGET FOLDER): a platform library and its folder, with the libraries it
+# links as what it uses, for the include-rules test. Call it once the link line is written.
+function(nuvw_platform_layer target folder)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(libs ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+  endif()
+  if(NOT libs)
+    set(libs "")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY NUVW_LAYER_FOLDERS "${target}=${folder}")
+  string(REPLACE ";" "," uses "${libs}")
+  set_property(GLOBAL APPEND PROPERTY NUVW_LAYER_USES "${target}=${uses}")
+endfunction()
+
 # nuvw_subsystem(NAME FOLDER folder USES lib... SOURCES file...)
 # A subsystem (tree/, files/, ops/, ...): a system library that app/ links. A new subsystem
 # is a folder with a CMakeLists.txt calling this, and its name in NUVW_SYSTEM_DIRS.

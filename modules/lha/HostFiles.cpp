@@ -11,13 +11,13 @@
 #include <cstdlib>
 
 #include "platform/dos/Attributes.h"
-#include "platform/dos/FileReplacement.h"
+#include "platform/hostsvc/FileReplacement.h"
 
 namespace lha {
 namespace {
 
 Status ErrorStatus(int error) {
-  return dos::IsNoSpaceError(error) ? Status::DiskFull : Status::IoError;
+  return hostsvc::IsNoSpaceError(error) ? Status::DiskFull : Status::IoError;
 }
 
 }  // namespace
@@ -156,8 +156,8 @@ Status PackedStore::CopyTo(const std::function<bool(const uint8_t*, size_t)>& wr
 
 Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill) {
-  dos::FileReplacement file;
-  dos::ReplaceOptions options;
+  hostsvc::FileReplacement file;
+  hostsvc::ReplaceOptions options;
   options.kind = "lha";
   options.followLinks = how.rewrite;
   options.keepOld = how.rewrite;
@@ -176,7 +176,7 @@ Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
 
 Status RemoveHostFile(const std::string& path) {
   // Through a link the archive itself goes; the link is the user's and stays.
-  auto target = dos::EndOfLinks(path);
+  auto target = hostsvc::EndOfLinks(path);
   if (!target) return Status::IoError;
   return unlink(target->c_str()) == 0 ? Status::Ok : Status::IoError;
 }

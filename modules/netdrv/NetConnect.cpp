@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/dos/Drives.h"
-#include "platform/dos/HostProcess.h"
+#include "platform/hostsvc/HostProcess.h"
 #include "platform/win/shell/ProgramStart.h"
 #include "platform/win/user/WinUser.h"
 
@@ -118,7 +118,7 @@ ConnectResult Connect(int drive, const std::string& location) {
 
 ToolResult RunTool(const std::vector<std::string>& argv, int timeoutMs) {
   ToolResult result;
-  dos::HostProcess tool;
+  hostsvc::HostProcess tool;
   if (tool.Start(argv) != 0) return result;
   // The helper may take its time (a mount waits on the network): the message loop goes on,
   // so windows keep painting and timers keep ticking meanwhile.

@@ -8,9 +8,10 @@
 #include "platform/dos/DirTable.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/FileOps.h"
-#include "platform/dos/FileReplacement.h"
 #include "platform/dos/Files.h"
 #include "platform/dos/PathResolve.h"
+#include "platform/hostsvc/FileReplacement.h"
+#include "platform/hostsvc/SignalCleanup.h"
 
 namespace dos {
 namespace {
@@ -30,6 +31,8 @@ bool DueForLeftovers(const std::string& hostDir) {
 
 }  // namespace
 
+TempFile::TempFile() : m_onSignal(std::make_unique<hostsvc::RemovedOnSignal>()) {}
+
 TempFile::~TempFile() {
   Remove();
 }
@@ -41,10 +44,10 @@ unsigned TempFile::Create(const char* targetPath) {
   if (unsigned err = ResolveParent(targetPath, &dir, &last)) return Fail(err);
   // Leftovers of dead copies go first; the directory's table is told.
   if (DueForLeftovers(dir.hostDir))
-    for (const std::string& gone : RemoveStaleTemporaries(dir.hostDir))
+    for (const std::string& gone : hostsvc::RemoveStaleTemporaries(dir.hostDir))
       NoteEntryRemoved(dir.hostDir, gone);
   std::string hostPath;
-  int fd = CreateTemporaryFile(dir.hostDir, "copy", 0666, &hostPath, &m_onSignal);
+  int fd = hostsvc::CreateTemporaryFile(dir.hostDir, "copy", 0666, &hostPath, m_onSignal.get());
   if (fd < 0) return Fail(DosErrorFromErrno(errno));
   m_hostPath = hostPath;
   m_hostDir = dir.hostDir;
@@ -77,10 +80,10 @@ unsigned TempFile::Replace(const char* targetPath) {
   Close();
   if (m_hostPath.empty()) return Fail(DOSERR_FILE_NOT_FOUND);
   // From the rename on the name is the target's: the signal handler must not remove it.
-  SignalsHeld held;
+  hostsvc::SignalsHeld held;
   unsigned err = _dos_replace(m_path.c_str(), targetPath);
   if (err != 0) return err;
-  m_onSignal.Release();
+  m_onSignal->Release();
   m_hostPath.clear();
   m_path.clear();
   return 0;
@@ -93,7 +96,7 @@ void TempFile::Remove() {
     unlink(m_hostPath.c_str());
     InvalidateDirTable(m_hostDir);
   }
-  m_onSignal.Release();
+  m_onSignal->Release();
   m_hostPath.clear();
   m_path.clear();
 }

@@ -6,15 +6,18 @@
 // SIGTERM, SIGINT and SIGHUP remove it before the program ends.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/dos/SignalCleanup.h"
+namespace hostsvc {
+class RemovedOnSignal;
+}
 
 namespace dos {
 
 class TempFile {
  public:
-  TempFile() = default;
+  TempFile();
   ~TempFile();  // closes and removes the file unless it was put in place
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
@@ -38,7 +41,7 @@ class TempFile {
   std::string m_path;
   std::string m_hostPath;
   std::string m_hostDir;
-  RemovedOnSignal m_onSignal;
+  std::unique_ptr<hostsvc::RemovedOnSignal> m_onSignal;  // the host services keep its type
 };
 
 }  // namespace dos

@@ -27,8 +27,6 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv);
 
 // The usage line printed after an error.
 const char* UsageText();
-// What --help prints: the usage line, each option and the environment.
-const char* HelpText();
 // The program's version, as --version prints it.
 const char* VersionText();
 

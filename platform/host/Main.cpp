@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/dos/SignalCleanup.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"
 #include "platform/host/SdlBackend.h"
 #include "platform/host/StartDirectory.h"
+#include "platform/hostsvc/SignalCleanup.h"
+#include "platform/win/profile/WindowsDirectory.h"
 #include "platform/win/user/WinUser.h"
 
 namespace host {
@@ -45,10 +46,11 @@ bool HasDisplay() {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
+int RunProgram(int argc, char** argv, WinMainFn winMain, const ProgramDescription& program) {
   // A write past the file-size limit fails as on a full disk (EFBIG) instead of killing the
   // program, so the file being replaced stays whole and no temporary file is left behind.
   std::signal(SIGXFSZ, SIG_IGN);
+  win::SetDefaultWinIni(program.defaultWinIni);
   ParsedOptions parsed = ParseCommandLine(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "nuvw: %s\n%s", parsed.error.c_str(), UsageText());
@@ -56,7 +58,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
   }
   const Options& opts = *parsed.options;
   if (opts.showHelp) {
-    std::fputs(HelpText(), stdout);
+    std::fputs(program.helpText ? program.helpText : UsageText(), stdout);
     return 0;
   }
   if (opts.showVersion) {
@@ -79,7 +81,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
     }
   }
   std::string cmdLine = opts.programCommandLine;
-  if (opensDirectory && opts.arguments.size() == 1) {
+  if (program.opensDirectory && opts.arguments.size() == 1) {
     StartDirectory start = TakeStartDirectory(opts.arguments[0]);
     if (!start.error.empty()) {
       std::fprintf(stderr, "nuvw: %s\n", start.error.c_str());
@@ -91,7 +93,7 @@ int RunProgram(int argc, char** argv, WinMainFn winMain, bool opensDirectory) {
   if (!backend) return 1;
   // After the backend's own handlers (SDL's close on SIGINT and SIGTERM), which stay behind
   // ours: a copy under way removes its temporary file first.
-  dos::InstallSignalCleanup();
+  hostsvc::InstallSignalCleanup();
   if (script) {
     for (const std::string& e : script->errors) backend->Runner().Report(e);
     backend->Runner().Append(std::move(script->commands));

@@ -1,5 +1,6 @@
 #include "platform/host/PlatformStart.h"
 
+#include "platform/dos/WindowSystemCalls.h"
 #include "platform/win/controls/Controls.h"
 #include "platform/win/dlg/WinDlg.h"
 #include "platform/win/menu/WinMenu.h"
@@ -10,6 +11,7 @@
 namespace host {
 
 void StartPlatform(win::Backend* backend) {
+  dos::InstallWindowSystemCalls();  // the file dialogs and program start go through DOS
   win::InitWindowSystem(backend);
   const SIZE screen = backend->ScreenSize();
   win::SetScreenSize(screen.cx, screen.cy);

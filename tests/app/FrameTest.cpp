@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "common/ProgramValues.h"
 #include "platform/win/base/Cp932.h"
@@ -141,6 +142,26 @@ TEST_F(FrameTest, SizeEventsStoreTheWindowStateAndMovesOfAMaximizedFrameDoNot) {
   EXPECT_EQ(Stored("WinX"), "30");
   EXPECT_EQ(Stored("WinCX"), "640");
   EXPECT_EQ(Stored("WinCY"), "480");
+}
+
+// The geometry written at quit leaves a read-only settings file as it was.
+TEST_F(FrameTest, AReadOnlySettingsFileIsNotRewrittenAtQuit) {
+  Setting("WinX", "30");
+  Setting("WinCX", "500");
+  const fs::path ini = WinDir() / "VELDIX.INI";
+  std::string before;
+  {
+    std::ifstream in(ini, std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fs::permissions(ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Run({"resize 640 480", "quit"}), 0);
+  std::ifstream in(ini, std::ios::binary);
+  std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Stored("WinCX"), "500");
+  EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(FrameTest, TheCommandLineNamesTheStartDrive) {

@@ -1,6 +1,7 @@
 // The real binary as a user starts it from a shell or the desktop's menu: the version, the
 // help, a directory to open, and a machine without a display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,47 @@ TEST(ProgramStart, AScaleTooLargeForTheDisplayIsRefusedWithAMessage) {
             "nuvw: scale 2 leaves a screen of 512 x 384 on this 1024 x 768 display, smaller "
             "than the 640 x 480 the program needs; scale 1 is the largest that fits\n");
   fs::remove_all(run.workDir);
+}
+
+// The first WIN.INI associates text files with the mapped editor, and common documents with
+// the desktop's opener when there is one; a WIN.INI that exists is never changed.
+TEST(ProgramStart, TheFirstWinIniAssociatesDocumentsWithTheDesktopsOpener) {
+  const fs::path bin = fs::temp_directory_path() / ("nuvw-opener-" + std::to_string(getpid()));
+  fs::create_directories(bin);
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\n";
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  auto value = [](const std::string& winIni, const std::string& key) {
+    size_t at = winIni.find("\r\n" + key + "=");
+    if (at == std::string::npos) return std::string();
+    at += key.size() + 3;
+    return winIni.substr(at, winIni.find("\r\n", at) - at);
+  };
+  struct Case {
+    std::string path;
+    bool opener;
+  } cases[] = {{bin.string(), true}, {(bin / "none").string(), false}};
+  for (const Case& c : cases) {
+    testkit::NuvwOptions options;
+    options.env = {{"PATH", c.path}};
+    testkit::NuvwRun run = testkit::RunNuvw("quit\n", options);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    const std::string winIni = testkit::ReadTextFile(run.windowsDir + "/WIN.INI");
+    EXPECT_EQ(winIni.rfind("[windows]\r\n\r\n[Extensions]\r\n", 0), 0u) << winIni;
+    EXPECT_EQ(value(winIni, "txt"), "notepad.exe ^.txt");
+    EXPECT_EQ(value(winIni, "pdf"), c.opener ? "xdg-open ^.pdf" : "") << c.path;
+    EXPECT_EQ(value(winIni, "htm"), c.opener ? "xdg-open ^.htm" : "") << c.path;
+    fs::remove_all(run.workDir);
+  }
+  const fs::path kept = bin / "windows";
+  fs::create_directories(kept);
+  std::ofstream(kept / "WIN.INI", std::ios::binary) << "[Extensions]\r\n";
+  testkit::NuvwOptions options;
+  options.env = {{"PATH", bin.string()}, {"NUVW_WINDIR", kept.string()}};
+  testkit::NuvwRun run = testkit::RunNuvw("quit\n", options);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(testkit::ReadTextFile((kept / "WIN.INI").string()), "[Extensions]\r\n");
+  fs::remove_all(run.workDir);
+  fs::remove_all(bin);
 }
 
 // The window on SDL's own offscreen display; the sound libraries find no device here (or one,

@@ -145,4 +145,43 @@ std::vector<std::string> ArchiveTest::Messages() {
   return texts;
 }
 
+namespace {
+// The quoted text of a dump record that opens at `quote`, its quotes and backslashes
+// unescaped.
+std::string Unquote(const std::string& line, size_t quote) {
+  std::string out;
+  if (quote == std::string::npos) return out;
+  for (size_t i = quote + 1; i < line.size() && line[i] != '"'; ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) ++i;
+    out += line[i];
+  }
+  return out;
+}
+}  // namespace
+
+std::string ArchiveTest::TopCaption(const std::string& dump) {
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("window ", 0) == 0 && line.find(" parent=0 ") != std::string::npos &&
+        line.find(" visible=1 ") != std::string::npos)
+      return Unquote(line, line.find("caption=\"") + 8);
+  return "";
+}
+
+std::vector<std::string> ArchiveTest::ListTexts(const std::string& dump, int listId) {
+  std::vector<std::string> texts;
+  std::istringstream in(dump);
+  bool inList = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("window ", 0) == 0) {
+      if (inList) break;  // the topmost list of that id only
+      inList = line.find(" id=" + std::to_string(listId) + " ") != std::string::npos &&
+               line.find(" visible=1 ") != std::string::npos;
+    } else if (inList && line.rfind("  text ", 0) == 0) {
+      texts.push_back(Unquote(line, line.find('"')));
+    }
+  }
+  return texts;
+}
+
 }  // namespace archivetest

@@ -50,6 +50,10 @@ class ArchiveTest : public filestest::FileScreenTest {
   static void AnswerMessages();
   // Texts (UTF-8) of the message boxes that came up.
   static std::vector<std::string> Messages();
+  // The caption of the topmost visible top-level window of a screen dump, and the text runs
+  // of its list box `listId` in drawing order.
+  static std::string TopCaption(const std::string& dump);
+  static std::vector<std::string> ListTexts(const std::string& dump, int listId);
 };
 
 }  // namespace archivetest

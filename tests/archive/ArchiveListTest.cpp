@@ -152,7 +152,20 @@ TEST_F(ArchiveTest, TheArchiverRunsUnderTheHourglassWithTheDialogDisabled) {
 
 TEST_F(ArchiveTest, Screenshot) {
   CopyFixture("sjis-l1.lzh", "ARC.LZH");
-  Run({"key Enter", "command 125", ShotLine("archive-dialog.png"), "key Escape", "quit"});
+  Run({"key Enter", "command 125", ShotLine("archive-dialog.png"), DumpLine(1), "key Escape",
+       "quit"});
+  // The archive dialog with every member the archiver lists.
+  EXPECT_EQ(TopCaption(DumpText(1)), "ＬＨＡファイルの操作");
+  std::vector<std::string> shown = ListTexts(DumpText(1), archivetest::kMemberList);
+  std::string all;
+  for (const std::string& t : shown) all += t + "\n";
+  std::vector<std::string> want = ColumnsOf(RawListing("C:\\ARC.LZH"));
+  ASSERT_FALSE(want.empty());
+  for (const std::string& line : want)
+    EXPECT_NE(all.find(line.substr(0, line.find_first_of(" \t"))), std::string::npos)
+        << line << "\n"
+        << all;
+  EXPECT_NE(all.find("日本語"), std::string::npos) << all;
 }
 
 }  // namespace

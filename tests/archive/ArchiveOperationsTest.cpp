@@ -251,8 +251,18 @@ TEST_F(ArchiveOperationsTest, Screenshots) {
                 reinterpret_cast<LPARAM>(GetDlgItem(d.dialog, kExtract)));
   });
   Run({"key Down", "key Enter", "key Down", "command 125", "key Enter",
-       ShotLine("archive-target.png"), "key Escape", ShotLine("archive-dialog-selected.png"),
-       "key Escape", "command 134", ShotLine("archive-new.png"), "key Escape", "quit"});
+       ShotLine("archive-target.png"), DumpLine(1), "key Escape",
+       ShotLine("archive-dialog-selected.png"), DumpLine(2), "key Escape", "command 134",
+       ShotLine("archive-new.png"), DumpLine(3), "key Escape", "quit"});
+  // The target dialog over the archive's, which comes back with its members; then the
+  // new-archive dialog.
+  EXPECT_EQ(TopCaption(DumpText(1)), "ＬＨＡファイル解凍先ディレクトリ");
+  EXPECT_EQ(TopCaption(DumpText(2)), "ＬＨＡファイルの操作");
+  std::string members;
+  for (const std::string& t : ListTexts(DumpText(2), kMemberList)) members += t + "\n";
+  for (const char* name : {"M000.TXT", "M001.TXT", "M002.TXT"})
+    EXPECT_NE(members.find(name), std::string::npos) << name << "\n" << members;
+  EXPECT_EQ(TopCaption(DumpText(3)), "ＬＨＡファイルの新規作成");
 }
 
 }  // namespace
@@ -310,7 +320,15 @@ TEST_F(ArchiveOperationsTest, Delete42Screenshot) {
                 reinterpret_cast<LPARAM>(GetDlgItem(d.dialog, kDelete)));
   });
   Run({"key Down", "key Enter", "key Down", "command 125", ShotLine("archive-delete.png"),
-       "key Escape", "key Escape", "quit"});
+       DumpLine(1), "key Escape", "key Escape", "quit"});
+  // The question for the selected member, over the archive dialog.
+  const std::string dump = DumpText(1);
+  EXPECT_EQ(TopCaption(dump), "ファイルを削除します");
+  // The question's own records: up to the next top-level window.
+  const size_t start = dump.find("caption=\"ファイルを削除します\"");
+  const std::string question = dump.substr(start, dump.find(" parent=0 ", start) - start);
+  EXPECT_NE(question.find("M001.TXT"), std::string::npos) << question;
+  EXPECT_EQ(question.find("M000.TXT"), std::string::npos) << question;
 }
 
 // A member of a method the archiver does not know is named in a message; the members

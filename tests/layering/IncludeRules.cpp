@@ -137,6 +137,20 @@ std::set<std::string> Closure(const Rules& rules, const std::string& folder) {
   return seen;
 }
 
+bool IsPlatformFolder(const std::string& folder) {
+  return folder.rfind("platform/", 0) == 0;
+}
+
+// The platform library a path lies in: the deepest platform folder holding it, or "".
+std::string PlatformFolderOf(const std::set<std::string>& folders, const std::string& path) {
+  std::string best;
+  for (const std::string& f : folders)
+    if (path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/' &&
+        f.size() > best.size())
+      best = f;
+  return best;
+}
+
 bool IsSource(const fs::path& p) {
   std::string ext = p.extension().string();
   return ext == ".cpp" || ext == ".h" || ext == ".cc" || ext == ".hpp";
@@ -164,9 +178,13 @@ Rules ParseRules(const std::string& text) {
 
 std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  std::set<std::string> program;
-  for (const auto& [folder, used] : rules.uses)
-    if (folder != "platform") program.insert(folder);
+  std::set<std::string> program, platformFolders;
+  for (const auto& [folder, used] : rules.uses) {
+    if (IsPlatformFolder(folder))
+      platformFolders.insert(folder);
+    else if (folder != "platform")
+      program.insert(folder);
+  }
 
   std::vector<Violation> found;
   auto checkFile = [&](const fs::path& file) {
@@ -176,7 +194,10 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules) {
     const bool inPlatform = top == "platform";
     const bool inModules = top == "modules";
     const std::string sub = inPlatform ? TopFolder(rel.substr(top.size() + 1)) : "";
-    const std::set<std::string> allowed = inProgram ? Closure(rules, top) : std::set<std::string>{};
+    const std::string layer = inPlatform ? PlatformFolderOf(platformFolders, rel) : "";
+    const std::set<std::string> allowed = inProgram        ? Closure(rules, top)
+                                          : !layer.empty() ? Closure(rules, layer)
+                                                           : std::set<std::string>{};
     std::ifstream in(file);
     int n = 0;
     for (std::string line; std::getline(in, line);) {
@@ -203,8 +224,11 @@ std::vector<Violation> CheckTree(const fs::path& root, const Rules& rules) {
           rule = program.count(headerTop) ? "the platform never includes the program"
                                           : "the platform includes only the platform";
         } else if (angle && !StandardHeaders().count(header) && sub != "host" && sub != "dos" &&
-                   !(sub == "win" && WinHostLibrary(header))) {
-          rule = "only platform/host and platform/dos touch the host";
+                   sub != "hostsvc" && !(sub == "win" && WinHostLibrary(header))) {
+          rule = "only platform/host, platform/dos and platform/hostsvc touch the host";
+        } else if (!angle && !layer.empty() &&
+                   !allowed.count(PlatformFolderOf(platformFolders, header))) {
+          rule = layer + "/ may include only its own folder and what its library uses";
         }
       } else if (inModules) {
         if (!angle && headerTop != "platform" && headerTop != "modules")

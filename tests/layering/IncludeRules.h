@@ -2,9 +2,11 @@
 //  - the program (common/, the subsystems, app/) includes only standard C++ headers, the
 //    platform's headers and the folders its library uses (the link lines of the build);
 //  - the program never includes a module's headers;
-//  - the platform never includes the program or a module;
-//  - only platform/host and platform/dos touch the host (platform/win has its text, glyph
-//    and image libraries); modules reach the platform and their own folder only.
+//  - the platform never includes the program or a module, and each platform library includes
+//    only its own folder and the folders of the libraries it links;
+//  - only platform/host, platform/dos and platform/hostsvc touch the host (platform/win has
+//    its text, glyph and image libraries); modules reach the platform and their own folder
+//    only.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +18,8 @@
 namespace layering {
 
 struct Rules {
-  // Folder of the program -> folders its library uses directly ("platform" for the platform).
+  // Folder of a library -> folders its library uses directly: a folder of the program
+  // ("platform" for the platform as the program sees it) or of the platform ("platform/dos").
   std::map<std::string, std::set<std::string>> uses;
   // "file=header": an include allowed in spite of the rules, with its reason in the build.
   std::set<std::string> exceptions;

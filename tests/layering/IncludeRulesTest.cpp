@@ -29,8 +29,8 @@ class IncludeRulesTest : public ::testing::Test {
     fs::create_directories((root_ / rel).parent_path());
     std::ofstream(root_ / rel) << text;
   }
-  std::vector<layering::Violation> Check() {
-    return layering::CheckTree(root_, layering::ParseRules(kRules));
+  std::vector<layering::Violation> Check(const char* rules = kRules) {
+    return layering::CheckTree(root_, layering::ParseRules(rules));
   }
 
   fs::path root_;
@@ -77,9 +77,9 @@ TEST_F(IncludeRulesTest, EveryBrokenRuleNamesItsLine) {
       {"platform/owl/TWindow.cpp", "#include \"modules/veldix/Veldix.h\"",
        "the platform includes only the platform"},
       {"platform/owl/TDialog.cpp", "#include <unistd.h>",
-       "only platform/host and platform/dos touch the host"},
+       "only platform/host, platform/dos and platform/hostsvc touch the host"},
       {"platform/win/shell/Start.cpp", "#include <sys/wait.h>",
-       "only platform/host and platform/dos touch the host"},
+       "only platform/host, platform/dos and platform/hostsvc touch the host"},
       {"modules/netdrv/NetDriver.cpp", "#include \"app/TMainFrame.h\"",
        "a module includes only the platform and modules"},
   };
@@ -93,6 +93,60 @@ TEST_F(IncludeRulesTest, EveryBrokenRuleNamesItsLine) {
     EXPECT_EQ(found[0].line, 3);
     EXPECT_EQ(found[0].rule, c.rule);
     EXPECT_NE(layering::Describe(found[0]).find(std::string(c.file) + ":3: "), std::string::npos);
+  }
+}
+
+// The platform's libraries, each with what it links.
+constexpr const char* kPlatformRules =
+    "uses common platform\n"
+    "uses platform/hostsvc\n"
+    "uses platform/win/base\n"
+    "uses platform/win/user platform/win/base\n"
+    "uses platform/win/resource platform/win/user\n"
+    "uses platform/win/dlg platform/win/resource\n"
+    "uses platform/win/shell platform/win/user platform/hostsvc\n"
+    "uses platform/dos platform/win/base platform/hostsvc\n";
+
+TEST_F(IncludeRulesTest, APlatformLibraryIncludesWhatItLinksDirectlyOrThroughOthers) {
+  Write("platform/win/dlg/DialogCreate.cpp",
+        "#include \"platform/win/dlg/DialogData.h\"\n#include \"platform/win/resource/R.h\"\n"
+        "#include \"platform/win/base/WinTypes.h\"\n");
+  Write("platform/win/shell/ProgramStart.cpp", "#include \"platform/hostsvc/HostProcess.h\"\n");
+  Write("platform/dos/Files.cpp",
+        "#include \"platform/hostsvc/FileReplacement.h\"\n#include <sys/stat.h>\n");
+  Write("platform/hostsvc/HostProcess.cpp", "#include <sys/wait.h>\n");
+  EXPECT_TRUE(Check(kPlatformRules).empty());
+}
+
+TEST_F(IncludeRulesTest, APlatformIncludeAgainstTheLinkLineNamesItsLine) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {"platform/win/resource/ResourceParser.cpp", "#include \"platform/win/dlg/WinDlg.h\"",
+       "platform/win/resource/ may include only its own folder and what its library uses"},
+      {"platform/win/shell/Sound.cpp", "#include \"platform/dos/PathResolve.h\"",
+       "platform/win/shell/ may include only its own folder and what its library uses"},
+      {"platform/win/base/Cp932.cpp", "#include \"platform/win/user/WinUser.h\"",
+       "platform/win/base/ may include only its own folder and what its library uses"},
+      {"platform/hostsvc/FileReplacement.cpp", "#include \"platform/win/base/Cp932.h\"",
+       "platform/hostsvc/ may include only its own folder and what its library uses"},
+      // A header of no library of the platform is reached by none.
+      {"platform/win/user/Window.cpp", "#include \"platform/win/Windows.h\"",
+       "platform/win/user/ may include only its own folder and what its library uses"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(root_);
+    Write(c.file, std::string("// a comment\n#include <string>\n") + c.text + "\n");
+    std::vector<layering::Violation> found = Check(kPlatformRules);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].line, 3);
+    EXPECT_EQ(found[0].rule, c.rule);
+    EXPECT_NE(layering::Describe(found[0]).find(std::string(c.file) + ":3: " + c.text),
+              std::string::npos);
   }
 }
 

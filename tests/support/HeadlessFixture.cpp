@@ -7,6 +7,7 @@
 #include "platform/host/Automation.h"
 #include "platform/host/PlatformStart.h"
 #include "platform/host/ScriptPump.h"
+#include "platform/win/gdi/FontMapper.h"
 #include "platform/win/user/WinUser.h"
 #include "platform/win/user/Window.h"
 
@@ -45,6 +46,7 @@ std::string QuoteScriptWord(std::string_view text) {
 }
 
 void HeadlessFixture::SetUp() {
+  gdi::SetSystemFontFile(NUVW_PINNED_SYSTEM_FONT);
   m_backend.SetStarvedHandler([this] { Starved(); });
   m_backend.Runner().SetReporter([this](const std::string& m) {
     std::fprintf(stderr, "script: %s\n", m.c_str());

@@ -1,12 +1,16 @@
 // Screenshot checks that can fail: a picture, or a part of it, against a stored reference,
-// the hash of its pixels in tests/references/NAME.ref. After a deliberate change of what the
+// the picture of that part in tests/references/NAME.png, pixel for pixel. A failure writes
+// the new picture (STEM.new.png) and a difference picture (STEM.diff.png, differing pixels in
+// red) beside the test's picture and names them. After a deliberate change of what the
 // screen shows, `make renew-references` writes the references anew (look at the pictures
-// first: they stay in the test temporary folder).
+// first).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -16,6 +20,14 @@ std::string ShotPath(const std::string& name);
 // The same for a picture compared with its reference: outside $NUVW_SHOT_DIR a name of this
 // process's own, which a test run elsewhere on the machine cannot overwrite.
 std::string CheckedShotPath(const std::string& name);
+
+// An RGB picture, 3 bytes a pixel, row by row.
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+bool ReadRgbPng(const std::string& path, RgbPicture* out);
+bool WriteRgbPng(const std::string& path, const RgbPicture& picture);
 
 struct PictureArea {
   int x = 0, y = 0, width = -1, height = -1;  // -1: to the picture's edge

@@ -2,7 +2,12 @@
 // arrow buttons and thumbs, in the system colours.
 #pragma once
 
-#include "platform/win/Windows.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/WinControls.h"
+#include "platform/win/gdi/WinGdi.h"
+#include "platform/win/user/MouseWheel.h"
+#include "platform/win/user/WinUser.h"
 
 namespace win::ctl {
 

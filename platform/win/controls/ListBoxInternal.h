@@ -1,7 +1,12 @@
 // Private messages between the combo box and its drop-down list box.
 #pragma once
 
-#include "platform/win/Windows.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/WinControls.h"
+#include "platform/win/gdi/WinGdi.h"
+#include "platform/win/user/MouseWheel.h"
+#include "platform/win/user/WinUser.h"
 
 namespace win::ctl {
 

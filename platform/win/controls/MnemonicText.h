@@ -5,7 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win/Windows.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/WinControls.h"
+#include "platform/win/gdi/WinGdi.h"
+#include "platform/win/user/MouseWheel.h"
+#include "platform/win/user/WinUser.h"
 
 namespace win {
 

@@ -7,7 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/win/Windows.h"
+#include "platform/win/base/Sjis.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/WinControls.h"
+#include "platform/win/gdi/WinGdi.h"
+#include "platform/win/user/MouseWheel.h"
+#include "platform/win/user/WinUser.h"
 
 namespace win::ctl {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/Dos.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/base/DosCalls.h"
 #include "platform/win/base/Sjis.h"
 #include "platform/win/controls/WinControls.h"
 #include "platform/win/dlg/CommDlg.h"
@@ -73,25 +73,22 @@ std::vector<std::string> SplitPatterns(const std::string& patterns) {
 std::vector<std::pair<std::string, unsigned>> FindAll(const std::string& dir,
                                                       const std::string& pattern, unsigned attrib) {
   std::vector<std::pair<std::string, unsigned>> found;
-  dos::find_t f{};
-  std::string searchPath = JoinDosPath(dir, pattern);
-  if (dos::_dos_findfirst(searchPath.c_str(), attrib, &f) != 0) return found;
-  do {
-    found.emplace_back(f.name, f.attrib);
-  } while (dos::_dos_findnext(&f) == 0);
+  std::vector<win::DosFound> entries;
+  if (win::Dos().Find(JoinDosPath(dir, pattern), attrib, &entries) != 0) return found;
+  for (const win::DosFound& e : entries) found.emplace_back(e.name, e.attrib);
   return found;
 }
 
 bool DirectoryExists(const std::string& dir) {
-  dos::find_t f{};
-  unsigned r = dos::_dos_findfirst(JoinDosPath(dir, "*.*").c_str(), dos::A_SUBDIR, &f);
-  return r == 0 || r == dos::DOSERR_NO_MORE_FILES;
+  std::vector<win::DosFound> entries;
+  unsigned r = win::Dos().Find(JoinDosPath(dir, "*.*"), win::kDosDirectory, &entries);
+  return r == 0 || r == win::kDosNoMoreFiles;
 }
 
 bool FileExists(const std::string& path, bool* isDir) {
   unsigned attrib = 0;
-  if (dos::_dos_getfileattr(path.c_str(), &attrib) != 0) return false;
-  *isDir = (attrib & dos::A_SUBDIR) != 0;
+  if (win::Dos().Attributes(path, &attrib) != 0) return false;
+  *isDir = (attrib & win::kDosDirectory) != 0;
   return true;
 }
 
@@ -108,8 +105,8 @@ void FillFiles(HWND dialog, OpenState& s) {
   HWND list = GetDlgItem(dialog, kFileList);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& p : SplitPatterns(s.pattern)) {
-    for (const auto& [name, attrib] : FindAll(s.dir, p, dos::A_RDONLY | dos::A_ARCH)) {
-      if (attrib & dos::A_SUBDIR) continue;
+    for (const auto& [name, attrib] : FindAll(s.dir, p, win::kDosReadOnly | win::kDosArchive)) {
+      if (attrib & win::kDosDirectory) continue;
       std::string shown = Lower(name);
       if (SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                       reinterpret_cast<LPARAM>(shown.c_str())) >= 0)
@@ -143,8 +140,8 @@ void FillDirectories(HWND dialog, OpenState& s) {
     start = at + 1;
   }
   int current = static_cast<int>(s.dirPaths.size()) - 1;
-  for (const auto& [name, attrib] : FindAll(s.dir, "*.*", dos::A_SUBDIR)) {
-    if (!(attrib & dos::A_SUBDIR) || name == std::string(".") || name == std::string(".."))
+  for (const auto& [name, attrib] : FindAll(s.dir, "*.*", win::kDosDirectory)) {
+    if (!(attrib & win::kDosDirectory) || name == std::string(".") || name == std::string(".."))
       continue;
     add(Lower(name), JoinDosPath(s.dir, name), depth);
   }
@@ -158,10 +155,10 @@ void FillDrives(HWND dialog, OpenState& s) {
   s.drives.clear();
   int selected = -1;
   for (int d = 0; d < 26; ++d) {
-    const dos::DriveInfo* info = dos::GetDriveInfo(d);
-    if (info == nullptr) continue;
+    std::optional<win::DosDrive> info = win::Dos().Drive(d);
+    if (!info) continue;
     std::string item = std::string(1, static_cast<char>('a' + d)) + ":";
-    if (info->kind == dos::DriveKind::Network) item += " " + ToCp932(info->root);
+    if (info->network) item += " " + ToCp932(info->hostRoot);
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     if ('A' + d == s.dir[0]) selected = static_cast<int>(s.drives.size());
     s.drives.push_back(d);
@@ -177,13 +174,13 @@ void ChangeDirectory(HWND dialog, OpenState& s, const std::string& dir) {
 }
 
 std::string CurrentDirOf(int drive) {
-  char buf[260];
-  if (dos::_getdcwd(drive + 1, buf, sizeof buf) == nullptr) {
+  std::optional<std::string> dir = win::Dos().CurrentDirectory(drive);
+  if (!dir) {
     std::string root = "A:\\";
     root[0] = static_cast<char>('A' + drive);
     return root;
   }
-  return AnsiUpperString(buf);
+  return AnsiUpperString(dir->c_str());
 }
 
 // Reads the typed text against the dialog's directory, another drive's current one if named.
@@ -305,7 +302,7 @@ void OnInit(HWND dialog, OpenState& s) {
   std::string initial = ofn->lpstrFile ? ofn->lpstrFile : "";
   std::string dir, name;
   SplitDosPath(initial, &dir, &name);
-  std::string current = CurrentDirOf(dos::CurrentDrive());
+  std::string current = CurrentDirOf(win::Dos().CurrentDrive());
   s.dir = current;
   std::string start = ofn->lpstrInitialDir && *ofn->lpstrInitialDir
                           ? ResolveDosPath(current, ofn->lpstrInitialDir)
@@ -356,7 +353,7 @@ BOOL OpenFileProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         LRESULT sel = SendDlgItemMessage(dialog, kDriveCombo, CB_GETCURSEL, 0, 0);
         if (sel >= 0 && static_cast<size_t>(sel) < s->drives.size()) {
           int d = s->drives[static_cast<size_t>(sel)];
-          if (!dos::IsDriveReady(d)) {
+          if (!win::Dos().DriveReady(d)) {
             char text[80];
             std::snprintf(text, sizeof text, "%c: ", 'A' + d);
             Message(dialog, *s, text + Text("ドライブの準備ができていません。"));

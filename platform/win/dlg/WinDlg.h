@@ -3,16 +3,9 @@
 // input dialog 32514, common dialogs) live in the platform.
 #pragma once
 
+#include "platform/win/base/DialogStyles.h"
 #include "platform/win/base/WinTypes.h"
 #include "platform/win/user/WinUser.h"
-
-// Dialog template styles.
-#define DS_ABSALIGN 0x01L
-#define DS_SYSMODAL 0x02L
-#define DS_LOCALEDIT 0x20L
-#define DS_SETFONT 0x40L
-#define DS_MODALFRAME 0x80L
-#define DS_NOIDLEMSG 0x100L
 
 // Standard command ids.
 #define IDOK 1

@@ -25,6 +25,11 @@ constexpr const char* kFallbackFamily = "IPAGothic";
 constexpr int kSystemLargestBitmapRequest = 23;
 constexpr int kDefaultPixels = 16;
 
+std::string& SystemFontFile() {
+  static std::string file = kSystemFontFile;
+  return file;
+}
+
 FcConfig* Fontconfig() {
   static FcConfig* config = FcInitLoadConfigAndFonts();
   return config;
@@ -115,7 +120,7 @@ std::shared_ptr<FontFace> OpenOutlineSized(FaceSource source, const LOGFONT& lf)
 }
 
 std::shared_ptr<FontFace> OpenSystemBitmap(FaceSource source) {
-  source.path = kSystemFontFile;
+  source.path = SystemFontFile();
   source.bitmapStrike = true;
   source.faceName = kSystemFace;
   return OpenShared(source);
@@ -176,6 +181,10 @@ std::shared_ptr<FontFace> MapLogFont(const LOGFONT& lf) {
   std::shared_ptr<FontFace> realised = Realise(lf, face);
   cache.emplace(key, realised);
   return realised;
+}
+
+void SetSystemFontFile(const std::string& path) {
+  SystemFontFile() = path;
 }
 
 LOGFONT SystemLogFont() {

@@ -20,4 +20,9 @@ std::shared_ptr<FontFace> MapLogFont(const LOGFONT& logFont);
 // The LOGFONT of the stock system font.
 LOGFONT SystemLogFont();
 
+// The file of the system font's bitmap strike (the installed Unifont by default). Tests pin
+// it to a copy of their own before the first font is realised, so their pictures do not
+// follow the installed font package.
+void SetSystemFontFile(const std::string& path);
+
 }  // namespace gdi

@@ -2,26 +2,9 @@
 // Texts are Shift-JIS; a mnemonic is written as the bytes 0x1E, the Latin letter, 0x1F.
 #pragma once
 
+#include "platform/win/base/MenuFlags.h"
 #include "platform/win/base/WinTypes.h"
 #include "platform/win/user/WinUser.h"
-
-// Item flags (InsertMenu, AppendMenu, ModifyMenu, CheckMenuItem, EnableMenuItem).
-#define MF_STRING 0x0000
-#define MF_BYCOMMAND 0x0000
-#define MF_ENABLED 0x0000
-#define MF_UNCHECKED 0x0000
-#define MF_GRAYED 0x0001
-#define MF_DISABLED 0x0002
-#define MF_BITMAP 0x0004
-#define MF_CHECKED 0x0008
-#define MF_POPUP 0x0010
-#define MF_MENUBARBREAK 0x0020
-#define MF_MENUBREAK 0x0040
-#define MF_HILITE 0x0080
-#define MF_OWNERDRAW 0x0100
-#define MF_BYPOSITION 0x0400
-#define MF_SEPARATOR 0x0800
-#define MF_HELP 0x4000
 
 // TrackPopupMenu flags.
 #define TPM_LEFTBUTTON 0x0000
@@ -29,13 +12,6 @@
 #define TPM_RIGHTBUTTON 0x0002
 #define TPM_CENTERALIGN 0x0004
 #define TPM_RIGHTALIGN 0x0008
-
-// Accelerator flags.
-#define FVIRTKEY 0x01
-#define FNOINVERT 0x02
-#define FSHIFT 0x04
-#define FCONTROL 0x08
-#define FALT 0x10
 
 // WM_SYSCOMMAND codes the menu code sends.
 #define SC_KEYMENU 0xF100

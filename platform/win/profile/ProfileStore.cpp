@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/dos/FileReplacement.h"
+#include "platform/hostsvc/FileReplacement.h"
 
 namespace win {
 namespace {
@@ -67,9 +67,18 @@ Cached& Current(const std::string& path) {
   return g_cache[path] = std::move(fresh);
 }
 
+// Read-only as the DOS attribute reads it: the owner may not write. The mode bits decide, not
+// who asks, since the rename would replace the file even for a user who may not write it.
+bool IsReadOnly(const std::string& path) {
+  std::error_code ec;
+  auto status = fs::status(path, ec);
+  if (ec || !fs::is_regular_file(status)) return false;
+  return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 bool WriteAtomically(const std::string& path, const std::string& bytes) {
-  dos::FileReplacement file;
-  dos::ReplaceOptions options;
+  hostsvc::FileReplacement file;
+  hostsvc::ReplaceOptions options;
   options.kind = "ini";
   options.sync = false;  // settings are written often; the rename alone keeps them whole
   return file.Begin(path, options) && file.Write(bytes.data(), bytes.size()) && file.Commit();
@@ -89,6 +98,7 @@ bool EditProfile(const std::string& hostPath, const std::function<void(IniText&)
   edit(text);
   std::string bytes = text.Serialize();
   if (bytes == before.text.Serialize()) return true;  // e.g. removing what is not there
+  if (IsReadOnly(hostPath)) return false;
   if (!WriteAtomically(hostPath, bytes)) {
     g_cache.erase(hostPath);
     return false;

@@ -14,7 +14,7 @@ void ReadProfile(const std::string& hostPath, const std::function<void(const Ini
 
 // Applies `edit` to the current text and writes the result atomically (a new file, then a
 // rename), so other sections survive and a crash never leaves half a file. False when the
-// file could not be written.
+// file could not be written, or is read-only (its owner may not write it).
 bool EditProfile(const std::string& hostPath, const std::function<void(IniText&)>& edit);
 
 }  // namespace win

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/dos/FileReplacement.h"
+#include "platform/hostsvc/FileReplacement.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/profile/IniText.h"
 
@@ -16,16 +16,9 @@ namespace fs = std::filesystem;
 
 ProfilePathResolver g_resolver = nullptr;
 
-const char kDefaultWinIni[] =
-    "[windows]\r\n"
-    "\r\n"
-    "[Extensions]\r\n"
-    "txt=notepad.exe ^.txt\r\n"
-    "ini=notepad.exe ^.ini\r\n";
-
-// Documents the desktop's opener takes when it is installed.
-const char* const kOpenerExtensions[] = {"pdf", "png", "jpg", "gif", "bmp", "htm", "doc",
-                                         "xls", "odt", "ods", "mp3", "wav", "mp4"};
+// WIN.INI as the platform makes it when the program hands it no text of its own.
+const char kPlainWinIni[] = "[windows]\r\n";
+DefaultFileText g_defaultWinIni = nullptr;
 
 const char kDefaultSystemIni[] =
     "[boot]\r\n"
@@ -64,36 +57,14 @@ void WriteDefaultIfMissing(const fs::path& file, MakeText makeText) {
   if (!ec && fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(file, ec) > 0))
     return;
   const std::string text = makeText();
-  dos::FileReplacement out;
-  dos::ReplaceOptions options;
+  hostsvc::FileReplacement out;
+  hostsvc::ReplaceOptions options;
   options.kind = "ini";
   if (out.Begin(file.string(), options) && out.Write(text.data(), text.size())) out.Commit();
 }
 
-bool OnHostPath(const char* program) {
-  std::string path = EnvOr("PATH");
-  for (size_t start = 0; start <= path.size();) {
-    size_t end = path.find(':', start);
-    if (end == std::string::npos) end = path.size();
-    std::string dir = path.substr(start, end - start);
-    std::error_code ec;
-    fs::file_status st = fs::status(fs::path(dir) / program, ec);
-    const auto exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    if (!dir.empty() && !ec && fs::is_regular_file(st) &&
-        (st.permissions() & exec) != fs::perms::none)
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 std::string DefaultWinIni() {
-  std::string text = kDefaultWinIni;
-  if (OnHostPath("xdg-open")) {
-    for (const char* ext : kOpenerExtensions)
-      text += std::string(ext) + "=xdg-open ^." + ext + "\r\n";
-  }
-  return text;
+  return g_defaultWinIni ? g_defaultWinIni() : std::string(kPlainWinIni);
 }
 
 void EnsureDirectory(const std::string& dir) {
@@ -144,6 +115,10 @@ std::string WindowsDirectoryHostPath() {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   EnsureDirectory(dir);
   return dir;
+}
+
+void SetDefaultWinIni(DefaultFileText make) {
+  g_defaultWinIni = make;
 }
 
 void SetProfilePathResolver(ProfilePathResolver resolver) {

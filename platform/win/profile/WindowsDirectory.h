@@ -13,6 +13,11 @@ namespace win {
 // afterwards as far as the host allowed.
 std::string WindowsDirectoryHostPath();
 
+// The text of the WIN.INI made at a first start: the program hands its own (the associations
+// it starts with), made only when the file is; without one the file holds [windows] alone.
+using DefaultFileText = std::string (*)();
+void SetDefaultWinIni(DefaultFileText make);
+
 // Maps a profile file name with a DOS drive or directory ("C:\NUVW\X.INI") to a host path.
 // The DOS layer installs one; without it such names cannot be opened.
 using ProfilePathResolver = std::optional<std::string> (*)(std::string_view dosPath);

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "platform/win/base/Cp932.h"
-#include "platform/win/dlg/WinDlg.h"
-#include "platform/win/menu/WinMenu.h"
+#include "platform/win/base/DialogStyles.h"
+#include "platform/win/base/MenuFlags.h"
 #include "platform/win/resource/ResourceTokenizer.h"
 #include "platform/win/resource/StyleNames.h"
+#include "platform/win/user/WinUser.h"
 
 namespace win::res {
 namespace {

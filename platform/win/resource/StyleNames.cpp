@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/win/base/DialogStyles.h"
 #include "platform/win/controls/WinControls.h"
-#include "platform/win/dlg/WinDlg.h"
 #include "platform/win/user/WinUser.h"
 
 namespace win::res {

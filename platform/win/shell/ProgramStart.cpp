@@ -6,10 +6,9 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/dos/CurrentDir.h"
-#include "platform/dos/HostProcess.h"
-#include "platform/dos/PathResolve.h"
+#include "platform/hostsvc/HostProcess.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/base/DosCalls.h"
 #include "platform/win/base/Sjis.h"
 #include "platform/win/profile/Profile.h"
 
@@ -102,9 +101,9 @@ bool LooksLikeDosPath(const std::string& s) {
 }
 
 std::string CurrentHostDirectory() {
-  char cwd[128];
-  if (dos::_getcwd(cwd, sizeof cwd)) {
-    if (auto host = dos::HostPathOf(cwd)) return *host;
+  const win::DosCalls& dos = win::Dos();
+  if (auto cwd = dos.CurrentDirectory(dos.CurrentDrive())) {
+    if (auto host = dos.HostPathOf(*cwd)) return *host;
   }
   return "/";
 }
@@ -127,29 +126,29 @@ HostCommand ResolveProgram(const std::string& program) {
   }
   bool hasDir = FindByte(program, '\\') != std::string::npos || LooksLikeDosPath(program);
   if (hasDir) {
-    dos::Resolved r;
-    unsigned err = dos::Resolve(program.c_str(), &r);
+    std::optional<std::string> entry;
+    unsigned err = win::Dos().HostEntryOf(program, &entry);
     HostCommand cmd;
     if (err) {
       cmd.error = err == 2 ? 2 : 3;
       return cmd;
     }
-    if (!r.entry) {
+    if (!entry) {
       // A program named without its extension, as WinExec allows.
       for (const char* ext : {".EXE", ".COM"}) {
-        dos::Resolved withExt;
-        if (!dos::Resolve((program + ext).c_str(), &withExt) && withExt.entry)
-          return CommandForFile(withExt.HostPath());
+        std::optional<std::string> withExt;
+        if (!win::Dos().HostEntryOf(program + ext, &withExt) && withExt)
+          return CommandForFile(*withExt);
       }
       cmd.error = 2;
       return cmd;
     }
-    return CommandForFile(r.HostPath());
+    return CommandForFile(*entry);
   }
   // A bare name: the current DOS directory first, then the host PATH, with and without the
   // DOS extension.
-  dos::Resolved here;
-  if (!dos::Resolve(program.c_str(), &here) && here.entry) return CommandForFile(here.HostPath());
+  std::optional<std::string> here;
+  if (!win::Dos().HostEntryOf(program, &here) && here) return CommandForFile(*here);
   std::optional<std::string> utf8 = Cp932ToUtf8(program, true);
   HostCommand cmd;
   if (!utf8) {
@@ -173,7 +172,7 @@ HostCommand ResolveProgram(const std::string& program) {
 // Host argument for a DOS argument: a path on a mapped drive becomes its host path.
 std::string HostArgument(const std::string& arg) {
   if (LooksLikeDosPath(arg)) {
-    if (auto host = dos::HostPathOf(arg.c_str())) return *host;
+    if (auto host = win::Dos().HostPathOf(arg)) return *host;
   }
   return Cp932ToUtf8(arg).value_or(arg);
 }
@@ -276,7 +275,7 @@ UINT WinExec(LPCSTR commandLine, UINT /*showCmd*/) {
   win::EnsureProgramDefaults();
   win::HostCommand cmd = win::ResolveCommandLine(commandLine);
   if (cmd.error) return cmd.error;
-  int e = dos::StartDetached(cmd.argv, cmd.workingDir);
+  int e = hostsvc::StartDetached(cmd.argv, cmd.workingDir);
   switch (e) {
     case 0:
       return 33;

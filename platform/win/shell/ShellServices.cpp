@@ -1,7 +1,6 @@
 #include "platform/win/shell/ShellServices.h"
 
-#include "platform/dos/HostForm.h"
-#include "platform/dos/PathResolve.h"
+#include "platform/win/base/DosCalls.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/InputHooks.h"
 
@@ -13,10 +12,10 @@ bool DeliverHostDrop(int x, int y, const std::vector<std::string>& hostPaths) {
   // bytes with its zero) is still passed: the receiver reports it.
   std::vector<std::string> dosPaths;
   for (const std::string& host : hostPaths) {
-    if (auto dos = dos::DosPathOf(host))
+    if (auto dos = Dos().DosPathOf(host))
       dosPaths.push_back(*dos);
     else
-      dosPaths.push_back(dos::HostFormOf(host));
+      dosPaths.push_back(Dos().HostFormOf(host));
   }
   return DeliverDrop(POINT{x, y}, dosPaths);
 }

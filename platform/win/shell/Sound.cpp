@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/dos/PathResolve.h"
+#include "platform/win/base/DosCalls.h"
 
 namespace win {
 namespace {
@@ -38,7 +38,7 @@ BOOL sndPlaySound(LPCSTR dosPath, UINT flags) {
     return TRUE;
   }
   win::SoundRequest request{dosPath, "", flags, false};
-  if (auto host = dos::HostPathOf(dosPath)) {
+  if (auto host = win::Dos().HostPathOf(dosPath)) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(*host, ec)) request.hostPath = *host;
   }

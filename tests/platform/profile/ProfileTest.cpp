@@ -55,42 +55,38 @@ TEST_F(ProfileTest, FirstUseMakesTheWindowsDirectoryWithDefaultsButNoVeldixIni) 
   EXPECT_EQ(win::WindowsDirectoryHostPath(), m_dir.string());
 }
 
-// The first WIN.INI associates text files with the mapped editor, and common documents with
-// the desktop's opener when there is one; a WIN.INI that exists is never changed.
-TEST_F(ProfileTest, TheFirstWinIniAssociatesDocumentsWithTheDesktopsOpener) {
-  const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
-  fs::path bin = m_dir.string() + "-bin";
-  fs::create_directories(bin);
-  std::ofstream(bin / "xdg-open") << "#!/bin/sh\n";
-  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+// The first WIN.INI holds the text the program hands over, [windows] alone without one; a
+// WIN.INI that exists is never changed.
+std::string HandedWinIni() {
+  return "[windows]\r\n\r\n[Extensions]\r\ntxt=notepad.exe ^.txt\r\n";
+}
+
+TEST_F(ProfileTest, TheFirstWinIniHoldsTheTextTheProgramHandsOver) {
   struct Case {
-    std::string path;
-    bool opener;
-  } cases[] = {{bin.string(), true}, {(bin / "none").string(), false}};
+    win::DefaultFileText make;
+    const char* text;
+  } cases[] = {{&HandedWinIni, "[windows]\r\n\r\n[Extensions]\r\ntxt=notepad.exe ^.txt\r\n"},
+               {nullptr, "[windows]\r\n"}};
   for (const Case& c : cases) {
+    win::SetDefaultWinIni(c.make);
     fs::remove_all(m_dir);
     m_dir += "x";  // a directory not made before
     setenv("NUVW_WINDIR", m_dir.c_str(), 1);
-    setenv("PATH", c.path.c_str(), 1);
     char value[64] = {};
     GetProfileString("Extensions", "txt", "", value, sizeof value);
-    EXPECT_STREQ(value, "notepad.exe ^.txt");
-    GetProfileString("Extensions", "pdf", "", value, sizeof value);
-    EXPECT_STREQ(value, c.opener ? "xdg-open ^.pdf" : "") << c.path;
-    GetProfileString("Extensions", "htm", "", value, sizeof value);
-    EXPECT_STREQ(value, c.opener ? "xdg-open ^.htm" : "") << c.path;
+    EXPECT_STREQ(value, c.make ? "notepad.exe ^.txt" : "");
+    EXPECT_EQ(ReadFile("WIN.INI"), c.text);
   }
-  setenv("PATH", bin.c_str(), 1);
+  win::SetDefaultWinIni(&HandedWinIni);
   fs::remove_all(m_dir);
   m_dir += "y";
   WriteFile("WIN.INI", "[Extensions]\r\n");
   setenv("NUVW_WINDIR", m_dir.c_str(), 1);
   char value[64] = {};
-  GetProfileString("Extensions", "pdf", "", value, sizeof value);
+  GetProfileString("Extensions", "txt", "", value, sizeof value);
   EXPECT_STREQ(value, "");
   EXPECT_EQ(ReadFile("WIN.INI"), "[Extensions]\r\n");
-  setenv("PATH", oldPath.c_str(), 1);
-  fs::remove_all(bin);
+  win::SetDefaultWinIni(nullptr);
 }
 
 TEST_F(ProfileTest, IntegersReadAsWindowsReadsThem) {

@@ -99,6 +99,41 @@ TEST_F(ProfileWriteTest, ALinkedFileIsRewrittenAtItsTargetWithItsPermissionsOwne
   EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Level", 0, "VELDIX.INI"), 2u);
 }
 
+// Read-only is the owner's write bit, whoever writes: root too, who could rename over it.
+TEST_F(ProfileWriteTest, AReadOnlyFileIsNeverWrittenAndKeepsItsMode) {
+  const std::string old = "[NUV for Windows]\r\nLevel=1\r\n";
+  fs::create_directories(m_root / "elsewhere");
+  fs::path real = m_root / "elsewhere" / "real.ini";
+  WriteFile(m_dir / "VELDIX.INI", old);
+  WriteFile(real, old);
+  fs::create_symlink("../elsewhere/real.ini", m_dir / "LINKED.INI");
+  struct Case {
+    const char* file;
+    fs::path onDisk;
+    unsigned mode;
+    bool written;
+  } cases[] = {
+      {"VELDIX.INI", m_dir / "VELDIX.INI", 0444, false},
+      {"VELDIX.INI", m_dir / "VELDIX.INI", 0466, false},  // others may write; the owner not
+      {"LINKED.INI", real, 0444, false},                  // the file behind a link decides
+      {"VELDIX.INI", m_dir / "VELDIX.INI", 0644, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " mode " + std::to_string(c.mode));
+    WriteFile(c.onDisk, old);
+    ASSERT_EQ(chmod(c.onDisk.c_str(), c.mode), 0);
+    EXPECT_EQ(WritePrivateProfileString("NUV for Windows", "Level", "2", c.file) != FALSE,
+              c.written);
+    EXPECT_EQ(ReadFile(c.onDisk), c.written ? "[NUV for Windows]\r\nLevel=2\r\n" : old);
+    EXPECT_EQ(GetPrivateProfileInt("NUV for Windows", "Level", 0, c.file), c.written ? 2u : 1u);
+    struct stat st {};
+    ASSERT_EQ(stat(c.onDisk.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+  EXPECT_TRUE(fs::is_symlink(m_dir / "LINKED.INI"));
+  EXPECT_EQ(Names(m_root / "elsewhere"), std::set<std::string>{"real.ini"});
+}
+
 TEST_F(ProfileWriteTest, AWritePastTheFileSizeLimitKeepsTheOldFileAndLeavesNoTemporaryFile) {
   std::string old = "[NUV for Windows]\r\n; " + std::string(3000, 'x') + "\r\nLevel=1\r\n";
   WriteFile(m_dir / "VELDIX.INI", old);
@@ -121,7 +156,13 @@ TEST_F(ProfileWriteTest, AWritePastTheFileSizeLimitKeepsTheOldFileAndLeavesNoTem
   EXPECT_EQ(Names(m_dir), before);
 }
 
+// The text the program hands over for a first WIN.INI.
+std::string ProgramWinIni() {
+  return "[windows]\r\n\r\n[Extensions]\r\ntxt=notepad.exe ^.txt\r\n";
+}
+
 TEST_F(ProfileWriteTest, DefaultFilesAreWrittenWholeOrMadeAgainAtTheNextStart) {
+  win::SetDefaultWinIni(&ProgramWinIni);
   // First start on a disk with no room: nothing is left, not even an empty file.
   pid_t pid = fork();
   if (pid == 0) {
@@ -141,6 +182,7 @@ TEST_F(ProfileWriteTest, DefaultFilesAreWrittenWholeOrMadeAgainAtTheNextStart) {
   EXPECT_EQ(ReadFile(m_dir / "WIN.INI").rfind("[windows]\r\n\r\n[Extensions]\r\ntxt=", 0), 0u);
   EXPECT_NE(ReadFile(m_dir / "SYSTEM.INI").find("[Drives]"), std::string::npos);
   EXPECT_EQ(Names(m_dir), (std::set<std::string>{"SYSTEM.INI", "WIN.INI"}));
+  win::SetDefaultWinIni(nullptr);
 }
 
 TEST_F(ProfileWriteTest, TemporaryFilesOfEndedProcessesGoAtTheNextWrite) {

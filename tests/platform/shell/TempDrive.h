@@ -15,6 +15,7 @@
 
 #include "platform/dos/CurrentDir.h"
 #include "platform/dos/Drives.h"
+#include "platform/dos/WindowSystemCalls.h"
 
 namespace shelltest {
 
@@ -35,6 +36,7 @@ class TempDriveTest : public ::testing::Test {
     setenv("NUVW_WINDIR", (root_ / "win").c_str(), 1);
     std::ofstream(root_ / "win" / "SYSTEM.INI")
         << "[Drives]\r\nC=" << (root_ / "c").string() << "\r\n[Programs]\r\nX=\r\n";
+    dos::InstallWindowSystemCalls();
     dos::ReloadDrives();
     dos::ResetCurrentDirectories();
     dos::_chdrive(3);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/SignalCleanup.h"
+#include "platform/hostsvc/SignalCleanup.h"
 
-namespace dos {
+namespace hostsvc {
 
 struct ReplaceOptions {
   const char* kind = "tmp";  // a few lower-case letters naming the temporary files
@@ -79,4 +79,4 @@ std::vector<std::string> RemoveStaleTemporaries(const std::string& dir);
 int CreateTemporaryFile(const std::string& dir, const char* kind, unsigned mode, std::string* path,
                         RemovedOnSignal* onSignal);
 
-}  // namespace dos
+}  // namespace hostsvc

@@ -1,4 +1,4 @@
-#include "platform/dos/FileReplacement.h"
+#include "platform/hostsvc/FileReplacement.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dos {
+namespace hostsvc {
 namespace {
 
 constexpr std::string_view kTempStart = ".nuvw-";
@@ -236,4 +236,4 @@ bool FileReplacement::Commit() {
   return true;
 }
 
-}  // namespace dos
+}  // namespace hostsvc

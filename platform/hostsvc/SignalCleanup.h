@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace dos {
+namespace hostsvc {
 
 // Installs the handlers; a signal the program was started to ignore stays ignored. Called
 // once the backend has installed its own, which are kept behind ours.
@@ -48,4 +48,4 @@ class SignalsHeld {
   sigset_t m_old{};
 };
 
-}  // namespace dos
+}  // namespace hostsvc

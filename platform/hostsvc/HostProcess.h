@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace dos {
+namespace hostsvc {
 
 // Starts argv[0] (a host path, or a name looked up on PATH) in `workingDir` ("" keeps ours),
 // detached: its output goes to /dev/null and nobody waits for it. Returns 0 once the program
@@ -47,4 +47,4 @@ class HostProcess {
   std::string m_err;
 };
 
-}  // namespace dos
+}  // namespace hostsvc

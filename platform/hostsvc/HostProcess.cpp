@@ -1,4 +1,4 @@
-#include "platform/dos/HostProcess.h"
+#include "platform/hostsvc/HostProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-namespace dos {
+namespace hostsvc {
 namespace {
 
 std::vector<char*> ArgvOf(const std::vector<std::string>& argv) {
@@ -174,4 +174,4 @@ void HostProcess::Reap(bool block) {
   m_exitCode = r > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace dos
+}  // namespace hostsvc

@@ -1,4 +1,4 @@
-#include "platform/dos/HostProcess.h"
+#include "platform/hostsvc/HostProcess.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Waits (real time, generously) for a watched program to end.
-void RunToEnd(dos::HostProcess& p) {
+void RunToEnd(hostsvc::HostProcess& p) {
   for (int i = 0; i < 500 && !p.Wait(20); ++i) {
   }
 }
 
 TEST(HostProcess, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
-  dos::HostProcess p;
+  hostsvc::HostProcess p;
   ASSERT_EQ(p.Start({"printf", "%s|", "a b", "$HOME", ";", "*"}), 0);
   RunToEnd(p);
   EXPECT_TRUE(p.Ended());
@@ -29,7 +29,7 @@ TEST(HostProcess, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
 }
 
 TEST(HostProcess, CollectsBothOutputsAndTheExitCode) {
-  dos::HostProcess p;
+  hostsvc::HostProcess p;
   ASSERT_EQ(p.Start({"sh", "-c", "printf out; printf err >&2; read x; exit 3"}), 0);
   RunToEnd(p);
   EXPECT_EQ(p.ExitCode(), 3);  // stdin is /dev/null: the read ends at once
@@ -38,15 +38,15 @@ TEST(HostProcess, CollectsBothOutputsAndTheExitCode) {
 }
 
 TEST(HostProcess, AMissingProgramFailsToStart) {
-  dos::HostProcess p;
+  hostsvc::HostProcess p;
   EXPECT_EQ(p.Start({"/nonexistent/program"}), ENOENT);
   EXPECT_EQ(p.ExitCode(), -1);
-  EXPECT_EQ(dos::StartDetached({"/nonexistent/program"}, "/"), ENOENT);
-  EXPECT_EQ(dos::StartDetached({}, "/"), ENOENT);
+  EXPECT_EQ(hostsvc::StartDetached({"/nonexistent/program"}, "/"), ENOENT);
+  EXPECT_EQ(hostsvc::StartDetached({}, "/"), ENOENT);
 }
 
 TEST(HostProcess, WaitReturnsWhileTheProgramRunsAndKillEndsIt) {
-  dos::HostProcess p;
+  hostsvc::HostProcess p;
   ASSERT_EQ(p.Start({"sleep", "30"}), 0);
   EXPECT_FALSE(p.Wait(10));
   EXPECT_FALSE(p.Ended());
@@ -59,8 +59,8 @@ TEST(HostProcess, ADetachedProgramRunsInItsDirectoryAndIsNotOurChild) {
   fs::path dir = fs::temp_directory_path() / ("nuvw-detached-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  ASSERT_EQ(dos::StartDetached({"sh", "-c", "echo $PPID > parent.tmp && mv parent.tmp parent"},
-                               dir.string()),
+  ASSERT_EQ(hostsvc::StartDetached({"sh", "-c", "echo $PPID > parent.tmp && mv parent.tmp parent"},
+                                   dir.string()),
             0);
   for (int i = 0; i < 500 && !fs::exists(dir / "parent"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,4 +1,4 @@
-#include "platform/dos/SignalCleanup.h"
+#include "platform/hostsvc/SignalCleanup.h"
 
 #include <limits.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace dos {
+namespace hostsvc {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -116,4 +116,4 @@ SignalsHeld::~SignalsHeld() {
   if (m_blocked) sigprocmask(SIG_SETMASK, &m_old, nullptr);
 }
 
-}  // namespace dos
+}  // namespace hostsvc
