@@ -13,10 +13,10 @@ void TMainFrame::CmViewText(TMessage&) {
 
 void TMainFrame::CmFileSearch(TMessage&) {
   if (m_busy || m_fileMode) return;
-  SearchFiles(this, m_tree, [this](WORD busy) { m_busy = busy; });
+  SearchFiles(this, Tree(), [this](WORD busy) { m_busy = busy; });
 }
 
 void TMainFrame::CmTreeOutput(TMessage&) {
   if (m_busy || m_fileMode) return;
-  OutputTree(this, m_tree, m_currentDrive, CurrentPath(), m_treeOutputFullPath);
+  OutputTree(this, Tree(), CurrentDrive(), CurrentPath(), m_treeOutputFullPath);
 }
