@@ -19,6 +19,6 @@ void TMainFrame::CmNetwork(TMessage&) {
   if (m_busy || m_fileMode) return;
   if (!RunNetworkConnectDialog(HWindow)) return;
   // The table was filled at setup: a drive connected now is in it only when asked again.
-  m_drives.Fill();
+  m_treeScreen.Drives().Fill();
   InvalidateRect(m_driveBar->HWindow, nullptr, TRUE);
 }

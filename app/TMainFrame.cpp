@@ -139,7 +139,7 @@ void TMainFrame::SetupWindow() {
   m_fileWindow->SetFileList(m_fileList);
   WireFilePane();
   // A removable start drive that is not ready: let the user choose another first.
-  if (m_drives.IsRemovableNotReady(CurrentDrive())) m_treeScreen.ChangeDrive(-1);
+  if (m_treeScreen.Drives().IsRemovableNotReady(CurrentDrive())) m_treeScreen.ChangeDrive(-1);
 }
 
 void TMainFrame::CreatePanes() {
@@ -154,7 +154,7 @@ void TMainFrame::CreatePanes() {
   m_vertTree = new TVertTreeView(this);
   m_treeScreen.SetViews(m_horzTree, m_vertTree);
   m_filePane = new TFilePane(this);
-  m_driveBar = new TDriveBar(this, &m_drives);
+  m_driveBar = new TDriveBar(this, &m_treeScreen.Drives());
   m_treePathBar = new TPathBar(this);
   m_filePathBar = new TPathBar(this);
   m_statusLine = new TStatusLine(this);
@@ -168,7 +168,7 @@ void TMainFrame::CreatePanes() {
   }
   m_filePaneCreated = true;
   // The drive table the drive bar shows.
-  m_drives.Fill();
+  m_treeScreen.Drives().Fill();
   // The file screen's list and the toolbar start hidden.
   m_fileWindow = new TFileWindow(this);
   m_toolBar = new TToolBar(this);
@@ -230,5 +230,5 @@ void TMainFrame::ShowPath(const std::string& path) {
 }
 
 int TMainFrame::CheckDrive(char letter, int refuseNetwork) {
-  return ::CheckDrive(HWindow, m_drives, letter, refuseNetwork);
+  return ::CheckDrive(HWindow, m_treeScreen.Drives(), letter, refuseNetwork);
 }

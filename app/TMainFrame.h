@@ -1,12 +1,11 @@
-// The main frame: owns every pane of both screens, their layout, the drive table and the busy
-// flag. Every command, key and character goes first to the controller of the screen shown
-// (tree/TreeController, files/FileController); what it leaves, and the private messages, the
-// message map routes to the part of the program that handles it.
+// The main frame: owns every pane of both screens, their layout and the busy flag. Every command,
+// key and character goes first to the controller of the screen shown (tree/TreeController,
+// files/FileController); what it leaves, and the private messages, the message map routes to the
+// part of the program that handles it.
 #pragma once
 
 #include <string>
 
-#include "common/DriveTable.h"
 #include "common/FrameServices.h"
 #include "files/FileController.h"
 #include "ops/CopyRun.h"
@@ -61,6 +60,7 @@ class TMainFrame : public TWindow, public FrameServices {
   int CheckDrive(char letter, int refuseNetwork) override;
   std::string CurrentPath() const override;
   void LayOutPanes() override { LayoutPanes(StoredSizeType()); }
+  void SetPendingCommandLine(const std::string& line) override;
 
   // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
   void InstallNetworkItem();
@@ -141,7 +141,7 @@ class TMainFrame : public TWindow, public FrameServices {
   void DeleteBrushes();
   void GiveColoursToViews();
   void OpenHelp(int file);
-  void WireFilePane();  // hands the pane the file list and the pending command line
+  void WireFilePane();  // hands the pane the file list
   // The help files by flag: tree and file screen contents, their extended contents, help.
   static const char* HelpFileName(int file);
 
@@ -171,7 +171,6 @@ class TMainFrame : public TWindow, public FrameServices {
   TDriveBar* m_driveBar = nullptr;
   bool m_filePaneCreated = false;
 
-  DriveTable m_drives;
   WORD m_shiftDown = 0;
   HFONT m_font = nullptr;
   std::string m_pendingCommand;  // up to 79 characters

@@ -32,6 +32,8 @@ class FrameServices {
   virtual std::string CurrentPath() const = 0;
   // The panes laid out again by the settings; the stored window state stays as it is.
   virtual void LayOutPanes() = 0;
+  // The command line the next execute command runs instead of the file screen's cursor entry.
+  virtual void SetPendingCommandLine(const std::string& line) = 0;
 
  protected:
   virtual ~FrameServices() = default;

@@ -11,8 +11,8 @@ class TWindow;
 class TFileWindow;
 
 struct ExecuteContext {
-  TWindow* owner = nullptr;        // the frame: owner of the dialogs and messages
-  std::string* pending = nullptr;  // the pending command line, cleared here
+  TWindow* owner = nullptr;  // the frame: owner of the dialogs and messages
+  std::string pending;       // the command line waiting, taken over from the frame
   bool busy = false;
   bool fileScreen = false;
   TFileWindow* files = nullptr;  // the file screen's list

@@ -1,7 +1,9 @@
-// The tree screen's controller: the tree store, the current drive and the search level, and
-// the commands, keys and activation check that change what the tree views show.
+// The tree screen's controller: the tree store, the drive table, the current drive and the
+// search level, and the commands, keys and activation check that change what the tree views
+// show.
 #pragma once
 
+#include "common/DriveTable.h"
 #include "common/ScreenController.h"
 #include "tree/DriveTree.h"
 
@@ -19,6 +21,8 @@ class TreeController : public ScreenController {
   void SetViews(THorzTreeView* horz, TVertTreeView* vert);
 
   DriveTree& Tree() { return m_tree; }
+  // The drives the drive bar shows and a drive change checks against.
+  DriveTable& Drives() { return m_drives; }
   WORD CurrentDrive() const { return m_currentDrive; }
 
   // The drive change: `barDrive` (0 is A:) from the drive bar, or -1 to ask with
@@ -46,6 +50,7 @@ class TreeController : public ScreenController {
 
   FrameServices& m_frame;
   DriveTree m_tree;
+  DriveTable m_drives;
   WORD m_currentDrive = 0;  // 0 is A:
   WORD m_searchLevel = 1;   // 1..32
   THorzTreeView* m_horz = nullptr;
