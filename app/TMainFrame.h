@@ -107,7 +107,6 @@ class TMainFrame : public TWindow, public FrameServices {
   void CmRun(TMessage& msg);
   void CmFloppySetup(TMessage& msg);
   void CmReturnToTree(TMessage& msg);
-  void CmViewText(TMessage& msg);
   void CmAssociations(TMessage& msg);
   void CmKeyAssign(TMessage& msg);
   void CmArchive(TMessage& msg);
@@ -123,7 +122,6 @@ class TMainFrame : public TWindow, public FrameServices {
   void CmNetwork(TMessage& msg);
   void CmDisplayFont(TMessage& msg);
   void CmSounds(TMessage& msg);
-  void CmTreeOutput(TMessage& msg);
 
  private:
   int ChooseStartDrive(LPCSTR cmdLine);
@@ -179,7 +177,6 @@ class TMainFrame : public TWindow, public FrameServices {
   std::string m_startDirectory;  // the start drive's current directory before any scan
   bool m_helpOpened[5] = {false, false, false, false, false};
   WORD m_busy = 0;
-  WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   HBRUSH m_windowBrush = nullptr;
   HBRUSH m_highlightBrush = nullptr;
   COLORREF m_windowText = 0;

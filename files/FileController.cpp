@@ -7,6 +7,7 @@
 #include "files/MarkFiles.h"
 #include "files/SortFiles.h"
 #include "files/TFileWindow.h"
+#include "files/TViewerDialog.h"
 #include "platform/owl/TWindow.h"
 
 namespace {
@@ -41,6 +42,9 @@ bool FileController::Command(UINT id) {
       return true;
     case CM_DISPLAYMASK:
       CmDisplayMask();
+      return true;
+    case CM_VIEWTEXT:
+      CmViewText();
       return true;
     default:
       return false;
@@ -140,4 +144,9 @@ void FileController::CmMarkAll() {
 
 void FileController::CmDisplayMask() {
   SetDisplayMask(m_frame, m_files);
+}
+
+void FileController::CmViewText() {
+  if (m_frame.Busy()) return;
+  ViewFile(m_frame.FrameObject(), *m_files);
 }

@@ -1,5 +1,5 @@
 // The file screen's controller: entering and leaving the screen, its built-in keys, the
-// letter jump and the commands that read, sort and mark the listing.
+// letter jump, the commands that read, sort and mark the listing, and the text viewer.
 #pragma once
 
 #include "common/ScreenController.h"
@@ -28,6 +28,7 @@ class FileController : public ScreenController {
   void CmMark();
   void CmMarkAll();
   void CmDisplayMask();
+  void CmViewText();
 
   FrameServices& m_frame;
   TFileWindow* m_files = nullptr;

@@ -19,6 +19,7 @@
 #include "tree/TreeCache.h"
 #include "tree/TreeKeys.h"
 #include "tree/TreeLetterJump.h"
+#include "tree/TreeOutput.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ bool TreeController::Command(UINT id) {
       return true;
     case CM_DISPLAYSETTINGS:
       CmDisplaySettings();
+      return true;
+    case CM_TREEOUTPUT:
+      CmTreeOutput();
       return true;
     default:
       return false;
@@ -166,6 +170,12 @@ void TreeController::CmDisplaySettings() {
   if (TDisplaySettingsDialog(m_frame.FrameObject()).Execute() != IDOK) return;
   // The window state stays as it is.
   ShowInNewForm();
+}
+
+void TreeController::CmTreeOutput() {
+  if (m_frame.Busy() || m_frame.FileMode()) return;
+  OutputTree(m_frame.FrameObject(), m_tree, m_currentDrive, m_frame.CurrentPath(),
+             m_treeOutputFullPath);
 }
 
 void TreeController::Activated() {

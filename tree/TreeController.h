@@ -1,6 +1,6 @@
 // The tree screen's controller: the tree store, the drive table, the current drive and the
-// search level, and the commands, keys and activation check that change what the tree views
-// show.
+// search level; the commands, keys and activation check that change what the tree views show,
+// and the tree output.
 #pragma once
 
 #include "common/DriveTable.h"
@@ -42,6 +42,7 @@ class TreeController : public ScreenController {
   void CmRescan();
   void CmDirInfoSource();
   void CmDisplaySettings();
+  void CmTreeOutput();
 
   // Both views back at the current record in the tree form now set, then the panes laid out
   // again by the settings.
@@ -51,8 +52,9 @@ class TreeController : public ScreenController {
   FrameServices& m_frame;
   DriveTree m_tree;
   DriveTable m_drives;
-  WORD m_currentDrive = 0;  // 0 is A:
-  WORD m_searchLevel = 1;   // 1..32
+  WORD m_currentDrive = 0;        // 0 is A:
+  WORD m_searchLevel = 1;         // 1..32
+  WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   THorzTreeView* m_horz = nullptr;
   TVertTreeView* m_vert = nullptr;
 };

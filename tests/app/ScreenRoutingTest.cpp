@@ -35,6 +35,10 @@ TEST_F(ScreenRoutingTest, ACommandActsOnlyOnTheScreenItBelongsTo) {
       {CM_DIRINFOSOURCE, false, IDD_DIRINFOSOURCE, nullptr},
       {CM_DIRINFOSOURCE, true, 0, nullptr},
       {CM_DISPLAYSETTINGS, false, IDD_DISPLAYSETTINGS, nullptr},
+      {CM_TREEOUTPUT, false, IDD_TREEOUTPUT, nullptr},
+      {CM_TREEOUTPUT, true, 0, nullptr},
+      {CM_VIEWTEXT, true, IDD_TEXTVIEWER, nullptr},
+      {CM_VIEWTEXT, false, 0, nullptr},
       {CM_SORT, true, IDD_SORT, nullptr},
       {CM_SORT, false, 0, nullptr},
       {CM_ATTRIBUTEFILTER, true, IDD_ATTRIBUTEFILTER, nullptr},
@@ -51,9 +55,13 @@ TEST_F(ScreenRoutingTest, ACommandActsOnlyOnTheScreenItBelongsTo) {
     const std::string label =
         "command " + std::to_string(c.command) + (c.fileScreen ? " on the file screen" : "");
     t::ClearModalHistory();
-    t::OnModalDialog({}, [](const t::ModalInfo& d) { t::PressButton(d.dialog, IDCANCEL); });
+    // The viewer has only its close button.
+    t::OnModalDialog({}, [](const t::ModalInfo& d) {
+      t::PressButton(d.dialog, d.templateId == IDD_TEXTVIEWER ? IDOK : IDCANCEL);
+    });
     std::vector<std::string> script;
-    if (c.fileScreen) script.push_back("key Enter");
+    // On the file screen the cursor goes to the file, past the fixture's directory.
+    if (c.fileScreen) script.insert(script.end(), {"key Enter", "key End"});
     script.insert(script.end(), {"command " + std::to_string(c.command), DumpLine(1), "quit"});
     Run(script);
     t::ClearModalDialogHandlers();
