@@ -23,9 +23,9 @@ HFONT BuildDisplayFont() {
 }
 
 void ChooseDisplayFont(HWND frame) {
-  // 2.
+  // Start from the stored description.
   LOGFONT lf = DisplayFontDescription();
-  // 3.
+  // Offer the screen fonts.
   CHOOSEFONT cf{};
   cf.lStructSize = sizeof cf;
   cf.hwndOwner = frame;
@@ -34,15 +34,15 @@ void ChooseDisplayFont(HWND frame) {
   cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST;
   cf.nFontType = SCREEN_FONTTYPE;
   cf.nSizeMin = cf.nSizeMax = 0;
-  // 4.
+  // Cancelled: nothing changes.
   if (!ChooseFont(&cf)) return;
-  // 5.
+  // Store the chosen height, width and face.
   settings::WriteInt("FontHeight", -lf.lfHeight);
   settings::WriteInt("FontWidth", -lf.lfWidth);
   char face[LF_FACESIZE + 1] = {};
   lstrcpyn(face, lf.lfFaceName, LF_FACESIZE);
   settings::WriteString(settings::kMain, "Font", face);
-  // 6.
+  // Say it takes effect at the next start.
   MessageBox(frame, win::ToCp932("次回起動時から有効になります").c_str(),
              win::ToCp932("注意").c_str(), MB_OK);
 }

@@ -1,5 +1,5 @@
 // The display font: one font for the text of every pane, described by "Font", "FontHeight"
-// and "FontWidth" and built once at setup; command 161 chooses another for the next start.
+// and "FontWidth" and built once at setup; CM_DISPLAYFONT chooses another for the next start.
 #pragma once
 
 #include "platform/win/Windows.h"
@@ -9,6 +9,6 @@
 LOGFONT DisplayFontDescription();
 HFONT BuildDisplayFont();
 
-// Command 161: the platform's font dialog from the stored description; OK writes the three
+// CM_DISPLAYFONT: the platform's font dialog from the stored description; OK writes the three
 // settings and says the choice counts from the next start.
 void ChooseDisplayFont(HWND frame);

@@ -4,9 +4,9 @@
 #include "archive/ArchiveCommands.h"
 
 void TMainFrame::CmArchive(TMessage&) {
-  OpenArchive({this, this, m_fileWindow, &m_tree, m_busy != 0, m_fileMode != 0});
+  OpenArchive({this, this, m_fileWindow, &Tree(), m_busy != 0, m_fileMode != 0});
 }
 
 void TMainFrame::CmNewArchive(TMessage&) {
-  NewArchive({this, this, m_fileWindow, &m_tree, m_busy != 0, m_fileMode != 0});
+  NewArchive({this, this, m_fileWindow, &Tree(), m_busy != 0, m_fileMode != 0});
 }

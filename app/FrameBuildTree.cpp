@@ -6,34 +6,36 @@
 #include "common/ErrorBox.h"
 #include "common/FrameMessages.h"
 #include "common/Settings.h"
+#include "common/StringIds.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"
 
 void TMainFrame::WMBuildTree(TMessage&) {
-  // 1.
-  m_tree.SetProgressWindow(m_scanProgress);
-  int r = m_tree.Build();
-  // 2.
-  if (r == 1) ShowError(HWindow, 31);
+  DriveTree& tree = Tree();
+  // Build the tree, or load it from the cache file.
+  tree.SetProgressWindow(m_scanProgress);
+  int r = tree.Build();
+  // Say what went wrong: too many directories keeps what was found, no memory ends the run.
+  if (r == 1) ShowError(HWindow, kStrTooManyDirectories);
   if (r == -1) {
-    ShowError(HWindow, 11);
+    ShowError(HWindow, kStrNoMemory);
     PostQuitMessage(0);
     return;
   }
   int start = TakeStartDirectoryRecord();
-  // 3.
-  m_horzTree->SetTreeRange(m_tree.MaxX(), m_tree.MaxY());
+  // Give both views the new extents.
+  m_horzTree->SetTreeRange(tree.MaxX(), tree.MaxY());
   m_vertTree->SetRanges();
-  // 4.
+  // Find the directory to select again.
   int index = start;
   if (m_remembered.set) {
     // A directory that is gone leaves the root selected.
-    index = std::max(0, m_tree.FindName(m_remembered.hint, m_remembered.name));
+    index = std::max(0, tree.FindName(m_remembered.hint, m_remembered.name));
     m_remembered.set = false;
   }
-  // 5.
-  m_tree.Select(index);
-  // 6.
+  // Select it.
+  tree.Select(index);
+  // Show it in the tree form set.
   if (settings::Int("Treemode", 1) == 1) {
     m_horzTree->Repaint();
     m_horzTree->ScrollToRecord(index);
@@ -41,14 +43,15 @@ void TMainFrame::WMBuildTree(TMessage&) {
     m_vertTree->Repaint();
     m_vertTree->ScrollToLine(index);
   }
-  // 7.
+  // The path bars and the file pane follow.
   PostMessage(HWindow, WM_DIRCHANGED, 0, 0);
 }
 
 void TMainFrame::ShowEntry(int index) {
+  DriveTree& tree = Tree();
   // End on a tree that holds only its end marker (a "Buffer" of 0) has nothing to show.
-  if (index < 0 || index >= m_tree.Count()) return;
-  m_tree.Select(index);
+  if (index < 0 || index >= tree.Count()) return;
+  tree.Select(index);
   m_horzTree->Repaint();
   m_horzTree->ScrollToRecord(index);
   m_vertTree->ScrollToLine(index);

@@ -1,7 +1,9 @@
-// The frame's message map: every command and private message, routed to the part of the
-// program that handles it. Handlers of commands whose work comes later do nothing yet.
+// The frame's message map: the private messages, and the commands the screen controllers
+// leave (TMainFrame::WMCommand gives them the first turn), each routed to the part of the
+// program that handles it.
 #include "app/SoundCommand.h"
 #include "app/TAboutDialog.h"
+#include "app/TKeyAssignDialog.h"
 #include "app/TMainFrame.h"
 #include "app/TPathBar.h"
 #include "common/CommandIds.h"
@@ -29,15 +31,10 @@ ON_MESSAGE(WM_DIRCHANGED, WMDirChanged);
 ON_MESSAGE(WM_FILEMODE, WMFileMode);
 ON_MESSAGE(WM_DROPCOPY, WMDropCopy);
 ON_MESSAGE(WM_DROPDONE, WMDropDone);
-ON_COMMAND(CM_SEARCHLEVEL, CmSearchLevel);
-ON_COMMAND(CM_DRIVECHANGE, CmDriveChange);
 ON_COMMAND(CM_ABOUT, CmAbout);
 ON_COMMAND(CM_RENAME, CmRename);
 ON_COMMAND(CM_FILESEARCH, CmFileSearch);
-ON_COMMAND(CM_DISPLAYSETTINGS, CmDisplaySettings);
 ON_COMMAND(CM_COPY, CmCopy);
-ON_COMMAND(CM_RESCAN, CmRescan);
-ON_COMMAND(CM_DIRINFOSOURCE, CmDirInfoSource);
 ON_COMMAND(CM_MAKEDIRECTORY, CmMakeDirectory);
 ON_COMMAND(CM_DELETE, CmDelete);
 ON_COMMAND(CM_OPTIONS, CmOptions);
@@ -47,12 +44,6 @@ ON_COMMAND(CM_CONTROLPANEL, CmControlPanel);
 ON_COMMAND(CM_RUN, CmRun);
 ON_COMMAND(CM_FLOPPYSETUP, CmFloppySetup);
 ON_COMMAND(CM_RETURNTOTREE, CmReturnToTree);
-ON_COMMAND(CM_SORT, CmSort);
-ON_COMMAND(CM_ATTRIBUTEFILTER, CmAttributeFilter);
-ON_COMMAND(CM_MARK, CmMark);
-ON_COMMAND(CM_DISPLAYMASK, CmDisplayMask);
-ON_COMMAND(CM_MARKALL, CmMarkAll);
-ON_COMMAND(CM_VIEWTEXT, CmViewText);
 ON_COMMAND(CM_ASSOCIATIONS, CmAssociations);
 ON_COMMAND(CM_KEYASSIGN, CmKeyAssign);
 ON_COMMAND(CM_ARCHIVE, CmArchive);
@@ -68,7 +59,6 @@ ON_COMMAND(CM_HELPEXTENDED, CmHelpExtended);
 ON_COMMAND(CM_NETWORK, CmNetwork);
 ON_COMMAND(CM_DISPLAYFONT, CmDisplayFont);
 ON_COMMAND(CM_SOUNDS, CmSounds);
-ON_COMMAND(CM_TREEOUTPUT, CmTreeOutput);
 NUVW_END_RESPONSE_TABLE;
 
 // ---- Messages
@@ -82,8 +72,9 @@ void TMainFrame::WMSysColorChange(TMessage&) {
 
 void TMainFrame::WMDirChanged(TMessage&) {
   char path[100];
-  std::string below = m_tree.PathOf(m_tree.CurrentIndex());
-  wsprintf(path, "%c:\\%s", 'A' + m_currentDrive, below.c_str());
+  DriveTree& tree = Tree();
+  std::string below = tree.PathOf(tree.CurrentIndex());
+  wsprintf(path, "%c:\\%s", 'A' + CurrentDrive(), below.c_str());
   m_treePathBar->SetPath(path);
   m_filePathBar->SetPath(path);
   InvalidateRect(m_treePathBar->HWindow, nullptr, FALSE);
@@ -96,6 +87,11 @@ void TMainFrame::WMDirChanged(TMessage&) {
 void TMainFrame::CmAbout(TMessage&) {
   if (m_busy) return;
   TAboutDialog(this).Execute();
+}
+
+void TMainFrame::CmKeyAssign(TMessage&) {
+  if (m_busy) return;
+  TKeyAssignDialog(this, m_fileMode).Execute();
 }
 
 void TMainFrame::CmSounds(TMessage&) {

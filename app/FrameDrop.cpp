@@ -15,8 +15,8 @@ struct TMainFrame::DropHandlers {
 };
 
 void TMainFrame::InstallDropHandlers() {
-  m_dropHandlers = new DropHandlers{drop::HorzTreeDrops(m_horzTree, &m_tree),
-                                    drop::VertTreeDrops(m_vertTree, &m_tree),
+  m_dropHandlers = new DropHandlers{drop::HorzTreeDrops(m_horzTree, &Tree()),
+                                    drop::VertTreeDrops(m_vertTree, &Tree()),
                                     drop::FileScreenDrops(m_fileWindow, this)};
   m_horzTree->SetDropHandler(&m_dropHandlers->horz);
   m_vertTree->SetDropHandler(&m_dropHandlers->vert);

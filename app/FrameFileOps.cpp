@@ -1,7 +1,6 @@
-// The frame's hand-offs for the file operations and the marking commands: each decides by
-// the screen and the busy flag, then leaves the work to ops/ and files/.
+// The frame's hand-offs for the file operations: each decides by the screen and the busy
+// flag, then leaves the work to ops/.
 #include "app/TMainFrame.h"
-#include "files/MarkFiles.h"
 #include "files/TFileWindow.h"
 #include "ops/ChangeAttributes.h"
 #include "ops/DeleteFiles.h"
@@ -11,8 +10,8 @@
 
 namespace {
 
-TreeScreen TreeScreenOf(TMainFrame& frame) {
-  return TreeScreen{frame, frame.Tree(), frame.HorzTree(), frame.VertTree()};
+TreeOpsTarget TreeOpsTargetOf(TMainFrame& frame) {
+  return TreeOpsTarget{frame, frame.Tree(), frame.HorzTree(), frame.VertTree()};
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ void TMainFrame::CmDelete(TMessage&) {
   if (m_fileMode)
     DeleteMarkedFiles(*this, m_fileWindow);
   else
-    DeleteDirectory(TreeScreenOf(*this));
+    DeleteDirectory(TreeOpsTargetOf(*this));
 }
 
 void TMainFrame::CmRename(TMessage&) {
@@ -30,31 +29,16 @@ void TMainFrame::CmRename(TMessage&) {
   if (m_fileMode)
     RenameFile(*this, m_fileWindow);
   else
-    RenameDirectory(TreeScreenOf(*this));
+    RenameDirectory(TreeOpsTargetOf(*this));
 }
 
-void TMainFrame::CmMakeDirectory(TMessage& msg) {
-  if (m_fileMode) {  // the file screen's marking command
-    CmMark(msg);
-    return;
-  }
-  if (m_busy) return;
-  MakeDirectory(TreeScreenOf(*this));
+// On the file screen the command is the marking command, FileController's.
+void TMainFrame::CmMakeDirectory(TMessage&) {
+  if (m_fileMode || m_busy) return;
+  MakeDirectory(TreeOpsTargetOf(*this));
 }
 
 void TMainFrame::CmAttributes(TMessage&) {
   if (m_busy || !m_fileMode) return;
   ChangeAttributes(*this, m_fileWindow);
-}
-
-void TMainFrame::CmMark(TMessage&) {
-  MarkByPattern(*this, m_fileWindow);
-}
-
-void TMainFrame::CmMarkAll(TMessage&) {
-  MarkAll(*this);
-}
-
-void TMainFrame::CmDisplayMask(TMessage&) {
-  SetDisplayMask(*this, m_fileWindow);
 }

@@ -1,5 +1,7 @@
 // The frame's side of starting programs: execute, run, floppy setup, control panel, the
 // associations and the editor and viewer, and the tree-mode file pane's wiring.
+#include <utility>
+
 #include "app/TMainFrame.h"
 #include "common/CommandIds.h"
 #include "files/TFilePane.h"
@@ -11,19 +13,30 @@
 
 void TMainFrame::WireFilePane() {
   m_filePane->SetFileList(m_fileList);
-  m_filePane->SetPendingCommandLine(&m_pendingCommand);
+}
+
+void TMainFrame::SetPendingCommandLine(const std::string& line) {
+  m_pendingCommand = line;
 }
 
 void TMainFrame::CmExecute(TMessage&) {
-  ExecuteEntry({this, &m_pendingCommand, m_busy != 0, m_fileMode != 0, m_fileWindow});
+  // The waiting line is used up whatever the execute does with it.
+  ExecuteEntry({this, std::exchange(m_pendingCommand, std::string()), m_busy != 0, m_fileMode != 0,
+                m_fileWindow});
 }
 
 void TMainFrame::CmRun(TMessage&) {
-  if (RunDialog(this, &m_pendingCommand)) SendMessage(HWindow, WM_COMMAND, CM_EXECUTE, 0);
+  std::string line;
+  if (!RunDialog(this, &line)) return;
+  m_pendingCommand = line;
+  SendMessage(HWindow, WM_COMMAND, CM_EXECUTE, 0);
 }
 
 void TMainFrame::CmFloppySetup(TMessage&) {
-  if (FloppySetup(&m_pendingCommand)) SendMessage(HWindow, WM_COMMAND, CM_EXECUTE, 0);
+  std::string line;
+  if (!FloppySetup(&line)) return;
+  m_pendingCommand = line;
+  SendMessage(HWindow, WM_COMMAND, CM_EXECUTE, 0);
 }
 
 void TMainFrame::CmControlPanel(TMessage&) {

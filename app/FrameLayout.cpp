@@ -66,12 +66,12 @@ void TMainFrame::StoreWindowState(UINT sizeType) {
 }
 
 void TMainFrame::LayoutPanes(UINT sizeType) {
-  // 1.
+  // Keep the window state.
   StoreWindowState(sizeType);
-  // 2.
+  // Nothing to place before the panes exist.
   if (!m_filePaneCreated) return;
   const DisplayMetrics& m = Metrics();
-  // 3.
+  // Measure the client area.
   RECT rc;
   GetClientRect(HWindow, &rc);
   const int W = rc.right, H = rc.bottom;
@@ -79,7 +79,7 @@ void TMainFrame::LayoutPanes(UINT sizeType) {
   const bool file = settings::Flag("File", true);
   const bool drive = settings::Flag("Drive", true);
   const bool toolbar = settings::Flag("Toolbar", true);
-  // 4. The file pane under the tree.
+  // The file pane under the tree.
   int treeH;
   if (H > 100 && file) {
     m_filePane->MoveTo(0, T + m.CharH, W, H - T - m.CharH);
@@ -89,7 +89,7 @@ void TMainFrame::LayoutPanes(UINT sizeType) {
     if (H > 100) m_filePane->Show(SW_HIDE);
     treeH = H - m.CharH + 2;
   }
-  // 5. The drive bar.
+  // The drive bar.
   int nextY;
   if (drive) {
     m_driveBar->MoveWindow(0, 0, W, m.CharH + 12);
@@ -100,51 +100,58 @@ void TMainFrame::LayoutPanes(UINT sizeType) {
     m_driveBar->Show(SW_HIDE);
     nextY = -2;
   }
-  // 6. The toolbar.
+  // The toolbar.
   int fileTop = 0;
   if (toolbar) {
-    m_toolBar->MoveWindow(0, m_fileMode ? 0 : nextY, W, m.SysCharH + 9);
-    m_toolBar->SetScreen(m_fileMode);
-    m_toolBar->Show(SW_SHOW);
+    PlaceToolBar();
     nextY += m.SysCharH + 9;
     treeH -= m.SysCharH + 9;
     fileTop = m.SysCharH + 9;
   } else {
     m_toolBar->Show(SW_HIDE);
   }
-  // 7. Both tree views, below the path bar.
+  // Both tree views, below the path bar.
   m_horzTree->MoveWindow(0, nextY + m.CharH + 2, W, treeH);
   m_vertTree->MoveWindow(0, nextY + m.CharH + 2, W, treeH);
-  // 8.
+  // The tree path bar.
   m_treePathBar->MoveWindow(0, nextY, W, m.CharH + 2);
-  // 9. The rows of the file screen.
+  // The rows of the file screen.
   const int row = m.CharH + 2;
   m_filePathBar->MoveWindow(0, fileTop, W, row);
   m_statusLine->MoveWindow(0, fileTop + row, W, row);
   m_fileHeader->MoveWindow(0, fileTop + 2 * row, W, row);
   m_fileWindow->MoveWindow(0, fileTop + 3 * row, W, H - fileTop - 3 * row);
-  // 10. Show the panes of the screen the file-mode flag names.
-  const bool horizontal = settings::Int("Treemode", 1) == 1;
-  if (m_fileMode) {
-    for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
-                       static_cast<TWindow*>(m_statusLine), static_cast<TWindow*>(m_fileHeader)})
-      w->Show(SW_SHOW);
-    m_horzTree->Show(SW_HIDE);
-    m_vertTree->Show(SW_HIDE);
-    if (file) m_filePane->Show(SW_HIDE);
-    if (drive) m_driveBar->Show(SW_HIDE);
-    m_treePathBar->Show(SW_HIDE);
-  } else {
-    for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
-                       static_cast<TWindow*>(m_statusLine), static_cast<TWindow*>(m_fileHeader)})
-      w->Show(SW_HIDE);
-    m_horzTree->Show(horizontal ? SW_SHOW : SW_HIDE);
-    m_vertTree->Show(horizontal ? SW_HIDE : SW_SHOW);
-    if (file) m_filePane->Show(SW_SHOW);
-    if (drive) m_driveBar->Show(SW_SHOW);
-    m_treePathBar->Show(SW_SHOW);
-  }
+  // Show the panes of the screen the file-mode flag names.
+  ShowScreenPanes();
   if (toolbar) m_toolBar->Show(SW_SHOW);
+}
+
+void TMainFrame::PlaceToolBar() {
+  if (!settings::Flag("Toolbar", true)) return;
+  const DisplayMetrics& m = Metrics();
+  RECT rc{};
+  GetClientRect(HWindow, &rc);
+  // On the tree screen below the drive bar, on the file screen at the top.
+  const int y = m_fileMode ? 0 : settings::Flag("Drive", true) ? m.CharH + 12 : -2;
+  m_toolBar->MoveWindow(0, y, rc.right, m.SysCharH + 9);
+  m_toolBar->SetScreen(m_fileMode);
+  m_toolBar->Show(SW_SHOW);
+}
+
+void TMainFrame::ShowScreenPanes() {
+  const bool file = settings::Flag("File", true);
+  const bool drive = settings::Flag("Drive", true);
+  const bool horizontal = settings::Int("Treemode", 1) == 1;
+  const int fileScreen = m_fileMode ? SW_SHOW : SW_HIDE;
+  const int treeScreen = m_fileMode ? SW_HIDE : SW_SHOW;
+  for (TWindow* w : {static_cast<TWindow*>(m_fileWindow), static_cast<TWindow*>(m_filePathBar),
+                     static_cast<TWindow*>(m_statusLine), static_cast<TWindow*>(m_fileHeader)})
+    w->Show(fileScreen);
+  m_horzTree->Show(!m_fileMode && horizontal ? SW_SHOW : SW_HIDE);
+  m_vertTree->Show(!m_fileMode && !horizontal ? SW_SHOW : SW_HIDE);
+  if (file) m_filePane->Show(treeScreen);
+  if (drive) m_driveBar->Show(treeScreen);
+  m_treePathBar->Show(treeScreen);
 }
 
 void TMainFrame::WMMove(TMessage& msg) {

@@ -30,9 +30,9 @@ std::vector<std::string> PartsBelowRoot(const char* path) {
 
 }  // namespace
 
-void TMainFrame::NoteStartDirectory() {
+void TMainFrame::NoteStartDirectory(int drive) {
   char cwd[kMaxStartPath];
-  if (dos::_getdcwd(m_currentDrive + 1, cwd, sizeof cwd)) m_startDirectory = cwd;
+  if (dos::_getdcwd(drive + 1, cwd, sizeof cwd)) m_startDirectory = cwd;
 }
 
 int TMainFrame::TakeStartDirectoryRecord() {
@@ -40,13 +40,14 @@ int TMainFrame::TakeStartDirectoryRecord() {
   m_startDirectoryTaken = true;
   std::vector<std::string> parts = PartsBelowRoot(m_startDirectory.c_str());
   if (parts.empty()) return 0;
+  DriveTree& tree = Tree();
   int index = 0;
   bool added = false;
   for (const std::string& name : parts) {
-    const int level = m_tree.EntryAt(index).Level;
+    const int level = tree.EntryAt(index).Level;
     int child = -1;
-    for (int i = index + 1; i < m_tree.Count(); ++i) {
-      TreeEntry e = m_tree.EntryAt(i);
+    for (int i = index + 1; i < tree.Count(); ++i) {
+      TreeEntry e = tree.EntryAt(i);
       if (e.Level <= level || e.Level == kEndLevel) break;
       if (e.Level == level + 1 && name == e.Name) {
         child = i;
@@ -55,13 +56,13 @@ int TMainFrame::TakeStartDirectoryRecord() {
     }
     if (child < 0) {
       std::string writable = name;
-      m_tree.Select(index);
-      if (m_tree.InsertChild(writable.data()) != 0) break;  // no room: the deepest one found
+      tree.Select(index);
+      if (tree.InsertChild(writable.data()) != 0) break;  // no room: the deepest one found
       child = index + 1;
       added = true;
     }
     index = child;
   }
-  if (added) m_tree.Layout();
+  if (added) tree.Layout();
   return index;
 }

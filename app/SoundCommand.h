@@ -1,4 +1,4 @@
-// Menu command 162: the sound settings dialog over a block of eleven 80-byte slots.
+// CM_SOUNDS: TSoundDialog over a block of eleven 80-byte slots.
 #pragma once
 
 #include "platform/win/Windows.h"

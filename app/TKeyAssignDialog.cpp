@@ -26,7 +26,7 @@ TKeyAssignDialog::TKeyAssignDialog(TWindow* parent, int screen)
 
 void TKeyAssignDialog::SetupWindow() {
   TDialog::SetupWindow();
-  // 1.
+  // Fill both lists, keep the bindings for a cancel, show the first command's key.
   for (int p = 0; p < keys::kKeyNames; ++p)
     SendDlgItemMessage(HWindow, kKeyList, CB_ADDSTRING, 0,
                        reinterpret_cast<LPARAM>(keys::KeyName(p).c_str()));
@@ -45,7 +45,7 @@ int TKeyAssignDialog::SelectedCommand() {
 }
 
 void TKeyAssignDialog::CommandChanged(TMessage&) {
-  // 2.
+  // Show the chosen command's key and its Shift and Ctrl.
   CheckDlgButton(HWindow, kShiftBox, BST_UNCHECKED);
   CheckDlgButton(HWindow, kCtrlBox, BST_UNCHECKED);
   int i = SelectedCommand();
@@ -61,7 +61,7 @@ void TKeyAssignDialog::CommandChanged(TMessage&) {
 }
 
 void TKeyAssignDialog::KeyChanged(TMessage&) {
-  // 3.
+  // Give the chosen command the chosen key, with the boxes' Shift and Ctrl.
   int i = SelectedCommand();
   LRESULT position = SendDlgItemMessage(HWindow, kKeyList, CB_GETCURSEL, 0, 0);
   if (i < 0 || position < 0 || position >= keys::kKeyNames) return;
@@ -72,7 +72,7 @@ void TKeyAssignDialog::KeyChanged(TMessage&) {
 }
 
 void TKeyAssignDialog::ToggleBit(int box, KeyBinding bit) {
-  // 4.
+  // The box sets or clears its bit of the chosen command's binding.
   int i = SelectedCommand();
   if (i < 0) return;
   KeyBinding& b = keys::Table(m_screen)[i];
@@ -91,7 +91,7 @@ void TKeyAssignDialog::CtrlClicked(TMessage&) {
 }
 
 void TKeyAssignDialog::Ok(TMessage& msg) {
-  // 5.
+  // Refuse a key given to two commands; else store the table.
   if (keys::HasDuplicate(m_screen)) {
     PlaySoundEvent(sound::kError);
     std::string text = win::ToCp932("キー割当が重複しています");
@@ -104,7 +104,7 @@ void TKeyAssignDialog::Ok(TMessage& msg) {
 }
 
 void TKeyAssignDialog::Cancel(TMessage& msg) {
-  // 6.
+  // Put back the bindings the dialog started with.
   keys::ProgramBindings() = m_saved;
   TDialog::Cancel(msg);
 }

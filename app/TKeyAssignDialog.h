@@ -1,5 +1,6 @@
-// Dialog 118 "キー割当の変更": edits the shown screen's binding table in place; OK refuses
-// two commands on one key and writes the table, Cancel restores both slots as they were.
+// TKeyAssignDialog (IDD_KEYASSIGN, "キー割当の変更"): edits the shown screen's binding
+// table in place; OK refuses two commands on one key and writes the table, Cancel restores
+// both slots as they were.
 #pragma once
 
 #include "app/KeyBindings.h"

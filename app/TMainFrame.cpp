@@ -13,6 +13,7 @@
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "drop/NetworkConnect.h"
 #include "files/TFileHeader.h"
 #include "files/TFilePane.h"
@@ -37,13 +38,12 @@ constexpr int kFileRecordSize = static_cast<int>(sizeof(FileEntry));
 TMainFrame::TMainFrame(LPCSTR title, LPCSTR cmdLine) : TWindow(nullptr, title) {
   AssignMenu(IDM_TREESCREEN);
   Program().Buffer = settings::Int("Buffer", kDefaultBuffer);
-  int level = settings::Int("Level", 1);
-  m_searchLevel = static_cast<WORD>(level < 2 || level > 32 ? 1 : level);
-  m_currentDrive = static_cast<WORD>(ChooseStartDrive(cmdLine));
-  NoteStartDirectory();
-  m_copyTargetDrive = m_currentDrive;
-  m_tree.SetDrive(m_currentDrive);
-  m_tree.SetSearchLevel(m_searchLevel);
+  const int level = settings::Int("Level", 1);
+  const int drive = ChooseStartDrive(cmdLine);
+  // Noted before the tree store makes the drive current at its root.
+  NoteStartDirectory(drive);
+  m_copyTargetDrive = static_cast<WORD>(drive);
+  m_treeScreen.Start(drive, level);
   for (bool& opened : m_helpOpened) opened = false;
   m_busy = 0;
 }
@@ -83,7 +83,7 @@ TMainFrame::~TMainFrame() {
   if (m_font) DeleteObject(m_font);
   for (int i = 0; i < 5; ++i)
     if (m_helpOpened[i]) WinHelp(HWindow, HelpFileName(i), HELP_QUIT, 0);
-  m_tree.FreeAll();
+  Tree().FreeAll();
   FreeVeldix();
 }
 
@@ -93,19 +93,19 @@ void TMainFrame::GetWindowClass(WNDCLASS& wc) {
 }
 
 void TMainFrame::SetupWindow() {
-  // 1. The start sound; the panes do not exist yet.
+  // The start sound; the panes do not exist yet.
   PlaySoundEvent(sound::kStart);
   m_filePaneCreated = false;
   TWindow::SetupWindow();
-  // 2.
+  // Forget the Shift key and any directory to select again.
   m_shiftDown = 0;
   m_remembered.set = false;
-  // 3. The display font from the stock system font's description.
+  // The display font from the stock system font's description.
   LOGFONT lf{};
   GetObject(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
   int sysCharH = lf.lfHeight, sysCharW = lf.lfWidth;
   m_font = BuildDisplayFont();
-  // 4. The metrics of "O" in it.
+  // The metrics of "O" in it.
   HDC dc = GetDC(HWindow);
   HGDIOBJ old = SelectObject(dc, m_font);
   SIZE o{};
@@ -113,36 +113,33 @@ void TMainFrame::SetupWindow() {
   SelectObject(dc, old);
   ReleaseDC(HWindow, dc);
   SetDisplayMetrics(o.cx, o.cy, sysCharW, sysCharH);
-  // 5-7. The panes.
+  // The panes.
   CreatePanes();
-  // 8.
+  // The context menus of both screens.
   Program().TreeContextMenu = BuildTreeContextMenu();
   Program().FileContextMenu = BuildFileContextMenu();
-  // 9.
+  // The brushes and colours of the views.
   CreateBrushes();
   GiveColoursToViews();
-  // 10.
+  // The assigned keys.
   keys::LoadKeyBindings();
-  // 11.
+  // The stored window rectangle.
   MoveToStoredRect();
-  // 12.
+  // The drag cursors.
   for (int i = 0; i < 3; ++i) Program().DragCursors[i] = LoadProgramCursor(IDCUR_DRAG[i]);
-  // 13.
+  // The network item of the menu.
   InstallNetworkItem();
-  // 14. The file list block.
+  // The file list block.
   // A capacity too large for the 32-bit block size is as good as no memory.
   const int64_t bytes = (2 * static_cast<int64_t>(Program().Buffer) + 1) * kFileRecordSize;
   m_fileList = bytes > 0 && bytes <= 0xFFFFFFFF
                    ? GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes))
                    : nullptr;
-  if (!m_fileList) ShowError(HWindow, 11);
+  if (!m_fileList) ShowError(HWindow, kStrNoMemory);
   m_fileWindow->SetFileList(m_fileList);
   WireFilePane();
-  // 15. A removable start drive that is not ready: let the user choose another first.
-  if (m_drives.IsRemovableNotReady(m_currentDrive)) {
-    TMessage none{HWindow, WM_COMMAND, CM_DRIVECHANGE, 0, 0};
-    CmDriveChange(none);
-  }
+  // A removable start drive that is not ready: let the user choose another first.
+  if (m_treeScreen.Drives().IsRemovableNotReady(CurrentDrive())) m_treeScreen.ChangeDrive(-1);
 }
 
 void TMainFrame::CreatePanes() {
@@ -151,14 +148,13 @@ void TMainFrame::CreatePanes() {
   m_scanProgress->Attr.Y = 120;
   m_scanProgress->Attr.W = 300;
   m_scanProgress->Attr.H = 100;
-  m_scanProgress->SetCaption(LoadText(21).c_str());
+  m_scanProgress->SetCaption(LoadText(kStrSearchingDirInfo).c_str());
   m_scanProgress->Create();
   m_horzTree = new THorzTreeView(this);
   m_vertTree = new TVertTreeView(this);
-  m_horzTree->SetTree(&m_tree);
-  m_vertTree->SetTree(&m_tree);
+  m_treeScreen.SetViews(m_horzTree, m_vertTree);
   m_filePane = new TFilePane(this);
-  m_driveBar = new TDriveBar(this, &m_drives);
+  m_driveBar = new TDriveBar(this, &m_treeScreen.Drives());
   m_treePathBar = new TPathBar(this);
   m_filePathBar = new TPathBar(this);
   m_statusLine = new TStatusLine(this);
@@ -171,9 +167,9 @@ void TMainFrame::CreatePanes() {
     pane->Show(SW_SHOW);
   }
   m_filePaneCreated = true;
-  // 6.
-  m_drives.Fill();
-  // 7. The file screen's list and the toolbar start hidden.
+  // The drive table the drive bar shows.
+  m_treeScreen.Drives().Fill();
+  // The file screen's list and the toolbar start hidden.
   m_fileWindow = new TFileWindow(this);
   m_toolBar = new TToolBar(this);
   for (TPane* pane : std::initializer_list<TPane*>{m_fileWindow, m_toolBar}) {
@@ -181,6 +177,7 @@ void TMainFrame::CreatePanes() {
     pane->Create();
     pane->Show(SW_HIDE);
   }
+  m_fileScreen.SetWindow(m_fileWindow);
   m_fileMode = 0;
   InstallDropHandlers();
 }
@@ -230,4 +227,8 @@ void TMainFrame::ShowPath(const std::string& path) {
     bar->SetPath(path);
     InvalidateRect(bar->HWindow, nullptr, FALSE);
   }
+}
+
+int TMainFrame::CheckDrive(char letter, int refuseNetwork) {
+  return ::CheckDrive(HWindow, m_treeScreen.Drives(), letter, refuseNetwork);
 }

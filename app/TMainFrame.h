@@ -1,15 +1,16 @@
-// The main frame: owns every pane of both screens, the tree store and the drive table; every
-// command, accelerator, assigned key and private message arrives here and is routed by the
-// message map to the part of the program that handles it.
+// The main frame: owns every pane of both screens, their layout and the busy flag. Every command,
+// key and character goes first to the controller of the screen shown (tree/TreeController,
+// files/FileController); what it leaves, and the private messages, the message map routes to the
+// part of the program that handles it.
 #pragma once
 
 #include <string>
 
-#include "common/DriveTable.h"
 #include "common/FrameServices.h"
+#include "files/FileController.h"
 #include "ops/CopyRun.h"
 #include "platform/owl/TWindow.h"
-#include "tree/DriveTree.h"
+#include "tree/TreeController.h"
 
 class TScanProgressWindow;
 class TFileWindow;
@@ -36,40 +37,19 @@ class TMainFrame : public TWindow, public FrameServices {
   void LayoutPanes(UINT sizeType);
   // The size type the stored "Size" stands for: 1 maximized, 2 minimized, else restored.
   static UINT StoredSizeType();
-  const DriveTable& Drives() const { return m_drives; }
-  DriveTree& Tree() { return m_tree; }
+  DriveTree& Tree() { return m_treeScreen.Tree(); }
   WORD FileMode() const override { return m_fileMode; }
   WORD Busy() const override { return m_busy; }
-  void SetBusy(WORD busy) { m_busy = busy; }
-  WORD CurrentDrive() const { return m_currentDrive; }
+  WORD CurrentDrive() const { return m_treeScreen.CurrentDrive(); }
   HFONT DisplayFont() const { return m_font; }
-  // The current path: the tree path bar's text, set by WM_DIRCHANGED.
-  std::string CurrentPath() const;
-  // The command line the execute command runs instead of the current entry ("" for none).
-  const std::string& PendingCommandLine() const { return m_pendingCommand; }
-  void SetPendingCommandLine(const std::string& text) { m_pendingCommand = text; }
 
   // The panes, for the parts of the program that drive them.
-  TScanProgressWindow* ScanProgress() { return m_scanProgress; }
   TFileWindow* FileWindow() { return m_fileWindow; }
   TFilePane* FilePane() { return m_filePane; }
   THorzTreeView* HorzTree() { return m_horzTree; }
   TVertTreeView* VertTree() { return m_vertTree; }
   TPathBar* TreePathBar() { return m_treePathBar; }
-  TPathBar* FilePathBar() { return m_filePathBar; }
   TStatusLine* StatusLine() { return m_statusLine; }
-  TFileHeader* FileHeader() { return m_fileHeader; }
-  TToolBar* ToolBar() { return m_toolBar; }
-  TDriveBar* DriveBar() { return m_driveBar; }
-  void SetFileMode(WORD mode) { m_fileMode = mode; }
-  HGLOBAL FileListBlock() const { return m_fileList; }
-  WORD SearchLevel() const { return m_searchLevel; }
-  void SetSearchLevel(WORD level) { m_searchLevel = level; }
-  WORD ShiftDown() const { return m_shiftDown; }
-  HBRUSH WindowBrush() const { return m_windowBrush; }
-  HBRUSH HighlightBrush() const { return m_highlightBrush; }
-  COLORREF WindowText() const { return m_windowText; }
-  COLORREF HighlightText() const { return m_highlightText; }
 
   // ---- FrameServices
   TWindow* FrameObject() override { return this; }
@@ -78,12 +58,12 @@ class TMainFrame : public TWindow, public FrameServices {
   void ShowEntry(int index) override;
   void SetShiftDown(bool down) override { m_shiftDown = down ? 1 : 0; }
   int CheckDrive(char letter, int refuseNetwork) override;
+  std::string CurrentPath() const override;
+  void LayOutPanes() override { LayoutPanes(StoredSizeType()); }
+  void SetPendingCommandLine(const std::string& line) override;
 
   // Puts the network item into the current menu (the tree screen's) when a driver is loaded.
   void InstallNetworkItem();
-
-  // The directory the next tree build selects again (index hint, name of up to 19 characters).
-  void RememberDirectory(WORD hint, const std::string& name) { m_remembered = {true, hint, name}; }
 
   // The copy run; a command starts it with its own step, in the display font.
   CopyRun& Run() { return m_copyRun; }
@@ -99,28 +79,25 @@ class TMainFrame : public TWindow, public FrameServices {
   void WMKeyDown(TMessage& msg);
   void WMKeyUp(TMessage& msg);
   void WMChar(TMessage& msg);
+  // A command goes to the controller of the screen shown first, then through the map.
+  void WMCommand(TMessage& msg) override;
   void WMTimer(TMessage& msg);
   void WMSelectDrive(TMessage& msg);
   void WMBuildTree(TMessage& msg);
   // The record of the starting directory on the first tree built (added when the scan did not
   // reach it); 0 (the root) after that.
   int TakeStartDirectoryRecord();
-  void NoteStartDirectory();
+  void NoteStartDirectory(int drive);
   static constexpr int kMaxStartPath = 260;
   void WMDirChanged(TMessage& msg);
   void WMFileMode(TMessage& msg);
   void WMDropCopy(TMessage& msg);
   void WMDropDone(TMessage& msg);
 
-  void CmSearchLevel(TMessage& msg);
-  void CmDriveChange(TMessage& msg);
   void CmAbout(TMessage& msg);
   void CmRename(TMessage& msg);
   void CmFileSearch(TMessage& msg);
-  void CmDisplaySettings(TMessage& msg);
   void CmCopy(TMessage& msg);
-  void CmRescan(TMessage& msg);
-  void CmDirInfoSource(TMessage& msg);
   void CmMakeDirectory(TMessage& msg);
   void CmDelete(TMessage& msg);
   void CmOptions(TMessage& msg);
@@ -130,12 +107,6 @@ class TMainFrame : public TWindow, public FrameServices {
   void CmRun(TMessage& msg);
   void CmFloppySetup(TMessage& msg);
   void CmReturnToTree(TMessage& msg);
-  void CmSort(TMessage& msg);
-  void CmAttributeFilter(TMessage& msg);
-  void CmMark(TMessage& msg);
-  void CmDisplayMask(TMessage& msg);
-  void CmMarkAll(TMessage& msg);
-  void CmViewText(TMessage& msg);
   void CmAssociations(TMessage& msg);
   void CmKeyAssign(TMessage& msg);
   void CmArchive(TMessage& msg);
@@ -151,12 +122,15 @@ class TMainFrame : public TWindow, public FrameServices {
   void CmNetwork(TMessage& msg);
   void CmDisplayFont(TMessage& msg);
   void CmSounds(TMessage& msg);
-  void CmTreeOutput(TMessage& msg);
 
  private:
   int ChooseStartDrive(LPCSTR cmdLine);
-  // The drive change: `barDrive` from the drive bar, or -1 to ask with the drive dialog.
-  void ChangeDrive(int barDrive);
+  // The controller of the screen the file-mode flag names.
+  ScreenController& Screen();
+  // The panes of the screen the file-mode flag names shown, the other screen's hidden.
+  void ShowScreenPanes();
+  // The toolbar, when it is on, in its place on the screen the file-mode flag names.
+  void PlaceToolBar();
   void StoreWindowState(UINT sizeType);
   // Setup: the stored window rectangle when it fits the screen.
   void MoveToStoredRect();
@@ -165,7 +139,7 @@ class TMainFrame : public TWindow, public FrameServices {
   void DeleteBrushes();
   void GiveColoursToViews();
   void OpenHelp(int file);
-  void WireFilePane();  // hands the pane the file list and the pending command line
+  void WireFilePane();  // hands the pane the file list
   // The help files by flag: tree and file screen contents, their extended contents, help.
   static const char* HelpFileName(int file);
 
@@ -176,11 +150,10 @@ class TMainFrame : public TWindow, public FrameServices {
   };
 
   // ---- Members
-  WORD m_fileMode = 0;      // 0 tree screen, 1 file screen
-  WORD m_searchLevel = 1;   // 1..32
-  WORD m_currentDrive = 0;  // 0 is A:
+  WORD m_fileMode = 0;  // 0 tree screen, 1 file screen
   WORD m_copyTargetDrive = 0;
-  DriveTree m_tree;
+  TreeController m_treeScreen{*this};
+  FileController m_fileScreen{*this};
   HGLOBAL m_fileList = nullptr;  // (2 x Buffer + 1) records of 24 bytes
 
   TScanProgressWindow* m_scanProgress = nullptr;
@@ -196,7 +169,6 @@ class TMainFrame : public TWindow, public FrameServices {
   TDriveBar* m_driveBar = nullptr;
   bool m_filePaneCreated = false;
 
-  DriveTable m_drives;
   WORD m_shiftDown = 0;
   HFONT m_font = nullptr;
   std::string m_pendingCommand;  // up to 79 characters
@@ -205,7 +177,6 @@ class TMainFrame : public TWindow, public FrameServices {
   std::string m_startDirectory;  // the start drive's current directory before any scan
   bool m_helpOpened[5] = {false, false, false, false, false};
   WORD m_busy = 0;
-  WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   HBRUSH m_windowBrush = nullptr;
   HBRUSH m_highlightBrush = nullptr;
   COLORREF m_windowText = 0;

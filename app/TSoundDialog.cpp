@@ -9,6 +9,7 @@
 #include "common/LockedBlock.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/shell/Sound.h"
 
@@ -108,5 +109,5 @@ void RunSoundSettings(HWND frame, TWindow* parent) {
   const bool shown = static_cast<bool>(slots);
   slots.Release();
   if (block) GlobalFree(block);
-  if (!shown) ShowError(frame, 11);
+  if (!shown) ShowError(frame, kStrNoMemory);
 }

@@ -1,5 +1,6 @@
-// Dialog 221 "サウンドの設定": a wave file for each of the eleven sound events. It edits the
-// slots of a memory block and writes all eleven keys on OK; Cancel writes nothing.
+// TSoundDialog (IDD_SOUNDS, "サウンドの設定"): a wave file for each of the eleven sound
+// events. It edits the slots of a memory block and writes all eleven keys on OK; Cancel
+// writes nothing.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -28,6 +28,12 @@ class FrameServices {
   // The drive of `letter` checked against the frame's drive table (the network refused when
   // `refuseNetwork` is 1): its number, or -1 after the message saying why.
   virtual int CheckDrive(char letter, int refuseNetwork) = 0;
+  // The tree path bar's text: the directory current on the tree screen.
+  virtual std::string CurrentPath() const = 0;
+  // The panes laid out again by the settings; the stored window state stays as it is.
+  virtual void LayOutPanes() = 0;
+  // The command line the next execute command runs instead of the file screen's cursor entry.
+  virtual void SetPendingCommandLine(const std::string& line) = 0;
 
  protected:
   virtual ~FrameServices() = default;

@@ -5,6 +5,7 @@
 
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
+#include "common/FrameServices.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/WaitCursor.h"
@@ -193,8 +194,9 @@ void TFilePane::WMLButtonDblClk(TMessage& msg) {
     hit.bottom = hit.top + Metrics().CharH;
     if (!PtInRect(&hit, pt)) continue;
     auto path = ::JoinPath(std::string_view(m_loadedPath), std::string_view(NameAt(j)));
-    if (!path || !m_pending) return;
-    *m_pending = *path;
+    FrameServices* frame = Services();
+    if (!path || !frame) return;
+    frame->SetPendingCommandLine(*path);
     PostMessage(m_frame, WM_COMMAND, CM_EXECUTE, 0);
     return;
   }

@@ -18,7 +18,6 @@ class TFilePane : public TPane {
 
   // ---- Set by the frame
   void SetFileList(HGLOBAL block) { m_block = block; }
-  void SetPendingCommandLine(std::string* pending) { m_pending = pending; }
   void SetPath(const std::string& path);
   void Suspend();
   void Resume() { m_suspended = 0; }
@@ -54,7 +53,6 @@ class TFilePane : public TPane {
   WORD m_suspended = 0;
   WORD m_reload = 0;
   bool m_cut = false;
-  std::string* m_pending = nullptr;
   HGLOBAL m_block = nullptr;
   int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
 

@@ -83,11 +83,8 @@ std::string BuildCommandLine(const std::string& stem, const std::string& ext) {
 }
 
 void ExecuteEntry(const ExecuteContext& c) {
-  std::string& pending = *c.pending;
-  if (c.busy) {
-    pending.clear();
-    return;
-  }
+  const std::string& pending = c.pending;
+  if (c.busy) return;
   std::string stem, ext;
   if (pending.empty()) {
     // 1. No command line waiting: the entry under the cursor (a directory is entered).
@@ -105,8 +102,7 @@ void ExecuteEntry(const ExecuteContext& c) {
     // 2. A command line waiting: its program name and extension.
     SplitStem(pending, &stem, &ext);
   }
-  // 3. The waiting line is used up; the name in lower case.
-  pending.clear();
+  // 3. The name in lower case.
   stem = Lower(stem);
   // 4., 5. The command line from the associations; a program starts in its own directory.
   std::string command = BuildCommandLine(stem, ext);

@@ -1,4 +1,4 @@
-// Command 118: executes the file screen's cursor entry or a path handed over in the pending
+// CM_EXECUTE: executes the file screen's cursor entry or a path handed over in the pending
 // command line. A program starts from its own directory, a document with the program its
 // extension is associated with in WIN.INI, a directory is entered.
 #pragma once
@@ -11,8 +11,8 @@ class TWindow;
 class TFileWindow;
 
 struct ExecuteContext {
-  TWindow* owner = nullptr;        // the frame: owner of the dialogs and messages
-  std::string* pending = nullptr;  // the pending command line, cleared here
+  TWindow* owner = nullptr;  // the frame: owner of the dialogs and messages
+  std::string pending;       // the command line waiting, taken over from the frame
   bool busy = false;
   bool fileScreen = false;
   TFileWindow* files = nullptr;  // the file screen's list

@@ -52,7 +52,7 @@ bool DeleteFilesOf(const std::string& dir) {
 
 }  // namespace
 
-int DeleteSubtree(const TreeScreen& screen, int a, int level, int deepest, int recursive) {
+int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, int recursive) {
   DriveTree& tree = screen.tree;
   // 1.
   if (!recursive) deepest = level;
@@ -99,7 +99,7 @@ int DeleteSubtree(const TreeScreen& screen, int a, int level, int deepest, int r
   return result;
 }
 
-void DeleteDirectory(const TreeScreen& screen) {
+void DeleteDirectory(const TreeOpsTarget& screen) {
   TWindow* owner = screen.frame.FrameObject();
   DriveTree& tree = screen.tree;
   // 1.

@@ -14,7 +14,7 @@
 #include "platform/win/base/Wsprintf.h"
 #include "tree/DriveTree.h"
 
-void MakeDirectory(const TreeScreen& screen) {
+void MakeDirectory(const TreeOpsTarget& screen) {
   TWindow* owner = screen.frame.FrameObject();
   // 1. The sound, then the name asked for.
   PlaySoundEvent(sound::kMakeDirectory);

@@ -2,6 +2,6 @@
 // as its first child without a rescan.
 #pragma once
 
-#include "ops/TreeScreen.h"
+#include "ops/TreeOpsTarget.h"
 
-void MakeDirectory(const TreeScreen& screen);
+void MakeDirectory(const TreeOpsTarget& screen);

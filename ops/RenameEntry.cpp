@@ -73,7 +73,7 @@ bool AskName(TWindow* owner, UINT captionId, const std::string& prompt, char* na
 
 }  // namespace
 
-void RenameDirectory(const TreeScreen& screen) {
+void RenameDirectory(const TreeOpsTarget& screen) {
   TWindow* owner = screen.frame.FrameObject();
   DriveTree& tree = screen.tree;
   const int index = tree.CurrentIndex();

@@ -2,9 +2,9 @@
 // FCB service), the cursor file on the file screen (its attributes kept).
 #pragma once
 
-#include "ops/TreeScreen.h"
+#include "ops/TreeOpsTarget.h"
 
 class TFileWindow;
 
-void RenameDirectory(const TreeScreen& screen);
+void RenameDirectory(const TreeOpsTarget& screen);
 void RenameFile(FrameServices& frame, TFileWindow* files);

@@ -68,16 +68,16 @@ bool VerticalKey(FrameServices& frame, TVertTreeView* view, UINT vk) {
 
 }  // namespace
 
-void TreeKeyDown(FrameServices& frame, const TreeScreen& screen, UINT vk) {
+void TreeKeyDown(FrameServices& frame, DriveTree& tree, THorzTreeView& horz, TVertTreeView& vert,
+                 UINT vk) {
   bool horizontal = settings::Int("Treemode", 1) == 1;
-  if (horizontal ? HorizontalKey(frame, &screen.horz, vk) : VerticalKey(frame, &screen.vert, vk))
-    return;
+  if (horizontal ? HorizontalKey(frame, &horz, vk) : VerticalKey(frame, &vert, vk)) return;
   switch (vk) {
     case VK_HOME:
       frame.ShowEntry(0);
       break;
     case VK_END:
-      frame.ShowEntry(screen.tree.Count() - 2);
+      frame.ShowEntry(tree.Count() - 2);
       break;
     case VK_RETURN:
       PostMessage(frame.FrameObject()->HWindow, WM_FILEMODE, 0, 0);

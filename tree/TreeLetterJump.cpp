@@ -1,10 +1,10 @@
-#include "app/TreeLetterJump.h"
+#include "tree/TreeLetterJump.h"
 
-#include "app/TMainFrame.h"
+#include "common/FrameServices.h"
+#include "tree/DriveTree.h"
 
-void TreeJumpToLetter(TMainFrame& frame, char c) {
+void TreeJumpToLetter(FrameServices& frame, DriveTree& tree, char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  DriveTree& tree = frame.Tree();
   const int end = tree.Count() - 1;  // the end marker
   const int current = tree.CurrentIndex();
   int found = -1;

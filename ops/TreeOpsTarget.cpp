@@ -1,4 +1,4 @@
-#include "ops/TreeScreen.h"
+#include "ops/TreeOpsTarget.h"
 
 #include "common/FrameMessages.h"
 #include "common/FrameServices.h"
@@ -10,25 +10,25 @@
 #include "tree/TVertTreeView.h"
 #include "tree/TreeCache.h"
 
-std::string TreeScreen::CurrentPath() const {
+std::string TreeOpsTarget::CurrentPath() const {
   return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(tree.CurrentIndex()))
       .value_or(std::string());
 }
 
-void TreeScreen::SendDirChanged() const {
+void TreeOpsTarget::SendDirChanged() const {
   SendMessage(frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
 }
 
-void TreeScreen::PostDirChanged() const {
+void TreeOpsTarget::PostDirChanged() const {
   PostMessage(frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
 }
 
-void TreeScreen::SaveCacheIfKept() const {
+void TreeOpsTarget::SaveCacheIfKept() const {
   if (settings::Int("FileGetInfo", 0) != 1) return;
   if (auto records = tree.Records()) WriteCache(tree, records.get());
 }
 
-void TreeScreen::RelayoutViews() const {
+void TreeOpsTarget::RelayoutViews() const {
   tree.Layout();
   if (horz) {
     horz->SetTreeRange(tree.MaxX(), tree.MaxY());

@@ -8,7 +8,7 @@ class FrameServices;
 class THorzTreeView;
 class TVertTreeView;
 
-struct TreeScreen {
+struct TreeOpsTarget {
   FrameServices& frame;
   DriveTree& tree;
   THorzTreeView* horz;
