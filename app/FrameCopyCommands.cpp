@@ -1,4 +1,4 @@
-// Commands 109 (also the Insert key) and 131: the directory copy on the tree screen, the
+// CM_COPY (also the Insert key) and CM_MOVE: the directory copy on the tree screen, the
 // file copy and move on the file screen.
 #include "app/TMainFrame.h"
 #include "common/CommandIds.h"
@@ -19,6 +19,8 @@ CopyCommandFrame CopyFrame(TMainFrame& frame) {
   f.files = frame.FileWindow();
   f.horzTree = frame.HorzTree();
   f.vertTree = frame.VertTree();
+  f.copyTargetDrive = frame.CopyTargetDrive();
+  f.keepTargetDrive = [&frame](WORD drive) { frame.KeepCopyTargetDrive(drive); };
   return f;
 }
 
@@ -27,7 +29,6 @@ CopyCommandFrame CopyFrame(TMainFrame& frame) {
 void TMainFrame::CmCopy(TMessage&) {
   if (m_busy) return;
   CopyCommandFrame f = CopyFrame(*this);
-  f.copyTargetDrive = &m_copyTargetDrive;
   f.remember = [this](bool rescan, WORD hint, const std::string& name) {
     m_remembered = {rescan, hint, name};
   };
@@ -40,7 +41,6 @@ void TMainFrame::CmCopy(TMessage&) {
 void TMainFrame::CmMove(TMessage&) {
   if (m_busy || !m_fileMode) return;
   CopyCommandFrame f = CopyFrame(*this);
-  f.copyTargetDrive = &m_copyTargetDrive;
   f.remember = [this](bool rescan, WORD hint, const std::string& name) {
     m_remembered = {rescan, hint, name};
   };

@@ -41,6 +41,9 @@ class TMainFrame : public TWindow, public FrameServices {
   WORD FileMode() const override { return m_fileMode; }
   WORD Busy() const override { return m_busy; }
   WORD CurrentDrive() const { return m_treeScreen.CurrentDrive(); }
+  // The drive the last copy went to, offered first by the next one.
+  WORD CopyTargetDrive() const { return m_copyTargetDrive; }
+  void KeepCopyTargetDrive(WORD drive) { m_copyTargetDrive = drive; }
   HFONT DisplayFont() const { return m_font; }
 
   // The panes, for the parts of the program that drive them.

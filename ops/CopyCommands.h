@@ -20,7 +20,8 @@ struct CopyCommandFrame {
   FrameServices* services = nullptr;
   DriveTree* tree = nullptr;
   int currentDrive = 0;
-  WORD* copyTargetDrive = nullptr;
+  WORD copyTargetDrive = 0;  // offered first; the chosen one goes to keepTargetDrive
+  std::function<void(WORD)> keepTargetDrive;
   std::string currentPath;  // the source root
   CopyRun* run = nullptr;
   HFONT font = nullptr;  // of the progress lines

@@ -25,7 +25,8 @@ void CopyDirectory(CopyCommandFrame& f) {
   HWND owner = f.frame->HWindow;
   // 1.
   WORD method = 0;
-  TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive);
+  TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive,
+                  f.keepTargetDrive);
   TDirCopyDialog dialog(f.frame, &method);
   int chosen = PickTargetDirectory(pick, dialog);
   if (chosen == kPickNoDrive) return;

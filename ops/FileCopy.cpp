@@ -24,7 +24,8 @@ void CopyMarkedFiles(CopyCommandFrame& f, WORD method) {
   // 1. (The frame has looked at the busy flag.)
   if (!f.files || f.files->MarkCount() == 0) return;
   // 2.
-  TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive);
+  TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive,
+                  f.keepTargetDrive);
   TFileCopyDialog dialog(f.frame, &method);
   int chosen = PickTargetDirectory(pick, dialog);
   if (chosen != kPickNoDrive) f.FollowMadeDirectories();

@@ -12,13 +12,14 @@
 int PickTargetDirectory(TargetPick& pick, TTargetDialog& dialog) {
   DriveTree& tree = *pick.tree;
   // 1. The target drive asked for.
-  int drive = *pick.copyTargetDrive;
+  int drive = pick.copyTargetDrive;
   if (TDriveSelectDialog(pick.frame, &drive).Execute() != IDOK) return kPickNoDrive;
   // 2. A drive that can take it (the network refused).
   drive = pick.services->CheckDrive(static_cast<char>('A' + drive), 1);
   if (drive < 0) return kPickNoDrive;
   // 3. Kept for the next copy.
-  *pick.copyTargetDrive = static_cast<WORD>(drive);
+  pick.copyTargetDrive = static_cast<WORD>(drive);
+  if (pick.keepTargetDrive) pick.keepTargetDrive(pick.copyTargetDrive);
   // 4. The source directory noted, by index and name.
   int saved = tree.CurrentIndex();
   TreeEntry source = tree.EntryAt(saved);

@@ -3,7 +3,9 @@
 // the spot.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/win/Windows.h"
 
@@ -14,19 +16,21 @@ class TWindow;
 
 struct TargetPick {
   TargetPick(TWindow* owner, FrameServices* frameServices, DriveTree* store, int drive,
-             WORD* targetDrive)
+             WORD targetDrive, std::function<void(WORD)> keepTarget)
       : frame(owner),
         services(frameServices),
         tree(store),
         currentDrive(drive),
-        copyTargetDrive(targetDrive) {}
+        copyTargetDrive(targetDrive),
+        keepTargetDrive(std::move(keepTarget)) {}
 
   // What the frame gives.
   TWindow* frame = nullptr;           // owner of the dialogs
   FrameServices* services = nullptr;  // the drive check
   DriveTree* tree = nullptr;
   int currentDrive = 0;
-  WORD* copyTargetDrive = nullptr;  // kept by the frame between commands
+  WORD copyTargetDrive = 0;                   // the drive the last copy went to, offered first
+  std::function<void(WORD)> keepTargetDrive;  // the frame keeps the chosen one for the next
 
   // What the pick records.
   std::string targetRoot;  // full path of the chosen directory
