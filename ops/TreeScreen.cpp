@@ -11,8 +11,7 @@
 #include "tree/TreeCache.h"
 
 std::string TreeScreen::CurrentPath() const {
-  return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(tree.CurrentIndex()))
-      .value_or(std::string());
+  return FittingPath(tree.FullPathOf(tree.CurrentIndex())).value_or(std::string());
 }
 
 void TreeScreen::SendDirChanged() const {
