@@ -1,6 +1,10 @@
 // Marking by pattern, marking all and the display mask on the file screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
@@ -94,6 +98,40 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
   EXPECT_EQ(empty.count, 0);
   EXPECT_EQ(caption, "ファイルのマーク");
   EXPECT_EQ(after.Listing(), "ONE.TXT");
+}
+
+// The search specification is the directory, a backslash and the pattern: "*.*" after a
+// directory of 75 bytes fills the 80-byte buffer; after one of 76 it cannot be made, and the
+// user is told instead of a search with a path no buffer holds.
+TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
+  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
+  Setting("Level", "12");
+  struct Case {
+    size_t length;  // of the listed directory's DOS path
+    char first;     // a tree of its own for each case
+    int marked;
+    const char* message;
+  } cases[] = {{75, 'A', 1, ""}, {76, 'K', 0, "ディレクトリ名が長すぎます"}};
+  for (const Case& c : cases) {
+    std::string dir;
+    std::vector<std::string> script;
+    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
+      dir += (dir.empty() ? "" : "/") + name;
+      script.push_back("key Down");
+    }
+    MakeFile(dir + "/A", 1);
+    std::string text;
+    AnswerMessage(&text);
+    Snapshot after;
+    script.insert(script.end(), {"key Enter", "command 128", Probe(&after), "quit"});
+    Run(script);
+    EXPECT_EQ(after.path.size(), c.length) << after.path;
+    EXPECT_EQ(after.Listing(), c.marked ? ".. *A" : ".. A") << c.length;
+    EXPECT_EQ(after.markCount, c.marked) << c.length;
+    EXPECT_EQ(text, c.message) << c.length;
+    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+    win::test::ClearModalHistory();
+  }
 }
 
 TEST_F(MarkTest, TheDisplayMaskListsOnlyItsFilesAndTheStatusCountsThem) {
