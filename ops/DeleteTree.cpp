@@ -44,12 +44,13 @@ std::string ParentPath(DriveTree& tree, int a, int level) {
 // and when a file cannot be named in kMaxPath bytes: its directory then stays.
 bool DeleteFilesOf(const std::string& dir) {
   const std::optional<std::string> searchPath = JoinPath(dir, "*.*");
-  if (!searchPath) return false;
+  if (!searchPath) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
   dos::find_t found{};
   for (unsigned r = dos::_dos_findfirst(searchPath->c_str(), 0x27, &found); r == 0;
        r = dos::_dos_findnext(&found)) {
     const std::optional<std::string> path = JoinPath(dir, found.name);
-    if (!path || RemoveFile(*path) != 0) return false;
+    if (!path) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
+    if (RemoveFile(*path) != 0) return false;
   }
   // Anything but "no more files" is a failure of the search itself.
   return dos::LastError() == dos::DOSERR_NO_MORE_FILES ||

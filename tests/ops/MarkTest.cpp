@@ -121,7 +121,7 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
     }
     MakeFile(dir + "/A", 1);
     std::string text;
-    AnswerMessage(&text);
+    if (*c.message) AnswerMessage(&text);
     Snapshot after;
     script.insert(script.end(), {"key Enter", "command 128", Probe(&after), "quit"});
     Run(script);
