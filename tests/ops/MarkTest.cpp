@@ -100,9 +100,9 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
   EXPECT_EQ(after.Listing(), "ONE.TXT");
 }
 
-// The search specification is the directory, a backslash and the pattern: "*.*" after a
-// directory of 75 bytes fills the 80-byte buffer; after one of 76 it cannot be made, and the
-// user is told instead of a search with a path no buffer holds.
+// The search specification is the directory, a backslash and the pattern: a pattern of 12
+// after a directory of 66 bytes fills the 80-byte buffer; after one of 67 it cannot be made,
+// and the user is told instead of a search with a path no buffer holds.
 TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
   Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
   Setting("Level", "12");
@@ -111,7 +111,7 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
     char first;     // a tree of its own for each case
     int marked;
     const char* message;
-  } cases[] = {{75, 'A', 1, ""}, {76, 'K', 0, "ディレクトリ名が長すぎます"}};
+  } cases[] = {{66, 'A', 1, ""}, {67, 'K', 0, "ディレクトリ名が長すぎます"}};
   for (const Case& c : cases) {
     std::string dir;
     std::vector<std::string> script;
@@ -120,10 +120,11 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
       script.push_back("key Down");
     }
     MakeFile(dir + "/A", 1);
+    AnswerInput("????????.???");
     std::string text;
     if (*c.message) AnswerMessage(&text);
     Snapshot after;
-    script.insert(script.end(), {"key Enter", "command 128", Probe(&after), "quit"});
+    script.insert(script.end(), {"key Enter", "command 41", Probe(&after), "quit"});
     Run(script);
     EXPECT_EQ(after.path.size(), c.length) << after.path;
     EXPECT_EQ(after.Listing(), c.marked ? ".. *A" : ".. A") << c.length;
