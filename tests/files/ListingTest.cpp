@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
@@ -115,6 +117,43 @@ TEST_F(FileScreenTest, AListingCutAtTheCapacitySaysSoOnce) {
     }
   EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(Has(DumpText(1), "全てのファイルを表示できませんでした"));
+}
+
+// Both listings find their entries with "dir\\*.*": after a directory of 75 bytes that fills
+// the 80-byte buffer; after one of 76 it cannot be made, so nothing is listed and each
+// listing says that not every file is shown (the file screen, its parent entry alone, with
+// its message; the pane under the tree with its notice).
+TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
+  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
+  Setting("Level", "12");
+  struct Case {
+    size_t length;  // of the listed directory's DOS path
+    char first;     // a tree of its own for each case
+    bool listed;
+  } cases[] = {{75, 'A', true}, {76, 'K', false}};
+  const std::string notice = "全てのファイルを表示できませんでした";
+  for (const Case& c : cases) {
+    std::string dir;
+    std::vector<std::string> script;
+    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
+      dir += (dir.empty() ? "" : "/") + name;
+      script.push_back("key Down");
+    }
+    MakeFile(dir + "/LISTED.TXT", 1);
+    win::test::ClearModalHistory();
+    Snapshot after;
+    script.insert(script.end(), {DumpLine(1), "key Enter", Probe(&after), "quit"});
+    Run(script);
+    EXPECT_EQ(after.path.size(), c.length) << after.path;
+    EXPECT_EQ(after.Listing(), c.listed ? ".. LISTED.TXT" : "..") << c.length;
+    EXPECT_EQ(Has(DumpText(1), "LISTED.TXT"), c.listed) << c.length;
+    EXPECT_EQ(Has(DumpText(1), notice), !c.listed) << c.length;
+    int boxes = 0;
+    for (const auto& m : win::test::ModalHistory())
+      boxes += m.messageBox && m.text == win::ToCp932(notice);
+    EXPECT_EQ(boxes, c.listed ? 0 : 1) << c.length;
+    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+  }
 }
 
 // Sizes past 32 bits, as sparse files: each line shows its true size, and the total and the
