@@ -217,6 +217,7 @@ TEST_F(DeleteTreeTest, ADirectoryGoesOnlyWhenItsSearchFitsTheBuffer) {
     EXPECT_EQ(error, c.error) << c.length;
     fs::remove_all(DriveC() / dir.substr(0, dir.find('/')));
     win::test::ClearModalHistory();
+    win::test::ClearModalDialogHandlers();
   }
 }
 

@@ -132,6 +132,7 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
     EXPECT_EQ(text, c.message) << c.length;
     std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
     win::test::ClearModalHistory();
+    win::test::ClearModalDialogHandlers();
   }
 }
 
