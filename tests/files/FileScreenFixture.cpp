@@ -62,6 +62,24 @@ std::vector<std::string> FileScreenTest::LevelsOfLength(size_t length, char firs
   return names;
 }
 
+std::string FileScreenTest::MakeDeepDir(size_t length, char first, std::vector<std::string>* keys) {
+  Setting("Treemode", "0");
+  Setting("Level", "12");
+  std::string dir;
+  for (const std::string& name : LevelsOfLength(length, first)) {
+    dir += (dir.empty() ? "" : "/") + name;
+    if (keys) keys->push_back("key Down");
+  }
+  std::filesystem::create_directories(DriveC() / dir);
+  return dir;
+}
+
+void FileScreenTest::RemoveDeepDir(const std::string& dir) {
+  std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+  win::test::ClearModalHistory();
+  win::test::ClearModalDialogHandlers();
+}
+
 void FileScreenTest::MakeDir(const std::string& relative, int attrib) {
   fs::create_directories(DriveC() / relative);
   if (attrib >= 0) {

@@ -124,8 +124,6 @@ TEST_F(FileScreenTest, AListingCutAtTheCapacitySaysSoOnce) {
 // listing says that not every file is shown (the file screen, its parent entry alone, with
 // its message; the pane under the tree with its notice).
 TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
-  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the listed directory's DOS path
     char first;     // a tree of its own for each case
@@ -133,12 +131,8 @@ TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
   } cases[] = {{75, 'A', true}, {76, 'K', false}};
   const std::string notice = "全てのファイルを表示できませんでした";
   for (const Case& c : cases) {
-    std::string dir;
     std::vector<std::string> script;
-    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
-      dir += (dir.empty() ? "" : "/") + name;
-      script.push_back("key Down");
-    }
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
     MakeFile(dir + "/LISTED.TXT", 1);
     win::test::ClearModalHistory();
     Snapshot after;
@@ -152,7 +146,7 @@ TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
     for (const auto& m : win::test::ModalHistory())
       boxes += m.messageBox && m.text == win::ToCp932(notice);
     EXPECT_EQ(boxes, c.listed ? 0 : 1) << c.length;
-    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+    RemoveDeepDir(dir);
   }
 }
 

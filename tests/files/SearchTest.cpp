@@ -133,7 +133,6 @@ TEST_F(SearchTest, FiveHundredLinesEndTheSearchWithAMessage) {
 // directory of 75 bytes fills the 80-byte buffer; after one of 76 that directory cannot be
 // searched, so the walk leaves it out, goes on, and says that not every file was searched.
 TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSpecificationFits) {
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the deep directory's DOS path
     char first;     // a tree of its own for each case
@@ -142,9 +141,7 @@ TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSpecificationFits) {
       {75, 'A', {"2 個のファイルが見つかりました"}},
       {76, 'K', {"全てのファイルを検索できませんでした", "1 個のファイルが見つかりました"}}};
   for (const Case& c : cases) {
-    std::string dir;
-    for (const std::string& name : LevelsOfLength(c.length, c.first))
-      dir += (dir.empty() ? "" : "/") + name;
+    const std::string dir = MakeDeepDir(c.length, c.first);
     MakeFile(dir + "/DEEP.TXT", 1);
     MakeFile("ROOT.TXT", 1);
     SearchRun run = Search("*.*");
@@ -152,7 +149,7 @@ TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSpecificationFits) {
     ASSERT_FALSE(run.lines.empty()) << c.length;
     EXPECT_EQ(run.lines.back(), c.messages.size() == 1 ? "    DEEP.TXT" : "    ROOT.TXT")
         << c.length;
-    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+    RemoveDeepDir(dir);
   }
 }
 

@@ -229,8 +229,6 @@ TEST_F(ViewerTest, AFileLockedForWritingGivesTheOpenMessageAndAnEmptyViewer) {
 // directory of 66 bytes fills the 80-byte buffer; after 67 it cannot be named, and the open
 // message says the path was not found instead of a viewer on a path no buffer holds.
 TEST_F(ViewerTest, AFileIsViewedOnlyWhenItsPathFitsTheBuffer) {
-  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the file's directory's DOS path
     char first;     // a tree of its own for each case
@@ -238,13 +236,8 @@ TEST_F(ViewerTest, AFileIsViewedOnlyWhenItsPathFitsTheBuffer) {
     const char* message;
   } cases[] = {{66, 'A', "deep\r\n", ""}, {67, 'K', "", "ファイルのオープンができませんでした(3)"}};
   for (const Case& c : cases) {
-    std::string dir;
     std::vector<std::string> script;
-    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
-      dir += (dir.empty() ? "" : "/") + name;
-      script.push_back("key Down");
-    }
-    std::filesystem::create_directories(DriveC() / dir);
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
     Write(dir + "/ABCDEFGH.TXT", "deep\r\n");
     std::string text, message;
     win::test::OnModalDialog({44, ""}, [&text](const win::test::ModalInfo& d) {
@@ -260,9 +253,7 @@ TEST_F(ViewerTest, AFileIsViewedOnlyWhenItsPathFitsTheBuffer) {
     Run(script);
     EXPECT_EQ(text, c.text) << c.length;
     EXPECT_EQ(message, c.message) << c.length;
-    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
-    win::test::ClearModalHistory();
-    win::test::ClearModalDialogHandlers();
+    RemoveDeepDir(dir);
   }
 }
 

@@ -37,20 +37,14 @@ class DeleteFilesTest : public OpsTest {
 // 66 bytes fills the 80-byte buffer and the file goes; after 67 it cannot be named, so it
 // stays and its failure says the path was not found.
 TEST_F(DeleteFilesTest, AFileGoesOnlyWhenItsPathFitsTheBuffer) {
-  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the file's directory's DOS path
     char first;     // a tree of its own for each case
     const char* error;
   } cases[] = {{66, 'A', ""}, {67, 'K', "ファイルの削除ができませんでした(3)"}};
   for (const Case& c : cases) {
-    std::string dir;
     std::vector<std::string> script;
-    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
-      dir += (dir.empty() ? "" : "/") + name;
-      script.push_back("key Down");
-    }
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
     MakeFile(dir + "/ABCDEFGH.TXT", 1);
     Answer(IDOK);
     std::string error;
@@ -62,9 +56,7 @@ TEST_F(DeleteFilesTest, AFileGoesOnlyWhenItsPathFitsTheBuffer) {
     EXPECT_EQ(QuestionsAsked(), 1) << c.length;
     EXPECT_EQ(Exists(dir + "/ABCDEFGH.TXT"), *c.error != 0) << c.length;
     EXPECT_EQ(error, c.error) << c.length;
-    fs::remove_all(DriveC() / dir.substr(0, dir.find('/')));
-    win::test::ClearModalHistory();
-    win::test::ClearModalDialogHandlers();
+    RemoveDeepDir(dir);
   }
 }
 

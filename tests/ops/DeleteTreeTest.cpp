@@ -190,7 +190,6 @@ TEST_F(DeleteTreeTest, ADirectoryBelowTheSearchLevelMakesTheParentsRemovalFail) 
 // 80-byte buffer and the directory goes; after 76 the search cannot be made, so its file and
 // the directory stay and the failure says the path was not found.
 TEST_F(DeleteTreeTest, ADirectoryGoesOnlyWhenItsSearchFitsTheBuffer) {
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the deleted directory's DOS path
     char first;     // a tree of its own for each case
@@ -198,12 +197,8 @@ TEST_F(DeleteTreeTest, ADirectoryGoesOnlyWhenItsSearchFitsTheBuffer) {
     const char* error;
   } cases[] = {{75, 'A', true, ""}, {76, 'K', false, "ディレクトリが削除できません(3)"}};
   for (const Case& c : cases) {
-    std::string dir;
     std::vector<std::string> script;
-    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
-      dir += (dir.empty() ? "" : "/") + name;
-      script.push_back("key Down");
-    }
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
     MakeFile(dir + "/F", 1);
     AnswerMessage(nullptr, IDYES);
     std::string error;
@@ -215,9 +210,7 @@ TEST_F(DeleteTreeTest, ADirectoryGoesOnlyWhenItsSearchFitsTheBuffer) {
     EXPECT_EQ(Exists(dir), !c.deleted) << c.length;
     EXPECT_EQ(Exists(dir + "/F"), !c.deleted) << c.length;
     EXPECT_EQ(error, c.error) << c.length;
-    fs::remove_all(DriveC() / dir.substr(0, dir.find('/')));
-    win::test::ClearModalHistory();
-    win::test::ClearModalDialogHandlers();
+    RemoveDeepDir(dir);
   }
 }
 

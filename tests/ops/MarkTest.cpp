@@ -104,8 +104,6 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
 // after a directory of 66 bytes fills the 80-byte buffer; after one of 67 it cannot be made,
 // and the user is told instead of a search with a path no buffer holds.
 TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
-  Setting("Treemode", "0");  // the vertical tree: Down walks the records in order
-  Setting("Level", "12");
   struct Case {
     size_t length;  // of the listed directory's DOS path
     char first;     // a tree of its own for each case
@@ -113,12 +111,8 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
     const char* message;
   } cases[] = {{66, 'A', 1, ""}, {67, 'K', 0, "ディレクトリ名が長すぎます"}};
   for (const Case& c : cases) {
-    std::string dir;
     std::vector<std::string> script;
-    for (const std::string& name : LevelsOfLength(c.length, c.first)) {
-      dir += (dir.empty() ? "" : "/") + name;
-      script.push_back("key Down");
-    }
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
     MakeFile(dir + "/A", 1);
     AnswerInput("????????.???");
     std::string text;
@@ -130,9 +124,7 @@ TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
     EXPECT_EQ(after.Listing(), c.marked ? ".. *A" : ".. A") << c.length;
     EXPECT_EQ(after.markCount, c.marked) << c.length;
     EXPECT_EQ(text, c.message) << c.length;
-    std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
-    win::test::ClearModalHistory();
-    win::test::ClearModalDialogHandlers();
+    RemoveDeepDir(dir);
   }
 }
 
