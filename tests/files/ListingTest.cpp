@@ -150,6 +150,23 @@ TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
   }
 }
 
+// From a directory of 78 bytes "\\.." cannot be joined either: the parent entry still goes
+// up, a step from the directory itself.
+TEST_F(FileScreenTest, TheParentOfADirectoryTooDeepToListIsReached) {
+  std::vector<std::string> script;
+  const std::string dir = MakeDeepDir(78, 'A', &script);
+  win::test::OnModalDialog({0, "", true}, [](const win::test::ModalInfo& d) {
+    win::test::PressButton(d.dialog, IDOK);  // not every file is shown
+  });
+  Snapshot deep, parent;
+  script.insert(script.end(), {"key Enter", Probe(&deep), "key Enter", Probe(&parent), "quit"});
+  Run(script);
+  EXPECT_EQ(deep.path.size(), 78u) << deep.path;
+  EXPECT_EQ(deep.Listing(), "..");
+  EXPECT_EQ(parent.path, deep.path.substr(0, deep.path.rfind('\\')));
+  EXPECT_EQ(parent.Listing(), ".. " + dir.substr(dir.rfind('/') + 1));
+}
+
 // Sizes past 32 bits, as sparse files: each line shows its true size, and the total and the
 // marked total add them in full.
 TEST_F(FileScreenTest, SizesAndTotalsBeyondFourGigabytesAreShownInFull) {
