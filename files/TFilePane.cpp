@@ -86,8 +86,7 @@ void TFilePane::LoadNames() {
     if (!searchPath) m_cut = true;
     dos::find_t f;
     for (unsigned rc = searchPath ? dos::_dos_findfirst(searchPath->c_str(), kFileMask, &f) : 1;
-         rc == 0;
-         rc = dos::_dos_findnext(&f)) {
+         rc == 0; rc = dos::_dos_findnext(&f)) {
       if (f.attrib & FA_DIRECTORY) continue;
       if (m_count >= capacity) {
         m_cut = true;
