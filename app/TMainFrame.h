@@ -69,9 +69,9 @@ class TMainFrame : public TWindow, public FrameServices {
   void InstallNetworkItem();
 
   // The copy run; a command starts it with its own step, in the display font.
-  CopyRun& Run() { return m_copyRun; }
+  CopyRun& Run() override { return m_copyRun; }
   bool StartCopyRun(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine,
-                    std::unique_ptr<CopyStep> step);
+                    std::unique_ptr<CopyStep> step) override;
 
  protected:
   // Message map responses.

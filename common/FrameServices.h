@@ -3,10 +3,13 @@
 // else goes to the frame as a message.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/win/Windows.h"
 
+class CopyRun;
+class CopyStep;
 class TWindow;
 
 class FrameServices {
@@ -34,6 +37,11 @@ class FrameServices {
   virtual void LayOutPanes() = 0;
   // The command line the next execute command runs instead of the file screen's cursor entry.
   virtual void SetPendingCommandLine(const std::string& line) = 0;
+  // The copy run: the copy engine's owner of its message boxes, and the run a command starts
+  // with its own step, in the display font (false when the user gave up for want of a timer).
+  virtual CopyRun& Run() = 0;
+  virtual bool StartCopyRun(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine,
+                            std::unique_ptr<CopyStep> step) = 0;
 
  protected:
   virtual ~FrameServices() = default;

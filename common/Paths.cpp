@@ -1,6 +1,9 @@
 #include "common/Paths.h"
 
 #include <cstring>
+#include <utility>
+
+#include "platform/win/base/Sjis.h"
 
 BOOL IsValidShortName(LPCSTR name) {
   if (!name) return FALSE;
@@ -16,12 +19,17 @@ BOOL IsValidShortName(LPCSTR name) {
   return TRUE;
 }
 
+std::optional<std::string> FittingPath(std::string path) {
+  if (path.size() + 1 > static_cast<size_t>(kMaxPath)) return std::nullopt;
+  return path;
+}
+
 std::optional<std::string> JoinPath(std::string_view dir, std::string_view name) {
   std::string out(dir);
-  if (dir.size() != 3) out += '\\';
+  const bool endsInBackslash = !dir.empty() && win::FindLastByte(dir, '\\') == dir.size() - 1;
+  if (dir.size() != 3 && !endsInBackslash) out += '\\';
   out += name;
-  if (out.size() + 1 > static_cast<size_t>(kMaxPath)) return std::nullopt;
-  return out;
+  return FittingPath(std::move(out));
 }
 
 BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name) {
@@ -40,6 +48,5 @@ std::optional<std::string> DrivePath(char letter, std::string_view belowRoot) {
   out += letter;
   out += ":\\";
   out += belowRoot;
-  if (out.size() + 1 > static_cast<size_t>(kMaxPath)) return std::nullopt;
-  return out;
+  return FittingPath(std::move(out));
 }

@@ -16,8 +16,14 @@ constexpr int kMaxPath = 80;
 // and a name ending in a dot pass.
 BOOL IsValidShortName(LPCSTR name);
 
-// "dir\name", or "dirname" when `dir` is a root of three characters such as "A:\". Nothing
-// when the result would not fit in kMaxPath bytes: a cut path could name another file.
+// The limit of every path the program hands to DOS: `path` when it fits in kMaxPath bytes
+// with its zero, else nothing.
+std::optional<std::string> FittingPath(std::string path);
+
+// The one way the program joins a directory and a name: "dir\name", or "dirname" when
+// `dir` is a root of three characters such as "A:\" or already ends in a backslash (a
+// trail byte 0x5C is none). Nothing when the result would not fit in kMaxPath bytes: a cut
+// path could name another file, so every caller refuses the step and says so.
 std::optional<std::string> JoinPath(std::string_view dir, std::string_view name);
 // The same into a buffer of kMaxPath bytes; FALSE (and an empty buffer) when it does not fit.
 BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name);

@@ -1,5 +1,6 @@
-// The frame's WM_DROPCOPY: the transfer of the drop request's item by the copy engine,
-// under the hourglass and without a copy run.
+// The transfer of the drop request's item by the copy engine, under the hourglass and
+// without a copy run: what a drop does for each item, and what the frame's WM_DROPCOPY does
+// for any other sender of the request.
 #pragma once
 
 #include "platform/win/Windows.h"

@@ -9,13 +9,6 @@ std::string LastElement(std::string_view path) {
   return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
 }
 
-std::string JoinWithBackslash(std::string_view dir, std::string_view name) {
-  std::string out(dir);
-  if (out.empty() || win::FindLastByte(out, '\\') != out.size() - 1) out += '\\';
-  out += name;
-  return out;
-}
-
 std::string DirectoryPart(std::string_view path) {
   size_t at = win::FindLastByte(path, '\\');
   return std::string(at == std::string_view::npos ? std::string_view() : path.substr(0, at));

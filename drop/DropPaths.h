@@ -8,8 +8,6 @@ namespace drop {
 
 // The last element of a path: the name and extension of a file, the name of a directory.
 std::string LastElement(std::string_view path);
-// `dir`, a backslash unless it already ends in one, and `name`.
-std::string JoinWithBackslash(std::string_view dir, std::string_view name);
 // The directory part of a full path: everything before its last backslash.
 std::string DirectoryPart(std::string_view path);
 

@@ -1,15 +1,18 @@
 #include "drop/PaneDrops.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/CommandIds.h"
+#include "common/ErrorBox.h"
 #include "common/FrameMessages.h"
 #include "common/FrameServices.h"
+#include "common/Paths.h"
 #include "common/ProgramValues.h"
+#include "common/StringIds.h"
 #include "drop/DragLoop.h"
 #include "drop/DropData.h"
-#include "drop/DropPaths.h"
 #include "drop/ProcessDrop.h"
 #include "files/TFileWindow.h"
 #include "platform/owl/TScroller.h"
@@ -34,9 +37,29 @@ bool InClient(HWND hwnd, POINT pt) {
 
 }  // namespace
 
-std::string TreeEntryPath(DriveTree& tree, int index) {
-  const char letter = tree.EntryAt(0).Name[0];
-  return std::string(1, letter) + ":\\" + tree.PathOf(index);
+// Files dropped on tree record `index`: into its directory, then the tree-mode file pane
+// reads its listing again. A directory whose path does not fit the system's buffers takes
+// nothing, and the user is told so once.
+void DropOnEntry(HDROP drop, TPane* view, DriveTree& tree, int index) {
+  FrameServices* frame = view->Services();
+  if (!frame) return;
+  std::optional<std::string> path = FittingPath(tree.FullPathOf(index));
+  if (!path) {
+    ShowError(view->HWindow, kStrDirNameTooLong);
+    return;
+  }
+  ProcessDrop(drop, *path, view, *frame);
+  SendMessage(view->FrameWindow(), WM_DROPDONE, 0, 0);
+}
+
+// The current tree directory dragged out, when its path fits the system's buffers.
+void DragOutCurrent(const DragAnswer& answer, HWND view, DriveTree& tree) {
+  std::optional<std::string> path = FittingPath(tree.FullPathOf(tree.CurrentIndex()));
+  if (!path) {
+    ShowError(view, kStrDirNameTooLong);
+    return;
+  }
+  PostDropData(answer.target, answer.point, answer.nonClient, {*path});
 }
 
 // ---- Horizontal tree view
@@ -48,7 +71,8 @@ int HorzTreeDrops::EntryAt(POINT client) {
 }
 
 void HorzTreeDrops::LButtonDown(TMessage& msg) {
-  // 1. A press on another entry only selects it; a drag starts from the current one.
+  // 1. Select or start: a press on another entry only selects it; a drag starts from the
+  //    current one.
   const int hit = EntryAt(PointOf(msg));
   const bool mayDrag = hit >= 0 && hit == m_tree->CurrentIndex();
   if (hit >= 0 && !mayDrag) {
@@ -56,17 +80,15 @@ void HorzTreeDrops::LButtonDown(TMessage& msg) {
     m_view->Repaint();
     PostMessage(m_view->FrameWindow(), WM_DIRCHANGED, 0, 0);
   }
-  // 2.
+  // 2. The default handling.
   m_view->DefWndProc(msg);
   if (!mayDrag) return;
-  // 3.
+  // 3. Drag; a release on the same entry is a click.
   DragAnswer answer = DragLoop(m_view->HWindow, 1);
   if (!answer.mayDrop) return;
-  if (answer.target == m_view->HWindow && !answer.nonClient && EntryAt(answer.point) == hit)
-    return;  // released on the same entry: a click
-  // 4.
-  PostDropData(answer.target, answer.point, answer.nonClient,
-               {TreeEntryPath(*m_tree, m_tree->CurrentIndex())});
+  if (answer.target == m_view->HWindow && !answer.nonClient && EntryAt(answer.point) == hit) return;
+  // 4. Post the current directory to the window under the cursor.
+  DragOutCurrent(answer, m_view->HWindow, *m_tree);
 }
 
 void HorzTreeDrops::LButtonDblClk(TMessage& msg) {
@@ -80,10 +102,7 @@ void HorzTreeDrops::DropFiles(TMessage& msg) {
   POINT pt{};
   if (DragQueryPoint(drop, &pt)) {
     int entry = EntryAt(pt);
-    if (entry >= 0) {
-      ProcessDrop(drop, TreeEntryPath(*m_tree, entry), m_view, m_view->FrameWindow());
-      SendMessage(m_view->FrameWindow(), WM_DROPDONE, 0, 0);
-    }
+    if (entry >= 0) DropOnEntry(drop, m_view, *m_tree, entry);
   }
   DragFinish(drop);
 }
@@ -91,24 +110,23 @@ void HorzTreeDrops::DropFiles(TMessage& msg) {
 // ---- Vertical tree view
 
 void VertTreeDrops::LButtonDown(TMessage& msg) {
-  // 1. A press on any row selects it and may start a drag at once.
+  // 1. Select: a press on any row selects it and may start a drag at once.
   const int row = m_view->RecordAt(PointOf(msg).y);
   if (row >= 0) {
     m_tree->Select(row);
     m_view->Repaint();
     PostMessage(m_view->FrameWindow(), WM_DIRCHANGED, 0, 0);
   }
-  // 2.
+  // 2. The default handling.
   m_view->DefWndProc(msg);
-  // 3.
+  // 3. Drag from the row hit.
   if (row < 0) return;
   DragAnswer answer = DragLoop(m_view->HWindow, 1);
   // 4. Released on the same row of the view: a click.
   if (answer.target == m_view->HWindow && m_view->RecordAt(answer.point.y) == row) return;
-  // 5.
+  // 5. Post the current directory to the window under the cursor.
   if (!answer.mayDrop) return;
-  PostDropData(answer.target, answer.point, answer.nonClient,
-               {TreeEntryPath(*m_tree, m_tree->CurrentIndex())});
+  DragOutCurrent(answer, m_view->HWindow, *m_tree);
 }
 
 void VertTreeDrops::LButtonDblClk(TMessage& msg) {
@@ -122,10 +140,7 @@ void VertTreeDrops::DropFiles(TMessage& msg) {
   POINT pt{};
   if (DragQueryPoint(drop, &pt)) {
     int row = m_view->RecordAt(pt.y);
-    if (row >= 0) {
-      ProcessDrop(drop, TreeEntryPath(*m_tree, row), m_view, m_view->FrameWindow());
-      SendMessage(m_view->FrameWindow(), WM_DROPDONE, 0, 0);
-    }
+    if (row >= 0) DropOnEntry(drop, m_view, *m_tree, row);
   }
   DragFinish(drop);
 }
@@ -133,23 +148,31 @@ void VertTreeDrops::DropFiles(TMessage& msg) {
 // ---- File screen
 
 void FileScreenDrops::LButtonDown(TMessage& msg) {
-  // 1.
+  // 1. Nothing while the frame is busy.
   if (m_frame && m_frame->Busy()) return;
-  // 2.
+  // 2. The file screen's own click, then the default handling.
   m_window->SelectAt(PointOf(msg).y);
   m_window->DefWndProc(msg);
-  // 3.
+  // 3. Drag the marked files.
   if (m_window->MarkCount() == 0) return;
   DragAnswer answer = DragLoop(m_window->HWindow, m_window->MarkCount());
-  // 4. Never onto the file screen itself.
+  // 4. Post their full paths, never onto the file screen itself. One that does not fit the
+  //    system's buffers stops the drag with a word rather than leave a file out.
   if (!answer.mayDrop || answer.target == m_window->HWindow) return;
   std::vector<std::string> paths;
   {
     LockedBlock<FileEntry> records = m_window->Records();
     if (!records) return;
-    for (int i = 0; i < m_window->Count(); ++i)
-      if (records[i].IsMarked())
-        paths.push_back(JoinWithBackslash(m_window->Path(), records[i].FullName()));
+    for (int i = 0; i < m_window->Count(); ++i) {
+      if (!records[i].IsMarked()) continue;
+      std::optional<std::string> path = JoinPath(m_window->Path(), records[i].FullName());
+      if (!path) {
+        records.Release();
+        ShowError(m_window->HWindow, kStrDirNameTooLong);
+        return;
+      }
+      paths.push_back(*path);
+    }
   }
   PostDropData(answer.target, answer.point, answer.nonClient, paths);
 }
@@ -164,7 +187,7 @@ void FileScreenDrops::LButtonDblClk(TMessage& msg) {
 
 void FileScreenDrops::DropFiles(TMessage& msg) {
   HDROP drop = reinterpret_cast<HDROP>(msg.WParam);
-  ProcessDrop(drop, m_window->Path(), m_window, m_window->FrameWindow());
+  if (m_frame) ProcessDrop(drop, m_window->Path(), m_window, *m_frame);
   m_window->ReadList();
   m_window->ApplySavedSort();
   DragFinish(drop);

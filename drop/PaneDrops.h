@@ -16,9 +16,6 @@ class TFileWindow;
 
 namespace drop {
 
-// Full path of tree record `index`: "%c:\%s" with the root's letter and the path below it.
-std::string TreeEntryPath(DriveTree& tree, int index);
-
 class HorzTreeDrops : public PaneDropHandler {
  public:
   HorzTreeDrops(THorzTreeView* view, DriveTree* tree) : m_view(view), m_tree(tree) {}

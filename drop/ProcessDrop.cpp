@@ -1,10 +1,12 @@
 #include "drop/ProcessDrop.h"
 
+#include <optional>
 #include <vector>
 
-#include "common/FrameMessages.h"
+#include "common/FrameServices.h"
 #include "common/Paths.h"
 #include "common/Settings.h"
+#include "drop/DropCopy.h"
 #include "drop/DropPaths.h"
 #include "drop/DropRequest.h"
 #include "drop/TDropConfirmDialog.h"
@@ -27,27 +29,27 @@ void ReportFailure(HWND owner, const std::string& name, int action) {
   MessageBox(owner, text.c_str(), win::ToCp932("エラー").c_str(), MB_OK);
 }
 
-// One transfer through the frame; false when it failed. A path that does not fit the
-// system's buffers cannot be transferred and fails as well.
-bool Transfer(HWND frame, const std::string& source, const std::string& target, int action) {
-  if (source.size() + 1 > static_cast<size_t>(kMaxPath) ||
-      target.size() + 1 > static_cast<size_t>(kMaxPath))
-    return false;
+// One transfer by the copy engine; false when it failed. A path that does not fit the
+// system's buffers (no path at all here) cannot be transferred and fails as well.
+bool Transfer(FrameServices& frame, const std::optional<std::string>& source,
+              const std::optional<std::string>& target, int action) {
+  if (!source || !target || source->size() + 1 > static_cast<size_t>(kMaxPath)) return false;
   DropRequest& request = TheDropRequest();
-  request.source = source.c_str();
-  request.target = target.c_str();
-  request.mode = action == kActionMove ? 2 : 0;
-  LRESULT result = SendMessage(frame, WM_DROPCOPY, 0, 0);
+  request.source = source->c_str();
+  request.target = target->c_str();
+  request.mode = action == kActionMove ? TF_MOVE : TF_COPY;
+  LRESULT result = PerformDropRequest(frame.Run());
   request = DropRequest{};
-  return static_cast<SHORT>(result) != -1;
+  return static_cast<SHORT>(result) != TF_FAILED;
 }
 
-// The directory's own files, in search order.
-std::vector<std::string> FilesOf(const std::string& dir) {
+// The directory's own files, in search order; nothing when its search pattern does not fit.
+std::optional<std::vector<std::string>> FilesOf(const std::string& dir) {
+  std::optional<std::string> pattern = JoinPath(dir, "*.*");
+  if (!pattern) return std::nullopt;
   std::vector<std::string> names;
-  std::string pattern = JoinWithBackslash(dir, "*.*");
   dos::find_t found;
-  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kFindFiles, &found); rc == 0;
+  for (unsigned rc = dos::_dos_findfirst(pattern->c_str(), kFindFiles, &found); rc == 0;
        rc = dos::_dos_findnext(&found)) {
     if (found.attrib & 0x10) continue;
     names.push_back(found.name);
@@ -57,16 +59,17 @@ std::vector<std::string> FilesOf(const std::string& dir) {
 
 }  // namespace
 
-void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, HWND frame) {
-  HWND ownerWindow = owner ? owner->HWindow : frame;
-  // 1.
+void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, FrameServices& frame) {
+  HWND ownerWindow = owner ? owner->HWindow : frame.FrameObject()->HWindow;
+  // 1. Read the initial action and whether to ask.
   int action = settings::Int("DropMove", 0) == 1 ? kActionMove : kActionCopy;
   const bool confirm = settings::Int("DropKakunin", 1) == 1;
   int answer = 0;
-  // 2.
+  // 2. Each dropped item in order.
   const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
-    // a. A path too long for the system's buffers is reported, not skipped without a word.
+    // a. Take its path. One too long for the system's buffers is reported, not skipped
+    //    without a word.
     const UINT length = DragQueryFile(drop, i, nullptr, 0);
     std::string path(length + 1, '\0');
     DragQueryFile(drop, i, path.data(), length + 1);
@@ -75,13 +78,13 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, HWND 
       ReportFailure(ownerWindow, LastElement(path), action);
       continue;
     }
-    // b.
-    // A drive root has no entry of its own to find; it is a directory all the same.
+    // b. File or directory. A drive root has no entry of its own to find; it is a directory
+    //    all the same.
     dos::find_t found;
     const bool isRoot = path.size() == 3 && path[1] == ':' && path[2] == '\\';
     const bool isDirectory = isRoot || (dos::_dos_findfirst(path.c_str(), kFindItem, &found) == 0 &&
                                         (found.attrib & 0x10));
-    // c.
+    // c. Ask, unless told not to or answered for all.
     if (!confirm) {
       answer = kAnswerAll;
     } else if (answer != kAnswerAll) {
@@ -90,16 +93,21 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, HWND 
       if (answer == kAnswerSkip) continue;
     }
     if (!isDirectory) {
-      // d.
+      // d. A file: into the target directory under its own name.
       const std::string name = LastElement(path);
-      if (!Transfer(frame, path, JoinWithBackslash(targetDir, name), action))
+      if (!Transfer(frame, path, JoinPath(targetDir, name), action))
         ReportFailure(ownerWindow, name, action);
       continue;
     }
-    // e. Only the directory's own files, straight into the target.
-    for (const std::string& name : FilesOf(path)) {
-      if (!Transfer(frame, JoinWithBackslash(path, name), JoinWithBackslash(targetDir, name),
-                    action))
+    // e. A directory: only its own files, straight into the target. One whose files cannot
+    //    even be searched for fails as a whole.
+    const std::optional<std::vector<std::string>> names = FilesOf(path);
+    if (!names) {
+      ReportFailure(ownerWindow, LastElement(path), action);
+      continue;
+    }
+    for (const std::string& name : *names) {
+      if (!Transfer(frame, JoinPath(path, name), JoinPath(targetDir, name), action))
         ReportFailure(ownerWindow, LastElement(path), action);
     }
   }

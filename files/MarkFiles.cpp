@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
 #include "common/Paths.h"
+#include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "files/TFileWindow.h"
 #include "platform/dos/Dos.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-// The program-wide mark-all request: set by command 128, consumed by command 41.
+// The program-wide mark-all request: set by CM_MARKALL, consumed by CM_MARK.
 bool g_markAllRequest = false;
 
 constexpr int kPatternSize = 13;  // 12 characters and the zero
@@ -30,17 +32,16 @@ bool AskPattern(TWindow* owner, UINT captionId, UINT promptId, char* text) {
 }  // namespace
 
 int MarkMatching(TFileWindow& files, const char* pattern) {
-  // 4.
-  std::string searchPath = files.Path();
-  if (searchPath.size() != 3) searchPath += '\\';
-  searchPath += pattern;
-  // 5.
+  // 4. The search specification: the listed directory and the pattern.
+  const std::optional<std::string> searchPath = JoinPath(files.Path(), pattern);
+  if (!searchPath) return -1;
+  // 5. Mark each listed file the search finds, under the wait cursor.
   WaitCursor wait;
   auto records = files.Records();
   if (!records) return 0;
   int marked = 0;
   dos::find_t found{};
-  for (unsigned r = dos::_dos_findfirst(searchPath.c_str(), 0x27, &found); r == 0;
+  for (unsigned r = dos::_dos_findfirst(searchPath->c_str(), 0x27, &found); r == 0;
        r = dos::_dos_findnext(&found)) {
     AnsiUpper(found.name);
     for (int i = 0; i < files.Count(); ++i) {
@@ -51,7 +52,7 @@ int MarkMatching(TFileWindow& files, const char* pattern) {
       ++marked;
     }
   }
-  // 6.
+  // 6. Unlock.
   records.Release();
   return marked;
 }
@@ -59,20 +60,26 @@ int MarkMatching(TFileWindow& files, const char* pattern) {
 void MarkByPattern(FrameServices& frame, TFileWindow* files) {
   const bool request = std::exchange(g_markAllRequest, false);
   if (!files || frame.Busy() || !frame.FileMode() || files->Count() == 0) return;
-  // 1.
+  // 1. The pattern starts as the mask.
   char pattern[kPatternSize] = {};
   const std::string& mask = files->Mask();
   std::memcpy(pattern, mask.data(), std::min<size_t>(mask.size(), kPatternSize - 1));
-  // 2.
+  // 2. Ask for it, unless all are to be marked.
   if (!request) {
-    if (!AskPattern(frame.FrameObject(), 35, 36, pattern)) return;
+    if (!AskPattern(frame.FrameObject(), kStrMarkCaption, kStrMarkPrompt, pattern)) return;
     if (!IsValidShortName(pattern)) {
-      ShowError(frame.FrameObject()->HWindow, 3);
+      ShowError(frame.FrameObject()->HWindow, kStrBadFileName);
       return;
     }
   }
-  // 3.-6.
-  if (MarkMatching(*files, pattern) > 0) {
+  // 3. Mark the matching files (the request is already cleared). A directory too deep for
+  //    the search specification marks nothing and says so; repaint when any was marked.
+  const int marked = MarkMatching(*files, pattern);
+  if (marked < 0) {
+    ShowError(frame.FrameObject()->HWindow, kStrDirNameTooLong);
+    return;
+  }
+  if (marked > 0) {
     InvalidateRect(files->HWindow, nullptr, TRUE);
     files->UpdateStatus();
   }
@@ -85,15 +92,15 @@ void MarkAll(FrameServices& frame) {
 
 void SetDisplayMask(FrameServices& frame, TFileWindow* files) {
   if (!files || frame.Busy() || !frame.FileMode()) return;
-  // 1.
+  // 1. Ask for the mask, starting from all files.
   char mask[kPatternSize] = "*.*";
-  if (!AskPattern(frame.FrameObject(), 1, 2, mask)) return;
-  // 2.
+  if (!AskPattern(frame.FrameObject(), kStrDisplayMaskCaption, kStrFileNamePrompt, mask)) return;
+  // 2. Refuse a name DOS would not take.
   if (!IsValidShortName(mask)) {
-    ShowError(frame.FrameObject()->HWindow, 3);
+    ShowError(frame.FrameObject()->HWindow, kStrBadFileName);
     return;
   }
-  // 3.
+  // 3. List the directory again through it.
   files->SetMask(mask);
   files->ReadList();
   files->ApplySavedSort();

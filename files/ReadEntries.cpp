@@ -1,6 +1,10 @@
 #include "files/ReadEntries.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+
+#include "common/Paths.h"
 
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Sjis.h"
@@ -33,8 +37,12 @@ bool Full(const ListingRequest& q, ListingResult& r) {
 // Only the directories are read here: the files' status is taken once, by the next pass.
 void AddDirectories(const ListingRequest& q, FileEntry* records, ListingResult& r) {
   dos::find_t f;
-  std::string pattern = JoinPath(q.path, "*.*");
-  for (unsigned rc = dos::FindFirstDirectory(pattern.c_str(), kDirectoryMask, &f); rc == 0;
+  const std::optional<std::string> pattern = JoinPath(q.path, "*.*");
+  if (!pattern) {
+    r.cut = true;
+    return;
+  }
+  for (unsigned rc = dos::FindFirstDirectory(pattern->c_str(), kDirectoryMask, &f); rc == 0;
        rc = dos::_dos_findnext(&f)) {
     if (!(f.attrib & FA_DIRECTORY) || IsDotEntry(f.name)) continue;
     if (Full(q, r)) return;
@@ -45,8 +53,12 @@ void AddDirectories(const ListingRequest& q, FileEntry* records, ListingResult& 
 
 void AddFiles(const ListingRequest& q, FileEntry* records, ListingResult& r) {
   dos::find_t f;
-  std::string pattern = JoinPath(q.path, q.mask);
-  for (unsigned rc = dos::_dos_findfirst(pattern.c_str(), kFileMask, &f); rc == 0;
+  const std::optional<std::string> pattern = JoinPath(q.path, q.mask);
+  if (!pattern) {
+    r.cut = true;
+    return;
+  }
+  for (unsigned rc = dos::_dos_findfirst(pattern->c_str(), kFileMask, &f); rc == 0;
        rc = dos::_dos_findnext(&f)) {
     if (!(f.attrib & q.filter) && f.attrib != 0) continue;
     if (Full(q, r)) return;
@@ -56,10 +68,6 @@ void AddFiles(const ListingRequest& q, FileEntry* records, ListingResult& r) {
 }
 
 }  // namespace
-
-std::string JoinPath(const std::string& dir, const std::string& name) {
-  return dir.size() == 3 ? dir + name : dir + "\\" + name;
-}
 
 void FillEntry(FileEntry& entry, const char* foundName, uint8_t attrib, uint16_t date,
                uint16_t time, uint64_t size) {

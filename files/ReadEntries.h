@@ -19,15 +19,15 @@ struct ListingResult {
   int count = 0;
   int dirCount = 0;         // ".." included
   uint64_t totalBytes = 0;  // sum of the files' sizes
-  bool cut = false;         // more entries than the capacity: the rest were dropped
+  // More entries than the capacity (the rest were dropped), or a directory whose search
+  // pattern does not fit in kMaxPath bytes (none were read).
+  bool cut = false;
 };
 
 // Fills `records` and gives entry 0 the cursor; `records` has room for the capacity.
 ListingResult ReadEntries(const ListingRequest& request, FileEntry* records);
 // Free space of the drive of a path ("C:..."), in full.
 uint64_t DriveFreeBytes(const std::string& path);
-// The path and a name joined, with no second backslash after a root ("C:\").
-std::string JoinPath(const std::string& dir, const std::string& name);
 // A record from a found name, attribute, date, time and size; State 0.
 void FillEntry(FileEntry& entry, const char* foundName, uint8_t attrib, uint16_t date,
                uint16_t time, uint64_t size);

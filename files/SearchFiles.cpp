@@ -1,6 +1,7 @@
 #include "files/SearchFiles.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,13 +60,11 @@ class Ancestry {
     m_names.resize(r.Level + 1);
     m_names[r.Level] = r.Name;
   }
-  // The directory's full path: the root's name is the drive, a colon and a backslash.
-  std::string Path() const {
-    std::string path;
-    for (size_t i = 0; i < m_names.size(); ++i) {
-      path += m_names[i];
-      if (i + 1 < m_names.size() && !(m_names[i].size() >= 2 && m_names[i][1] == ':')) path += '\\';
-    }
+  // The directory's full path from the root's own name (the drive, a colon and a
+  // backslash); nothing when it does not fit in kMaxPath bytes.
+  std::optional<std::string> Path() const {
+    std::optional<std::string> path = m_names.front();
+    for (size_t i = 1; path && i < m_names.size(); ++i) path = JoinPath(*path, m_names[i]);
     return path;
   }
 
@@ -88,35 +87,37 @@ SearchEnd ServeOneMessage(HWND owner) {
 
 // The walk into the result lines.
 SearchEnd Walk(HWND owner, const TreeEntry* records, int start, const char* pattern,
-               ResultLines& lines, int* found) {
+               ResultLines& lines, int* found, bool* leftOut) {
   int top = records[start].Level;
   Ancestry ancestry(records, start);
   for (int r = start;; ++r) {
-    // a.
+    // a. One queued message.
     if (ServeOneMessage(owner) == SearchEnd::kQuit) return SearchEnd::kQuit;
-    // b.
+    // b. The wait cursor; the end of the records ends the walk.
     WaitCursor wait;
     if (records[r].Level == kEndLevel) return SearchEnd::kDone;
-    // c.
+    // c. The directory's full path.
     if (r != start) ancestry.Visit(records[r]);
-    std::string dir = ancestry.Path();
-    // d.
+    const std::optional<std::string> dir = ancestry.Path();
+    // d. Stop when no line is left.
     if (!lines.Room(1)) return SearchEnd::kFull;
-    // e.
-    std::string wanted = dir.size() == 3 ? dir + pattern : dir + '\\' + pattern;
+    // e. Search the directory. One too deep for its search specification is left out, and
+    //    the user is told that not every file was searched.
+    const std::optional<std::string> wanted = dir ? JoinPath(*dir, pattern) : std::nullopt;
+    if (!wanted) *leftOut = true;
     bool first = true;
     dos::find_t f;
-    for (unsigned err = dos::_dos_findfirst(wanted.c_str(), kFileMask, &f); err == 0;
+    for (unsigned err = wanted ? dos::_dos_findfirst(wanted->c_str(), kFileMask, &f) : 1; err == 0;
          err = dos::_dos_findnext(&f)) {
       std::string line = "    ";
       line += f.name;
-      if (!lines.Room(first ? 2 : 1) || !lines.Fits(dir)) return SearchEnd::kFull;
-      if (first) lines.Add(dir);
+      if (!lines.Room(first ? 2 : 1) || !lines.Fits(*dir)) return SearchEnd::kFull;
+      if (first) lines.Add(*dir);
       first = false;
       lines.Add(line);
       ++*found;
     }
-    // f.
+    // f. Done when the next record is no longer below the start.
     wait.Restore();
     if (records[r + 1].Level == kEndLevel || records[r + 1].Level <= top) return SearchEnd::kDone;
   }
@@ -127,9 +128,10 @@ SearchEnd Walk(HWND owner, const TreeEntry* records, int start, const char* patt
 SearchEnd SearchTreeFiles(HWND owner, const TreeEntry* records, int start, const char* pattern,
                           char* block, int* used, int* found) {
   ResultLines lines(block);
-  SearchEnd end = Walk(owner, records, start, pattern, lines, found);
+  bool leftOut = false;
+  SearchEnd end = Walk(owner, records, start, pattern, lines, found, &leftOut);
   *used = lines.Used();
-  return end;
+  return end == SearchEnd::kDone && leftOut ? SearchEnd::kLeftOut : end;
 }
 
 void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy) {
@@ -173,7 +175,7 @@ void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD
   int used = 0;
   int found = 0;
   SearchEnd end = SearchTreeFiles(owner, records.get(), start, pattern, lines.get(), &used, &found);
-  if (end == SearchEnd::kFull) ShowError(owner, kStrNotAllSearched);
+  if (end == SearchEnd::kFull || end == SearchEnd::kLeftOut) ShowError(owner, kStrNotAllSearched);
   // 6. No longer busy.
   records.Release();
   setBusy(0);

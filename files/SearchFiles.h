@@ -13,14 +13,15 @@ struct TreeEntry;
 inline constexpr int kSearchLines = 500;     // result lines of the result block
 inline constexpr int kSearchLineBytes = 80;  // each a zero-ended text
 
-// Command 107 on the tree screen. `setBusy` is called with 1 when the walk starts and 0 when
+// CM_FILESEARCH on the tree screen. `setBusy` is called with 1 when the walk starts and 0 when
 // it ends; between directories one queued message is dispatched.
 void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy);
 
 enum class SearchEnd {
-  kDone,  // every directory below the start was searched
-  kFull,  // the result lines ran out: not every file was searched
-  kQuit,  // the program or its window ended during the walk
+  kDone,     // every directory below the start was searched
+  kFull,     // the result lines ran out: not every file was searched
+  kLeftOut,  // a directory too deep for its search specification was not searched
+  kQuit,     // the program or its window ended during the walk
 };
 
 // The walk of the search: the locked records from `start` through every record below it,

@@ -73,19 +73,21 @@ std::string TFilePane::NameAt(int index) {
 // ---- Loading
 
 void TFilePane::LoadNames() {
-  // 1.
+  // 1. The wait cursor; nothing listed yet.
   WaitCursor wait;
   m_count = 0;
   m_cut = false;
-  // 2.
+  // 2. The directory's files up to the capacity. A directory whose pattern does not fit
+  //    in kMaxPath bytes shows none, with the notice of names not shown.
   auto* records = m_block ? static_cast<FileEntry*>(GlobalLock(m_block)) : nullptr;
   if (records) {
     const int capacity = std::min(2 * Program().Buffer + 1,
                                   static_cast<int>(GlobalSize(m_block) / sizeof(FileEntry)));
-    std::string searchPath = ::JoinPath(m_loadedPath, std::string("*.*"));
+    const std::optional<std::string> searchPath = JoinPath(m_loadedPath, "*.*");
+    if (!searchPath) m_cut = true;
     dos::find_t f;
-    for (unsigned rc = dos::_dos_findfirst(searchPath.c_str(), kFileMask, &f); rc == 0;
-         rc = dos::_dos_findnext(&f)) {
+    for (unsigned rc = searchPath ? dos::_dos_findfirst(searchPath->c_str(), kFileMask, &f) : 1;
+         rc == 0; rc = dos::_dos_findnext(&f)) {
       if (f.attrib & FA_DIRECTORY) continue;
       if (m_count >= capacity) {
         m_cut = true;
@@ -93,10 +95,10 @@ void TFilePane::LoadNames() {
       }
       FillEntry(records[m_count++], f.name, f.attrib, f.wr_date, f.wr_time, f.size);
     }
-    // 3.
+    // 3. By name.
     std::sort(records, records + m_count,
               [](const FileEntry& a, const FileEntry& b) { return lstrcmp(a.Name, b.Name) < 0; });
-    // 4.
+    // 4. Unlock.
     GlobalUnlock(m_block);
   }
   RECT rc{};
@@ -104,7 +106,7 @@ void TFilePane::LoadNames() {
   Scroller->YPage = std::max(1, static_cast<int>(rc.bottom) / CellH());
   Scroller->ScrollTo(0, 0);
   SetScrollRange();
-  // 5. (the wait cursor goes with `wait`)
+  // 5. The cursor restored (it goes with `wait`).
 }
 
 // The rows beyond the visible ones, plus one for the notice of names not shown.
@@ -140,12 +142,12 @@ void TFilePane::WMSize(TMessage& msg) {
 // ---- Paint
 
 void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
-  // 1.
+  // 1. Nothing while suspended but a note to read again.
   if (m_suspended) {
     m_reload = 1;
     return;
   }
-  // 2.
+  // 2. Read a new or changed directory first.
   if (m_requestedPath != m_loadedPath || m_reload) {
     m_reload = 0;
     m_loadedPath = m_requestedPath;
@@ -153,7 +155,7 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     InvalidateRect(HWindow, nullptr, TRUE);
     return;
   }
-  // 3.
+  // 3. Draw the names in the update rectangle.
   const long origin = Scroller->YPos * CellH();
   RECT update = ps.rcPaint;
   OffsetRect(&update, 0, static_cast<int>(origin));
@@ -193,7 +195,7 @@ void TFilePane::WMLButtonDblClk(TMessage& msg) {
     hit.right = hit.left + 13 * charW;
     hit.bottom = hit.top + Metrics().CharH;
     if (!PtInRect(&hit, pt)) continue;
-    auto path = ::JoinPath(std::string_view(m_loadedPath), std::string_view(NameAt(j)));
+    auto path = JoinPath(m_loadedPath, NameAt(j));
     FrameServices* frame = Services();
     if (!path || !frame) return;
     frame->SetPendingCommandLine(*path);

@@ -11,6 +11,7 @@
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
+#include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "files/FileLinePaint.h"
 #include "files/GroupDigits.h"
@@ -20,12 +21,6 @@
 #include "platform/owl/TScroller.h"
 #include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/DragDrop.h"
-
-namespace {
-
-constexpr UINT kListingCutText = 46;  // "全てのファイルを表示できませんでした"
-
-}  // namespace
 
 NUVW_RESPONSE_TABLE(TFileWindow, TPane)
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
@@ -117,13 +112,13 @@ void TFileWindow::RepaintLines(int first, int lines, BOOL erase) {
 // ---- Reading
 
 void TFileWindow::ReadList() {
-  // 1.
+  // 1. The wait cursor.
   WaitCursor wait;
-  // 2.
+  // 2. Empty the listing and its counts.
   m_count = m_markCount = 0;
   m_markedBytes = m_totalBytes = 0;
   m_cursor = 0;
-  // 3.
+  // 3. The free space, then the directory's entries.
   m_freeBytes = DriveFreeBytes(m_path);
   m_dirCount = 0;
   bool cut = false;
@@ -138,16 +133,16 @@ void TFileWindow::ReadList() {
     m_totalBytes = r.totalBytes;
     cut = r.cut;
   }
-  // 4.
+  // 4. The scroll range, from the top.
   SetRange();
   ScrollToLine(0);
-  // 5.
+  // 5. The status line and the listing shown.
   UpdateStatus();
   wait.Restore();
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(0);
-  // A listing cut at the block's capacity says so once.
-  if (cut) ShowError(m_frame, kListingCutText);
+  // A listing cut at the block's capacity, or not read for a path too long, says so once.
+  if (cut) ShowError(m_frame, kStrNotAllShown);
 }
 
 void TFileWindow::ApplySavedSort() {
@@ -162,7 +157,7 @@ void TFileWindow::ApplySavedSort() {
 std::string TFileWindow::StatusText() const {
   char files[16];
   wsprintf(files, "%d", m_count - m_dirCount);
-  std::string format = LoadText(12);
+  std::string format = LoadText(kStrFileTotals);
   char text[WSPRINTF_LIMIT];
   wsprintf(text, format.c_str(), GroupDigits(files, 5).c_str(),
            GroupDigits(m_totalBytes, 12).c_str(), GroupDigits(m_markedBytes, 12).c_str(),
@@ -183,7 +178,7 @@ void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
   if (m_count == 0) {
-    static const std::string empty = LoadText(13);
+    static const std::string empty = LoadText(kStrNoFiles);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     TextOut(dc, m.CharW, 1, empty.c_str(), static_cast<int>(empty.size()));
     SelectObject(dc, oldFont);
@@ -369,8 +364,8 @@ void TFileWindow::CheckCurrent() {
   if (m_count == 0) return;
   FileEntry e = EntryAt(m_cursor);
   if (e.IsParent()) return;
-  std::string path = JoinPath(m_path, e.FullName());
-  if (dos::_dos_access(path.c_str(), 0) != 0) ReadList();
+  const std::optional<std::string> path = JoinPath(m_path, e.FullName());
+  if (path && dos::_dos_access(path->c_str(), 0) != 0) ReadList();
 }
 
 bool TFileWindow::CursorOnDirectory() {
@@ -381,14 +376,20 @@ void TFileWindow::EnterDirectory() {
   FrameServices* frame = Services();
   if (!frame || frame->Busy() || !CursorOnDirectory()) return;
   const FileEntry entry = EntryAt(m_cursor);
-  std::string target = JoinPath(m_path, entry.FullName());
+  const std::optional<std::string> target = JoinPath(m_path, entry.FullName());
   // A directory whose path would not fit the path buffers cannot be listed: say so and stay.
-  if (!entry.IsParent() && target.size() + 1 > static_cast<size_t>(kMaxPath)) {
+  // The parent of one too deep to take "\.." is still reached, a step up from it.
+  if (!entry.IsParent() && !target) {
     ShowError(m_frame, kStrDirNameTooLong);
     return;
   }
   if (m_savedTreePath.empty()) m_savedTreePath = frame->ShownPath();
-  dos::_chdir(target.c_str());
+  if (target) {
+    dos::_chdir(target->c_str());
+  } else {
+    dos::_chdir(m_path.c_str());
+    dos::_chdir("..");
+  }
   // The drive's current directory as DOS reports it: ".." goes up, a failed change stays.
   char cwd[80];
   int drive = m_path.empty() ? 0 : (m_path[0] & 0xDF) - 0x40;

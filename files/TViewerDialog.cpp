@@ -1,14 +1,19 @@
 #include "files/TViewerDialog.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
+#include "common/Paths.h"
 #include "common/Settings.h"
+#include "common/StringIds.h"
 #include "files/TFileWindow.h"
 #include "files/TViewerEdit.h"
 #include "files/ViewerFile.h"
 #include "files/ViewerLines.h"
+#include "platform/dos/Dos.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Wsprintf.h"
 
@@ -31,25 +36,25 @@ TViewerDialog::TViewerDialog(TWindow* parent, const std::string& path)
 
 void TViewerDialog::SetupWindow() {
   TDialog::SetupWindow();
-  // 1.
+  // 1. Tab stops of "TabSize" characters.
   int tab = 4 * settings::Int("TabSize", 4);
   m_edit->SetTabStops(1, &tab);
-  // 2.
+  // 2. The line limit and the control's capacity, then the lines.
   int lineLimit = settings::Int("Filetype", 600);
   unsigned textLimit =
       static_cast<unsigned>(std::clamp<long>(long{lineLimit} * kCharsPerLine, 1, kMaxText));
   m_edit->LimitText(static_cast<int>(textLimit));
   ReadLines(lineLimit, textLimit);
-  // 5.
+  // 5. The caret to the start, as a Left key would put it.
   PostMessage(m_edit->HWindow, WM_KEYDOWN, VK_LEFT, 0);
   PostMessage(m_edit->HWindow, WM_KEYUP, VK_LEFT, 0);
 }
 
 void TViewerDialog::ReadLines(int lineLimit, unsigned textLimit) {
-  // 3.
+  // 3. Open the file.
   ViewerFile file;
   if (int err = file.Open(m_path.c_str())) {
-    ShowNumberedError(HWindow, 55, err);
+    ShowNumberedError(HWindow, kStrCannotOpenFile, err);
     return;
   }
   // 4. The lines are gathered and inserted at the caret at once: the same text as one
@@ -60,7 +65,7 @@ void TViewerDialog::ReadLines(int lineLimit, unsigned textLimit) {
   for (int lines = 0; lines < lineLimit; ++lines) {
     int got = 0;
     if (int err = file.ReadAt(offset, reinterpret_cast<char*>(window), kViewerWindow, &got)) {
-      ShowNumberedError(HWindow, 56, err);
+      ShowNumberedError(HWindow, kStrCannotReadFile, err);
       break;
     }
     if (got == 0) break;
@@ -81,8 +86,12 @@ void ViewFile(TWindow* parent, TFileWindow& files) {
   if (files.Count() == 0) return;
   FileEntry entry = files.EntryAt(files.Cursor());
   if (entry.IsDirectory()) return;
-  std::string path = files.Path();
-  if (path.size() != 3) path += '\\';
-  path += entry.FullName();
-  TViewerDialog(parent, path).Execute();
+  // A path that does not fit in kMaxPath bytes is one DOS cannot find: never a cut one.
+  const std::optional<std::string> path = JoinPath(files.Path(), entry.FullName());
+  if (!path) {
+    ShowNumberedError(parent ? parent->HWindow : nullptr, kStrCannotOpenFile,
+                      static_cast<int>(dos::Fail(dos::DOSERR_PATH_NOT_FOUND)));
+    return;
+  }
+  TViewerDialog(parent, *path).Execute();
 }

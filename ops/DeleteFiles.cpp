@@ -1,8 +1,13 @@
 #include "ops/DeleteFiles.h"
 
+#include <optional>
+#include <string>
+
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/Paths.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "files/TFileWindow.h"
 #include "ops/TDeleteConfirmDialog.h"
@@ -30,35 +35,39 @@ unsigned RemoveFile(const std::string& path) {
 }
 
 void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
-  // 1.
+  // 1. Only on the file screen, with files marked.
   if (!files || !frame.FileMode() || files->MarkCount() == 0) return;
   TWindow* owner = frame.FrameObject();
-  // 2.
-  std::string prefix = files->Path();
-  if (prefix.size() != 3) prefix += '\\';
+  // 2. No answer yet; the records locked.
   int answer = 0;
   bool deleted = false;
   auto records = files->Records();
   if (!records) return;
-  // 3.
+  // 3. Each marked file in listing order.
   for (int i = 0; i < files->Count(); ++i) {
     const FileEntry& e = records[i];
     if (!e.IsMarked()) continue;
-    // 3.1
+    // 3.1 Its full name.
     const std::string name = e.FullName();
     const bool readOnly = (e.Attrib & 0x01) != 0;
-    // 3.2
+    // 3.2 Ask (TDeleteConfirmDialog) unless all were agreed, and always for a read-only one.
     if (answer != TDeleteConfirmDialog::kAll || readOnly) {
       PlaySoundEvent(sound::kDelete);
       TDeleteConfirmDialog dialog(owner, name, e.Attrib, &answer);
       if (dialog.Execute() != IDOK) break;
     }
-    // 3.3
+    // 3.3 Skip a file answered no.
     if (answer == TDeleteConfirmDialog::kNo) continue;
-    // 3.4
-    const std::string path = prefix + name;
-    // 3.5-3.6 A read-only file that cannot be made deletable is reported with string 32.
-    // One with other names loses only this name: its read-only bit is theirs as well.
+    // 3.4 Its path. One that does not fit in kMaxPath bytes is never cut to another name:
+    //     it fails as a path DOS cannot find.
+    const std::optional<std::string> joined = JoinPath(files->Path(), name);
+    if (!joined) {
+      ShowCodeError(owner->HWindow, kStrCannotDeleteFile, dos::Fail(dos::DOSERR_PATH_NOT_FOUND));
+      continue;
+    }
+    const std::string& path = *joined;
+    // 3.5 and 3.6 Delete it. A read-only file that cannot be made deletable says why; one
+    //     with other names loses only this name: its read-only bit is theirs as well.
     WaitCursor wait;
     unsigned err = dos::_dos_delete(path.c_str());
     if (err == dos::DOSERR_ACCESS_DENIED && readOnly && dos::HasOtherLinks(path.c_str())) {
@@ -66,7 +75,7 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
     } else if (err == dos::DOSERR_ACCESS_DENIED && readOnly) {
       if (unsigned attrErr = dos::_dos_setfileattr(path.c_str(), kArchiveOnly)) {
         wait.Restore();
-        ShowCodeError(owner->HWindow, 32, attrErr);
+        ShowCodeError(owner->HWindow, kStrCannotChangeAttributes, attrErr);
         continue;
       }
       err = dos::_dos_delete(path.c_str());
@@ -75,9 +84,9 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
     if (err == 0)
       deleted = true;
     else
-      ShowCodeError(owner->HWindow, 37, dos::LastError());
+      ShowCodeError(owner->HWindow, kStrCannotDeleteFile, dos::LastError());
   }
-  // 4.
+  // 4. Unlock, and list the directory again when anything went.
   records.Release();
   if (deleted) {
     files->ReadList();

@@ -1,9 +1,13 @@
 #include "ops/DeleteTree.h"
 
+#include <optional>
+#include <string>
+
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
 #include "common/Paths.h"
 #include "common/SoundEvents.h"
+#include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "ops/DeleteFiles.h"
 #include "platform/dos/Dos.h"
@@ -15,7 +19,7 @@
 
 namespace {
 
-constexpr int kDeleteTreeDialog = 119;
+constexpr int kDeleteTreeDialog = 119;  // "ディレクトリ削除", for a directory with subdirectories
 
 // The greatest level below record `a` (of level `level`), 0 without subdirectories.
 int DeepestLevel(DriveTree& tree, int a, int level) {
@@ -33,17 +37,20 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
 std::string ParentPath(DriveTree& tree, int a, int level) {
   int parent = a - 1;
   while (parent > 0 && tree.EntryAt(parent).Level >= level) --parent;
-  return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(parent))
-      .value_or(std::string());
+  return FittingPath(tree.FullPathOf(parent)).value_or(std::string());
 }
 
-// Every file of `dir` (read-only, hidden and system ones too); false at the first failure.
+// Every file of `dir` (read-only, hidden and system ones too); false at the first failure,
+// and when a file cannot be named in kMaxPath bytes: its directory then stays.
 bool DeleteFilesOf(const std::string& dir) {
-  std::string searchPath = dir + "\\*.*";
+  const std::optional<std::string> searchPath = JoinPath(dir, "*.*");
+  if (!searchPath) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
   dos::find_t found{};
-  for (unsigned r = dos::_dos_findfirst(searchPath.c_str(), 0x27, &found); r == 0;
+  for (unsigned r = dos::_dos_findfirst(searchPath->c_str(), 0x27, &found); r == 0;
        r = dos::_dos_findnext(&found)) {
-    if (RemoveFile(dir + "\\" + found.name) != 0) return false;
+    const std::optional<std::string> path = JoinPath(dir, found.name);
+    if (!path) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
+    if (RemoveFile(*path) != 0) return false;
   }
   // Anything but "no more files" is a failure of the search itself.
   return dos::LastError() == dos::DOSERR_NO_MORE_FILES ||
@@ -54,11 +61,11 @@ bool DeleteFilesOf(const std::string& dir) {
 
 int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, int recursive) {
   DriveTree& tree = screen.tree;
-  // 1.
+  // 1. Only the directory itself unless the whole subtree goes.
   if (!recursive) deepest = level;
   int result = 0;
   const std::string home = ParentPath(tree, a, level);
-  // 2.
+  // 2. The deepest level first, each directory's files, then the directory.
   for (int d = deepest; d >= level && result == 0; --d) {
     for (int i = d == level ? a : a + 1;;) {
       TreeEntry e = tree.EntryAt(i);
@@ -81,7 +88,7 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
       if (d == level) break;
     }
   }
-  // 3.
+  // 3. Select the parent (or the directory that stayed) and show the tree again.
   tree.Select(result == 0 ? a - 1 : a);
   tree.Layout();
   if (screen.horz) {
@@ -102,38 +109,39 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
 void DeleteDirectory(const TreeOpsTarget& screen) {
   TWindow* owner = screen.frame.FrameObject();
   DriveTree& tree = screen.tree;
-  // 1.
+  // 1. Refuse the root.
   const std::string path = screen.CurrentPath();
   if (path.size() == 3) {
-    ShowError(owner->HWindow, 17);
+    ShowError(owner->HWindow, kStrCannotDeleteRoot);
     return;
   }
   if (path.empty()) return;
-  // 2.
+  // 2. How deep the subtree goes.
   const int a = tree.CurrentIndex();
   const int level = tree.EntryAt(a).Level;
   const int deepest = DeepestLevel(tree, a, level);
-  // 3.
+  // 3. The delete sound.
   PlaySoundEvent(sound::kDelete);
-  // 4.
+  // 4. Ask: the dialog "ディレクトリ削除" when there are subdirectories, else yes or no.
   int recursive = 0;
   if (deepest != 0) {
     if (TDialog(owner, kDeleteTreeDialog).Execute() != IDOK) return;
     recursive = 1;
   } else {
     // The caption whole: a 10-byte buffer would cut it to its first four characters.
-    const std::string caption = LoadText(19);
-    if (MessageBox(owner->HWindow, LoadText(18).c_str(), caption.c_str(), MB_YESNO) != IDYES)
+    const std::string caption = LoadText(kStrDeleteDirectoryCaption);
+    if (MessageBox(owner->HWindow, LoadText(kStrDeleteQuestion).c_str(), caption.c_str(),
+                   MB_YESNO) != IDYES)
       return;
   }
-  // 5.
+  // 5. Delete under the hourglass.
   WaitCursor wait;
   int result = DeleteSubtree(screen, a, level, deepest, recursive);
   wait.Restore();
-  // 6.
+  // 6. Say what stopped it.
   if (result != 0) {
     char text[100];
-    wsprintf(text, LoadText(20).c_str(), static_cast<int>(dos::LastError()));
+    wsprintf(text, LoadText(kStrCannotDeleteDirectory).c_str(), static_cast<int>(dos::LastError()));
     ShowErrorText(owner->HWindow, text);
   }
 }

@@ -10,8 +10,8 @@ TTargetTreeList::TTargetTreeList(TWindow* parent, int resourceId) : TListBox(par
 
 std::string TTargetTreeList::PathOfRow(int index) const {
   if (!m_tree || index < 0 || index >= m_tree->Count() - 1) return "";
-  // The root's record holds its own name ("A:\"); the path below it follows without one.
-  return m_tree->EntryAt(0).Name + m_tree->PathOf(index);
+  // Shown whole even when too long to be a target: the dialog says so on OK.
+  return m_tree->FullPathOf(index);
 }
 
 void TTargetTreeList::ShowSelection() {

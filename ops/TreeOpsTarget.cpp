@@ -11,8 +11,7 @@
 #include "tree/TreeCache.h"
 
 std::string TreeOpsTarget::CurrentPath() const {
-  return DrivePath(static_cast<char>('A' + tree.Drive()), tree.PathOf(tree.CurrentIndex()))
-      .value_or(std::string());
+  return FittingPath(tree.FullPathOf(tree.CurrentIndex())).value_or(std::string());
 }
 
 void TreeOpsTarget::SendDirChanged() const {

@@ -14,7 +14,7 @@ struct TreeOpsTarget {
   THorzTreeView* horz;
   TVertTreeView* vert;
 
-  // "%c:\%s" of the current record.
+  // The full path of the current record; empty when it does not fit in kMaxPath bytes.
   std::string CurrentPath() const;
   // The frame's current-directory update, at once (WM_DIRCHANGED sent) or queued (posted).
   void SendDirChanged() const;

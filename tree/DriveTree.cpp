@@ -119,3 +119,7 @@ std::string DriveTree::PathOf(int index) {
   }
   return path;
 }
+
+std::string DriveTree::FullPathOf(int index) {
+  return std::string(1, EntryAt(0).Name[0]) + ":\\" + PathOf(index);
+}

@@ -61,6 +61,10 @@ class DriveTree {
   void RemoveCurrent();
   // The path below the root of record `index` (empty for the root).
   std::string PathOf(int index);
+  // The full path of record `index`: the root record's drive letter, ":\" and the path below
+  // the root ("C:\" for the root). It may be too long for DOS, as a scan lists directories
+  // too deep to be named: FittingPath tells.
+  std::string FullPathOf(int index);
 
   // The first record named `name` (case-sensitive) from `hint` on, round the array once;
   // -1 when there is none.

@@ -34,6 +34,10 @@ TEST(Paths, JoinAddsABackslashUnlessTheDirectoryIsARoot) {
   EXPECT_EQ(JoinPath("C:\\DIR", "FILE.TXT"), "C:\\DIR\\FILE.TXT");
   // A three-character directory is taken for a root, as the system always does.
   EXPECT_EQ(JoinPath("C:X", "F"), "C:XF");
+  EXPECT_EQ(JoinPath("C:\\DOCS", "A.TXT"), "C:\\DOCS\\A.TXT");
+  // A directory already ending in a backslash takes none more; a trail byte 0x5C is none.
+  EXPECT_EQ(JoinPath("C:\\DOCS\\", "A.TXT"), "C:\\DOCS\\A.TXT");
+  EXPECT_EQ(JoinPath("C:\\\x95\x5C", "A"), "C:\\\x95\x5C\\A");
   EXPECT_EQ(DrivePath('C', "DIR\\SUB"), "C:\\DIR\\SUB");
   EXPECT_EQ(DrivePath('C', ""), "C:\\");
 }

@@ -67,9 +67,6 @@ TEST_F(DropDataTest, NoMemoryPostsNothingAndLeavesNoBlock) {
 TEST(DropPathsTest, ATrailByteIsNoBackslash) {
   EXPECT_EQ(drop::LastElement("C:\\DOCS\\A.TXT"), "A.TXT");
   EXPECT_EQ(drop::LastElement("C:\\\x95\x5C"), "\x95\x5C");
-  EXPECT_EQ(drop::JoinWithBackslash("C:\\", "A.TXT"), "C:\\A.TXT");
-  EXPECT_EQ(drop::JoinWithBackslash("C:\\DOCS", "A.TXT"), "C:\\DOCS\\A.TXT");
-  EXPECT_EQ(drop::JoinWithBackslash("C:\\\x95\x5C", "A"), "C:\\\x95\x5C\\A");
   EXPECT_EQ(drop::DirectoryPart("C:\\DOCS\\A.TXT"), "C:\\DOCS");
   EXPECT_EQ(drop::DirectoryPart("C:\\A.TXT"), "C:");
 }

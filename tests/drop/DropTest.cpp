@@ -248,6 +248,35 @@ TEST_F(DropTest, AnItemFromOutsideThatCannotBeReadIsReportedByItsName) {
   EXPECT_FALSE(fs::exists(DriveC() / "GONE.TXT"));
 }
 
+// A dropped directory's files are found with "dir\\*.*": at 75 bytes that pattern fits the
+// system's 80-byte buffers and the file goes; at 76 it would not, and the directory fails by
+// its name rather than be searched with a path no buffer holds.
+TEST_F(DropTest, ADroppedDirectoryIsSearchedOnlyWhenItsPatternFits) {
+  Setting("DropKakunin", "0");
+  struct Case {
+    size_t length;  // of the dropped directory's DOS path
+    bool copied;
+  } cases[] = {{75, true}, {76, false}};
+  for (const Case& c : cases) {
+    fs::path dir = DriveD();
+    const std::vector<std::string> levels = LevelsOfLength(c.length);
+    for (const std::string& name : levels) dir /= name;
+    const std::string& last = levels.back();
+    Write(dir / "A", "a");
+    win::test::ClearModalHistory();
+    Run({"key Enter", DropLine(kFileX, kFileY, {dir}), "key Enter", "quit"});
+    EXPECT_EQ(fs::exists(DriveC() / "A"), c.copied) << c.length;
+    if (c.copied) {
+      EXPECT_TRUE(Messages().empty()) << c.length;
+    } else {
+      ASSERT_EQ(Messages().size(), 1u) << c.length;
+      EXPECT_EQ(Messages()[0], last + " がコピーできませんでした") << c.length;
+    }
+    fs::remove(DriveC() / "A");
+    fs::remove_all(DriveD() / "A");
+  }
+}
+
 TEST_F(DropTest, OnATreeViewTheDirectoryUnderThePointTakesTheDrop) {
   for (const char* mode : {"1", "0"}) {
     MakeDir("DOCS");

@@ -2,6 +2,7 @@
 
 #include <utime.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,37 @@ void FileScreenTest::MakeFile(const std::string& relative, size_t size, int attr
       if (c == '/') c = '\\';
     dos::_dos_setfileattr(dosPath.c_str(), static_cast<unsigned>(attrib));
   }
+}
+
+std::vector<std::string> FileScreenTest::LevelsOfLength(size_t length, char first) {
+  std::vector<std::string> names;
+  for (size_t used = 3; used < length;) {
+    const size_t separator = names.empty() ? 0 : 1;
+    const size_t room = length - used - separator;
+    size_t n = std::min<size_t>(8, room);
+    if (room - n == 1) --n;  // leave room for a separator and a name
+    names.emplace_back(n, static_cast<char>(first + names.size()));
+    used += separator + n;
+  }
+  return names;
+}
+
+std::string FileScreenTest::MakeDeepDir(size_t length, char first, std::vector<std::string>* keys) {
+  Setting("Treemode", "0");
+  Setting("Level", "12");
+  std::string dir;
+  for (const std::string& name : LevelsOfLength(length, first)) {
+    dir += (dir.empty() ? "" : "/") + name;
+    if (keys) keys->push_back("key Down");
+  }
+  std::filesystem::create_directories(DriveC() / dir);
+  return dir;
+}
+
+void FileScreenTest::RemoveDeepDir(const std::string& dir) {
+  std::filesystem::remove_all(DriveC() / dir.substr(0, dir.find('/')));
+  win::test::ClearModalHistory();
+  win::test::ClearModalDialogHandlers();
 }
 
 void FileScreenTest::MakeDir(const std::string& relative, int attrib) {

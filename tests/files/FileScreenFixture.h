@@ -36,6 +36,16 @@ class FileScreenTest : public apptest::ProgramFixture {
   // A file of `size` bytes below C: ("SUB/A.TXT"), with DOS attributes when not -1.
   void MakeFile(const std::string& relative, size_t size, int attrib = -1);
   void MakeDir(const std::string& relative, int attrib = -1);
+  // Directory names of up to eight letters (`first`, then the letters after it), one a
+  // level, that make a root ("C:\\") and them a DOS path of exactly `length` bytes.
+  static std::vector<std::string> LevelsOfLength(size_t length, char first = 'A');
+  // A directory below C: whose DOS path is exactly `length` bytes, as a chain of those
+  // levels; returns its path below C: ("AAAAAAAA/BBBBBBBB/...") and adds to `keys` the Down
+  // keys that walk the tree from the root to it (the vertical tree, scanned 12 levels deep,
+  // where Down walks the records in order).
+  std::string MakeDeepDir(size_t length, char first, std::vector<std::string>* keys = nullptr);
+  // Removes that directory's chain, and forgets the dialogs' answers and history of the case.
+  void RemoveDeepDir(const std::string& dir);
   // Sets a file's modification time (local time).
   void SetTime(const std::string& relative, int year, int month, int day, int hour, int minute);
   // The script line that takes the snapshot; snapshots are taken in script order.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
@@ -159,6 +161,54 @@ TEST_F(FileScreenTest, WithoutAStoredBufferTheCapacityHoldsAHostsDirectories) {
       if (m.messageBox) messages.push_back(win::ToUtf8(m.text));
     EXPECT_EQ(messages, c.messages) << label;
   }
+}
+
+// Both listings find their entries with "dir\\*.*": after a directory of 75 bytes that fills
+// the 80-byte buffer; after one of 76 it cannot be made, so nothing is listed and each
+// listing says that not every file is shown (the file screen, its parent entry alone, with
+// its message; the pane under the tree with its notice).
+TEST_F(FileScreenTest, ADirectoryIsListedOnlyWhenItsPatternFits) {
+  struct Case {
+    size_t length;  // of the listed directory's DOS path
+    char first;     // a tree of its own for each case
+    bool listed;
+  } cases[] = {{75, 'A', true}, {76, 'K', false}};
+  const std::string notice = "全てのファイルを表示できませんでした";
+  for (const Case& c : cases) {
+    std::vector<std::string> script;
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
+    MakeFile(dir + "/LISTED.TXT", 1);
+    win::test::ClearModalHistory();
+    Snapshot after;
+    script.insert(script.end(), {DumpLine(1), "key Enter", Probe(&after), "quit"});
+    Run(script);
+    EXPECT_EQ(after.path.size(), c.length) << after.path;
+    EXPECT_EQ(after.Listing(), c.listed ? ".. LISTED.TXT" : "..") << c.length;
+    EXPECT_EQ(Has(DumpText(1), "LISTED.TXT"), c.listed) << c.length;
+    EXPECT_EQ(Has(DumpText(1), notice), !c.listed) << c.length;
+    int boxes = 0;
+    for (const auto& m : win::test::ModalHistory())
+      boxes += m.messageBox && m.text == win::ToCp932(notice);
+    EXPECT_EQ(boxes, c.listed ? 0 : 1) << c.length;
+    RemoveDeepDir(dir);
+  }
+}
+
+// From a directory of 78 bytes "\\.." cannot be joined either: the parent entry still goes
+// up, a step from the directory itself.
+TEST_F(FileScreenTest, TheParentOfADirectoryTooDeepToListIsReached) {
+  std::vector<std::string> script;
+  const std::string dir = MakeDeepDir(78, 'A', &script);
+  win::test::OnModalDialog({0, "", true}, [](const win::test::ModalInfo& d) {
+    win::test::PressButton(d.dialog, IDOK);  // not every file is shown
+  });
+  Snapshot deep, parent;
+  script.insert(script.end(), {"key Enter", Probe(&deep), "key Enter", Probe(&parent), "quit"});
+  Run(script);
+  EXPECT_EQ(deep.path.size(), 78u) << deep.path;
+  EXPECT_EQ(deep.Listing(), "..");
+  EXPECT_EQ(parent.path, deep.path.substr(0, deep.path.rfind('\\')));
+  EXPECT_EQ(parent.Listing(), ".. " + dir.substr(dir.rfind('/') + 1));
 }
 
 // Sizes past 32 bits, as sparse files: each line shows its true size, and the total and the

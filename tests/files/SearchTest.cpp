@@ -2,6 +2,8 @@
 // tree below the current directory, the count message and the result dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -125,6 +127,30 @@ TEST_F(SearchTest, FiveHundredLinesEndTheSearchWithAMessage) {
   EXPECT_EQ(run.lines.front(), "C:\\D000");
   EXPECT_EQ(run.lines.back(), "    HIT.TXT");
   EXPECT_EQ(run.lines[498], "C:\\D249");
+}
+
+// Each directory is searched with its path, a backslash and the pattern: "*.*" after a
+// directory of 75 bytes fills the 80-byte buffer; after one of 76 that directory cannot be
+// searched, so the walk leaves it out, goes on, and says that not every file was searched.
+TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSpecificationFits) {
+  struct Case {
+    size_t length;  // of the deep directory's DOS path
+    char first;     // a tree of its own for each case
+    Lines messages;
+  } cases[] = {
+      {75, 'A', {"2 個のファイルが見つかりました"}},
+      {76, 'K', {"全てのファイルを検索できませんでした", "1 個のファイルが見つかりました"}}};
+  for (const Case& c : cases) {
+    const std::string dir = MakeDeepDir(c.length, c.first);
+    MakeFile(dir + "/DEEP.TXT", 1);
+    MakeFile("ROOT.TXT", 1);
+    SearchRun run = Search("*.*");
+    EXPECT_EQ(run.messages, c.messages) << c.length;
+    ASSERT_FALSE(run.lines.empty()) << c.length;
+    EXPECT_EQ(run.lines.back(), c.messages.size() == 1 ? "    DEEP.TXT" : "    ROOT.TXT")
+        << c.length;
+    RemoveDeepDir(dir);
+  }
 }
 
 TEST_F(SearchTest, CancelAnEmptyPatternOrABadOneSearchesNothing) {

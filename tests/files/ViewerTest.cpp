@@ -225,6 +225,38 @@ TEST_F(ViewerTest, AFileLockedForWritingGivesTheOpenMessageAndAnEmptyViewer) {
   EXPECT_EQ(text, "");
 }
 
+// The viewed file's path is its directory, a backslash and its name: a name of 12 after a
+// directory of 66 bytes fills the 80-byte buffer; after 67 it cannot be named, and the open
+// message says the path was not found instead of a viewer on a path no buffer holds.
+TEST_F(ViewerTest, AFileIsViewedOnlyWhenItsPathFitsTheBuffer) {
+  struct Case {
+    size_t length;  // of the file's directory's DOS path
+    char first;     // a tree of its own for each case
+    const char* text;
+    const char* message;
+  } cases[] = {{66, 'A', "deep\r\n", ""}, {67, 'K', "", "ファイルのオープンができませんでした(3)"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> script;
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
+    Write(dir + "/ABCDEFGH.TXT", "deep\r\n");
+    std::string text, message;
+    win::test::OnModalDialog({44, ""}, [&text](const win::test::ModalInfo& d) {
+      text = win::test::ItemText(d.dialog, kViewerEdit);
+      win::test::PressButton(d.dialog, IDOK);
+    });
+    if (*c.message)
+      win::test::OnModalDialog({0, "", true}, [&message](const win::test::ModalInfo& d) {
+        message = win::ToUtf8(d.text);
+        win::test::PressButton(d.dialog, IDOK);
+      });
+    script.insert(script.end(), {"key Enter", "key Down", "command 46", "quit"});
+    Run(script);
+    EXPECT_EQ(text, c.text) << c.length;
+    EXPECT_EQ(message, c.message) << c.length;
+    RemoveDeepDir(dir);
+  }
+}
+
 TEST_F(ViewerTest, TypingChangesNothingAndEscapeCloses) {
   Write("KEEP.TXT", "keep this\r\nand this\r\n");
   std::string after;

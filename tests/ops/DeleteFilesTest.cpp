@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
@@ -30,6 +32,33 @@ class DeleteFilesTest : public OpsTest {
     return n;
   }
 };
+
+// A file's path is its directory, a backslash and its name: a name of 12 after a directory of
+// 66 bytes fills the 80-byte buffer and the file goes; after 67 it cannot be named, so it
+// stays and its failure says the path was not found.
+TEST_F(DeleteFilesTest, AFileGoesOnlyWhenItsPathFitsTheBuffer) {
+  struct Case {
+    size_t length;  // of the file's directory's DOS path
+    char first;     // a tree of its own for each case
+    const char* error;
+  } cases[] = {{66, 'A', ""}, {67, 'K', "ファイルの削除ができませんでした(3)"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> script;
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
+    MakeFile(dir + "/ABCDEFGH.TXT", 1);
+    Answer(IDOK);
+    std::string error;
+    if (*c.error) AnswerMessage(&error);
+    Snapshot after;
+    script.insert(script.end(), {"key Enter", "command 128", "key Delete", Probe(&after), "quit"});
+    Run(script);
+    EXPECT_EQ(after.path.size(), c.length) << after.path;
+    EXPECT_EQ(QuestionsAsked(), 1) << c.length;
+    EXPECT_EQ(Exists(dir + "/ABCDEFGH.TXT"), *c.error != 0) << c.length;
+    EXPECT_EQ(error, c.error) << c.length;
+    RemoveDeepDir(dir);
+  }
+}
 
 // All goes on without asking except for read-only files; All there keeps it, Yes ends it.
 TEST_F(DeleteFilesTest, AllSkipsTheQuestionExceptForReadOnlyFiles) {

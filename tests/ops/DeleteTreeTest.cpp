@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
@@ -182,6 +184,34 @@ TEST_F(DeleteTreeTest, ADirectoryBelowTheSearchLevelMakesTheParentsRemovalFail) 
   EXPECT_EQ(Below(after), "A/1 B/1");
   EXPECT_EQ(after.current, 1);  // the directory that could not go
   EXPECT_EQ(after.treePath, "C:\\A");
+}
+
+// A directory's files are found with "dir\\*.*": after 75 bytes of directory that fills the
+// 80-byte buffer and the directory goes; after 76 the search cannot be made, so its file and
+// the directory stay and the failure says the path was not found.
+TEST_F(DeleteTreeTest, ADirectoryGoesOnlyWhenItsSearchFitsTheBuffer) {
+  struct Case {
+    size_t length;  // of the deleted directory's DOS path
+    char first;     // a tree of its own for each case
+    bool deleted;
+    const char* error;
+  } cases[] = {{75, 'A', true, ""}, {76, 'K', false, "ディレクトリが削除できません(3)"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> script;
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
+    MakeFile(dir + "/F", 1);
+    AnswerMessage(nullptr, IDYES);
+    std::string error;
+    if (!c.deleted) AnswerMessage(&error);
+    TreeSnapshot before;
+    script.insert(script.end(), {TreeProbe(&before), "key Delete", "quit"});
+    Run(script);
+    EXPECT_EQ(before.treePath.size(), c.length) << before.treePath;
+    EXPECT_EQ(Exists(dir), !c.deleted) << c.length;
+    EXPECT_EQ(Exists(dir + "/F"), !c.deleted) << c.length;
+    EXPECT_EQ(error, c.error) << c.length;
+    RemoveDeepDir(dir);
+  }
 }
 
 // Dialog 119 cancelled keeps everything; the screenshot is of the dialog itself.

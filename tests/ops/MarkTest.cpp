@@ -1,6 +1,10 @@
 // Marking by pattern, marking all and the display mask on the file screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
@@ -94,6 +98,34 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
   EXPECT_EQ(empty.count, 0);
   EXPECT_EQ(caption, "ファイルのマーク");
   EXPECT_EQ(after.Listing(), "ONE.TXT");
+}
+
+// The search specification is the directory, a backslash and the pattern: a pattern of 12
+// after a directory of 66 bytes fills the 80-byte buffer; after one of 67 it cannot be made,
+// and the user is told instead of a search with a path no buffer holds.
+TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
+  struct Case {
+    size_t length;  // of the listed directory's DOS path
+    char first;     // a tree of its own for each case
+    int marked;
+    const char* message;
+  } cases[] = {{66, 'A', 1, ""}, {67, 'K', 0, "ディレクトリ名が長すぎます"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> script;
+    const std::string dir = MakeDeepDir(c.length, c.first, &script);
+    MakeFile(dir + "/A", 1);
+    AnswerInput("????????.???");
+    std::string text;
+    if (*c.message) AnswerMessage(&text);
+    Snapshot after;
+    script.insert(script.end(), {"key Enter", "command 41", Probe(&after), "quit"});
+    Run(script);
+    EXPECT_EQ(after.path.size(), c.length) << after.path;
+    EXPECT_EQ(after.Listing(), c.marked ? ".. *A" : ".. A") << c.length;
+    EXPECT_EQ(after.markCount, c.marked) << c.length;
+    EXPECT_EQ(text, c.message) << c.length;
+    RemoveDeepDir(dir);
+  }
 }
 
 TEST_F(MarkTest, TheDisplayMaskListsOnlyItsFilesAndTheStatusCountsThem) {
