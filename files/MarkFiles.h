@@ -1,15 +1,15 @@
-// Commands 41, 128 and 121 of the file screen: marking by a DOS pattern, marking all, and the
-// display mask with which the listing finds its files.
+// CM_MARK, CM_MARKALL and CM_DISPLAYMASK of the file screen: marking by a DOS pattern, marking all,
+// and the display mask with which the listing finds its files.
 #pragma once
 
 class FrameServices;
 class TFileWindow;
 
-// Command 41. Consumes the mark-all request: with it the pattern is the mask, no dialog.
+// CM_MARK. Consumes the mark-all request: with it the pattern is the mask, no dialog.
 void MarkByPattern(FrameServices& frame, TFileWindow* files);
-// Command 128: sets the request and runs command 41.
+// CM_MARKALL: sets the request and runs CM_MARK.
 void MarkAll(FrameServices& frame);
-// Command 121.
+// CM_DISPLAYMASK.
 void SetDisplayMask(FrameServices& frame, TFileWindow* files);
 
 // Marks every listed file (never a directory, never one already marked) whose name the

@@ -13,7 +13,7 @@ struct TreeEntry;
 inline constexpr int kSearchLines = 500;     // result lines of the result block
 inline constexpr int kSearchLineBytes = 80;  // each a zero-ended text
 
-// Command 107 on the tree screen. `setBusy` is called with 1 when the walk starts and 0 when
+// CM_FILESEARCH on the tree screen. `setBusy` is called with 1 when the walk starts and 0 when
 // it ends; between directories one queued message is dispatched.
 void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD)>& setBusy);
 

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr unsigned kFileMask = 0x27;  // read-only, hidden, system, archive: no directories
-constexpr UINT kNotAllShown = 46;
 
 }  // namespace
 
@@ -72,11 +71,11 @@ std::string TFilePane::NameAt(int index) {
 // ---- Loading
 
 void TFilePane::LoadNames() {
-  // 1.
+  // 1. Wait cursor on, no names yet.
   WaitCursor wait;
   m_count = 0;
   m_cut = false;
-  // 2.
+  // 2. Read the directory's files, up to twice the buffer.
   auto* records = m_block ? static_cast<FileEntry*>(GlobalLock(m_block)) : nullptr;
   if (records) {
     const int capacity = std::min(2 * Program().Buffer + 1,
@@ -92,10 +91,10 @@ void TFilePane::LoadNames() {
       }
       FillEntry(records[m_count++], f.name, f.attrib, f.wr_date, f.wr_time, f.size);
     }
-    // 3.
+    // 3. Sort by name alone.
     std::sort(records, records + m_count,
               [](const FileEntry& a, const FileEntry& b) { return lstrcmp(a.Name, b.Name) < 0; });
-    // 4.
+    // 4. Unlock.
     GlobalUnlock(m_block);
   }
   RECT rc{};
@@ -103,7 +102,7 @@ void TFilePane::LoadNames() {
   Scroller->YPage = std::max(1, static_cast<int>(rc.bottom) / CellH());
   Scroller->ScrollTo(0, 0);
   SetScrollRange();
-  // 5. (the wait cursor goes with `wait`)
+  // 5. Cursor back: the wait cursor goes with `wait`.
 }
 
 // The rows beyond the visible ones, plus one for the notice of names not shown.
@@ -139,12 +138,12 @@ void TFilePane::WMSize(TMessage& msg) {
 // ---- Paint
 
 void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
-  // 1.
+  // 1. Suspended: draw later.
   if (m_suspended) {
     m_reload = 1;
     return;
   }
-  // 2.
+  // 2. A new path or a reload: load the names and draw on the next paint.
   if (m_requestedPath != m_loadedPath || m_reload) {
     m_reload = 0;
     m_loadedPath = m_requestedPath;
@@ -152,7 +151,7 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     InvalidateRect(HWindow, nullptr, TRUE);
     return;
   }
-  // 3.
+  // 3. Draw the names whose cells meet the update rectangle.
   const long origin = Scroller->YPos * CellH();
   RECT update = ps.rcPaint;
   OffsetRect(&update, 0, static_cast<int>(origin));
@@ -174,7 +173,7 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     GlobalUnlock(m_block);
   }
   if (m_cut) {  // the block is full: say that not every file is shown
-    std::string notice = LoadText(kNotAllShown);
+    std::string notice = LoadText(kStrNotAllShown);
     int top = ((m_count + columns - 1) / columns) * h;
     TextOut(dc, 0, top, notice.c_str(), static_cast<int>(notice.size()));
   }

@@ -21,12 +21,6 @@
 #include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/DragDrop.h"
 
-namespace {
-
-constexpr UINT kListingCutText = 46;  // "全てのファイルを表示できませんでした"
-
-}  // namespace
-
 NUVW_RESPONSE_TABLE(TFileWindow, TPane)
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
 ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
@@ -117,13 +111,13 @@ void TFileWindow::RepaintLines(int first, int lines, BOOL erase) {
 // ---- Reading
 
 void TFileWindow::ReadList() {
-  // 1.
+  // 1. Wait cursor on.
   WaitCursor wait;
-  // 2.
+  // 2. No entries, no marks, no totals.
   m_count = m_markCount = 0;
   m_markedBytes = m_totalBytes = 0;
   m_cursor = 0;
-  // 3.
+  // 3. Read the entries.
   m_freeBytes = DriveFreeBytes(m_path);
   m_dirCount = 0;
   bool cut = false;
@@ -138,16 +132,16 @@ void TFileWindow::ReadList() {
     m_totalBytes = r.totalBytes;
     cut = r.cut;
   }
-  // 4.
+  // 4. Scroll range for the entries, from the top.
   SetRange();
   ScrollToLine(0);
-  // 5.
+  // 5. Status line, cursor back, repaint.
   UpdateStatus();
   wait.Restore();
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(0);
   // A listing cut at the block's capacity says so once.
-  if (cut) ShowError(m_frame, kListingCutText);
+  if (cut) ShowError(m_frame, kStrNotAllShown);
 }
 
 void TFileWindow::ApplySavedSort() {
@@ -162,7 +156,7 @@ void TFileWindow::ApplySavedSort() {
 std::string TFileWindow::StatusText() const {
   char files[16];
   wsprintf(files, "%d", m_count - m_dirCount);
-  std::string format = LoadText(12);
+  std::string format = LoadText(kStrFileTotals);
   char text[WSPRINTF_LIMIT];
   wsprintf(text, format.c_str(), GroupDigits(files, 5).c_str(),
            GroupDigits(m_totalBytes, 12).c_str(), GroupDigits(m_markedBytes, 12).c_str(),
@@ -183,7 +177,7 @@ void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
       SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
   if (m_count == 0) {
-    static const std::string empty = LoadText(13);
+    static const std::string empty = LoadText(kStrNoFiles);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     TextOut(dc, m.CharW, 1, empty.c_str(), static_cast<int>(empty.size()));
     SelectObject(dc, oldFont);

@@ -31,25 +31,25 @@ TViewerDialog::TViewerDialog(TWindow* parent, const std::string& path)
 
 void TViewerDialog::SetupWindow() {
   TDialog::SetupWindow();
-  // 1.
+  // 1. Tab stops every "TabSize" characters.
   int tab = 4 * settings::Int("TabSize", 4);
   m_edit->SetTabStops(1, &tab);
-  // 2.
+  // 2. Read up to "Filetype" lines.
   int lineLimit = settings::Int("Filetype", 600);
   unsigned textLimit =
       static_cast<unsigned>(std::clamp<long>(long{lineLimit} * kCharsPerLine, 1, kMaxText));
   m_edit->LimitText(static_cast<int>(textLimit));
   ReadLines(lineLimit, textLimit);
-  // 5.
+  // 5. Open with no text selected.
   PostMessage(m_edit->HWindow, WM_KEYDOWN, VK_LEFT, 0);
   PostMessage(m_edit->HWindow, WM_KEYUP, VK_LEFT, 0);
 }
 
 void TViewerDialog::ReadLines(int lineLimit, unsigned textLimit) {
-  // 3.
+  // 3. Open the file, or open empty.
   ViewerFile file;
   if (int err = file.Open(m_path.c_str())) {
-    ShowNumberedError(HWindow, 55, err);
+    ShowNumberedError(HWindow, kStrCannotOpenFile, err);
     return;
   }
   // 4. The lines are gathered and inserted at the caret at once: the same text as one
@@ -60,7 +60,7 @@ void TViewerDialog::ReadLines(int lineLimit, unsigned textLimit) {
   for (int lines = 0; lines < lineLimit; ++lines) {
     int got = 0;
     if (int err = file.ReadAt(offset, reinterpret_cast<char*>(window), kViewerWindow, &got)) {
-      ShowNumberedError(HWindow, 56, err);
+      ShowNumberedError(HWindow, kStrCannotReadFile, err);
       break;
     }
     if (got == 0) break;

@@ -1,4 +1,4 @@
-// Command 118: executes the file screen's cursor entry or a path handed over in the pending
+// CM_EXECUTE: executes the file screen's cursor entry or a path handed over in the pending
 // command line. A program starts from its own directory, a document with the program its
 // extension is associated with in WIN.INI, a directory is entered.
 #pragma once

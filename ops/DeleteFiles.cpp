@@ -30,35 +30,36 @@ unsigned RemoveFile(const std::string& path) {
 }
 
 void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
-  // 1.
+  // 1. Only on the file screen, with marked files.
   if (!files || !frame.FileMode() || files->MarkCount() == 0) return;
   TWindow* owner = frame.FrameObject();
-  // 2.
+  // 2. The directory prefix; no answer yet.
   std::string prefix = files->Path();
   if (prefix.size() != 3) prefix += '\\';
   int answer = 0;
   bool deleted = false;
   auto records = files->Records();
   if (!records) return;
-  // 3.
+  // 3. Each marked file in listing order.
   for (int i = 0; i < files->Count(); ++i) {
     const FileEntry& e = records[i];
     if (!e.IsMarked()) continue;
-    // 3.1
+    // 3.1 Its full name.
     const std::string name = e.FullName();
     const bool readOnly = (e.Attrib & 0x01) != 0;
-    // 3.2
+    // 3.2 Ask, unless All was answered and the file is not read-only.
     if (answer != TDeleteConfirmDialog::kAll || readOnly) {
       PlaySoundEvent(sound::kDelete);
       TDeleteConfirmDialog dialog(owner, name, e.Attrib, &answer);
       if (dialog.Execute() != IDOK) break;
     }
-    // 3.3
+    // 3.3 No: the next file.
     if (answer == TDeleteConfirmDialog::kNo) continue;
-    // 3.4
+    // 3.4 Its path.
     const std::string path = prefix + name;
-    // 3.5-3.6 A read-only file that cannot be made deletable is reported with string 32.
-    // One with other names loses only this name: its read-only bit is theirs as well.
+    // 3.5-3.6 A read-only file that cannot be made deletable is reported with
+    // `kStrCannotChangeAttributes`. One with other names loses only this name: its read-only bit is
+    // theirs as well.
     WaitCursor wait;
     unsigned err = dos::_dos_delete(path.c_str());
     if (err == dos::DOSERR_ACCESS_DENIED && readOnly && dos::HasOtherLinks(path.c_str())) {
@@ -66,7 +67,7 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
     } else if (err == dos::DOSERR_ACCESS_DENIED && readOnly) {
       if (unsigned attrErr = dos::_dos_setfileattr(path.c_str(), kArchiveOnly)) {
         wait.Restore();
-        ShowCodeError(owner->HWindow, 32, attrErr);
+        ShowCodeError(owner->HWindow, kStrCannotChangeAttributes, attrErr);
         continue;
       }
       err = dos::_dos_delete(path.c_str());
@@ -75,9 +76,9 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
     if (err == 0)
       deleted = true;
     else
-      ShowCodeError(owner->HWindow, 37, dos::LastError());
+      ShowCodeError(owner->HWindow, kStrCannotDeleteFile, dos::LastError());
   }
-  // 4.
+  // 4. Unlock; a listing that lost files is read again.
   records.Release();
   if (deleted) {
     files->ReadList();
