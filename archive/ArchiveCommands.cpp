@@ -13,21 +13,19 @@
 
 namespace {
 
-constexpr UINT kNoMemory = 11;
-
 // Both blocks for the length of the dialog; `path` empty means the cursor's file.
 void RunArchiveDialog(const ArchiveCommandContext& c, const std::string* newName) {
-  // 1.
+  // 1. Only on the file screen with a listing, unless a new archive is named.
   if (!newName && (c.busy || !c.fileScreen || !c.files || c.files->Count() == 0)) return;
-  // 2.
+  // 2. The member table and the listing buffer.
   HGLOBAL members = GlobalAlloc(GMEM_MOVEABLE, kMemberTableRecords * sizeof(ArchiveMember));
   HGLOBAL listing = members ? GlobalAlloc(GMEM_MOVEABLE, kListingBytes) : nullptr;
   if (!listing) {
     if (members) GlobalFree(members);
-    ShowError(c.frame->HWindow, kNoMemory);
+    ShowError(c.frame->HWindow, kStrNoMemory);
     return;
   }
-  // 3.
+  // 3. The archive: the new name, or the file under the cursor; a directory is none.
   std::string path;
   if (newName) {
     path = *newName;
@@ -70,16 +68,17 @@ void OpenArchive(const ArchiveCommandContext& c) {
 }
 
 void NewArchive(const ArchiveCommandContext& c) {
-  // 1.
+  // 1. Only on the file screen.
   if (c.busy || !c.fileScreen || !c.files) return;
-  // 2.
+  // 2. Start the name in the file screen's directory.
   char name[TNewArchiveDialog::kTextBytes] = {};
   std::string dir = c.files->Path();
   if (dir.size() != 3) dir += '\\';
   lstrcpyn(name, dir.c_str(), sizeof name);
-  // 3., 4.
+  // 3., 4. Ask for the name.
   if (TNewArchiveDialog(c.frame, name).Execute() != IDOK) return;
-  // 5., 6. The archive comes into being with the first add.
+  // 5., 6. Add the extension and open the archive dialog on it; the archive comes into
+  // being with its first member.
   std::string archive = WithArchiveExtension(name);
   RunArchiveDialog(c, &archive);
 }

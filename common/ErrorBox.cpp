@@ -17,6 +17,6 @@ void ShowError(HWND owner, UINT stringId) {
 void ShowErrorText(HWND owner, const std::string& sjisText) {
   PlaySoundEvent(sound::kError);
   char caption[10] = {};
-  LoadString(nullptr, 4, caption, sizeof caption);
+  LoadString(nullptr, kStrErrorCaption, caption, sizeof caption);
   MessageBox(owner, sjisText.c_str(), caption, MB_OK);
 }

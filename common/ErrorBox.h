@@ -1,5 +1,5 @@
 // Errors are shown, never logged: the error sound, then a message box with an OK button and
-// the caption "エラー" (string 4).
+// the caption "エラー" (`kStrErrorCaption`).
 #pragma once
 
 #include <string>

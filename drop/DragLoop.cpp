@@ -34,9 +34,9 @@ bool DragCancelled() {
 DragAnswer DragLoop(HWND pane, int count) {
   DragAnswer answer;
   g_dragCancel = false;
-  // 1.
+  // 1. Only while the left button is down.
   if (!LeftButtonDown()) return answer;
-  // 2.
+  // 2. Capture the mouse and follow it, the cursor telling whether the window under it takes files.
   SetCapture(pane);
   g_paneProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(pane, GWL_WNDPROC, reinterpret_cast<LPARAM>(&DraggingPaneProc)));
@@ -65,11 +65,11 @@ DragAnswer DragLoop(HWND pane, int count) {
     if (!LeftButtonDown() || GetCapture() != pane) break;
     WaitMessage();
   }
-  // 3.
+  // 3. The pane as it was; no drop where nothing takes files or the drag was cancelled.
   SetWindowLongPtr(pane, GWL_WNDPROC, reinterpret_cast<LPARAM>(g_paneProc));
   if (GetCapture() == pane) ReleaseCapture();
   if (!target || g_dragCancel) return answer;
-  // 4.
+  // 4. The window under the pointer, the point in its client area, and whether it is outside it.
   LRESULT hit = SendMessage(under, WM_NCHITTEST, 0,
                             MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
   answer.nonClient = hit != HTCLIENT;

@@ -33,11 +33,11 @@ void SortFiles(FrameServices& frame, TFileWindow* files) {
   if (!ChooseKeys(frame, *files, flags)) return;
   // 2. Reverse alone sorts nothing.
   if (!flags.AnyKey()) return;
-  // 3-5.
+  // 3-5. Sort the records after the leading directories, key by key.
   WaitCursor wait;
   if (LockedBlock<FileEntry> records = files->Records())
     SortRecords(records.get(), files->Count(), flags);
-  // 6-7.
+  // 6-7. The cursor stays on its file.
   wait.Restore();
   files->CursorFollowsRecords();
 }

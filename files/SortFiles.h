@@ -1,4 +1,4 @@
-// Command 120, the sort, and command 122, the attribute filter, of the file screen.
+// CM_SORT, the sort, and CM_ATTRIBUTEFILTER, the attribute filter, of the file screen.
 #pragma once
 
 class FrameServices;

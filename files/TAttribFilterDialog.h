@@ -1,5 +1,5 @@
-// Dialog 90: which files the listing shows by their attributes, and whether subdirectories
-// are listed. Preset from "FileAttribute" and "Subdir"; OK writes both.
+// IDD_ATTRIBUTEFILTER: which files the listing shows by their attributes, and whether
+// subdirectories are listed. Preset from "FileAttribute" and "Subdir"; OK writes both.
 #pragma once
 
 #include "platform/owl/TDialog.h"

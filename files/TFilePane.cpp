@@ -18,7 +18,6 @@
 namespace {
 
 constexpr unsigned kFileMask = 0x27;  // read-only, hidden, system, archive: no directories
-constexpr UINT kNotAllShown = 46;
 
 }  // namespace
 
@@ -177,7 +176,7 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     GlobalUnlock(m_block);
   }
   if (m_cut) {  // the block is full: say that not every file is shown
-    std::string notice = LoadText(kNotAllShown);
+    std::string notice = LoadText(kStrNotAllShown);
     int top = ((m_count + columns - 1) / columns) * h;
     TextOut(dc, 0, top, notice.c_str(), static_cast<int>(notice.size()));
   }

@@ -1,4 +1,4 @@
-// Dialog 88: the start-up options ("DriveSelect", "FileStart") and the drop options
+// IDD_OPTIONS: the start-up options ("DriveSelect", "FileStart") and the drop options
 // ("DropKakunin", "DropMove"). Nothing is kept in memory: their users read them when they act.
 #pragma once
 
@@ -14,5 +14,5 @@ class TOptionsDialog : public TDialog {
   void Ok(TMessage& msg) override;
 };
 
-// Command 116: the dialog, on the tree screen and when the frame is not busy.
+// CM_OPTIONS: the dialog, on the tree screen and when the frame is not busy.
 void EditOptions(FrameServices& frame);

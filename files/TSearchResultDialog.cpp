@@ -15,7 +15,7 @@ void TSearchResultDialog::SetupWindow() {
   TDialog::SetupWindow();
   for (int i = 0; i < m_count; ++i) {
     if (m_list->AddString(m_lines + i * kSearchLineBytes) < 0) {
-      ShowError(HWindow, 46);
+      ShowError(HWindow, kStrNotAllShown);
       break;
     }
   }

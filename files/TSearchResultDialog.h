@@ -1,4 +1,4 @@
-// Dialog 13: the result lines of a file search, in order, in list box 12.
+// IDD_SEARCHRESULT: the result lines of a file search, in order, in list box 12.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -1,5 +1,5 @@
-// Dialog 28: the sort keys. It never presets its boxes; OK copies them into the sort flags,
-// button 101 saves them as "FileSort" and leaves the dialog open.
+// IDD_SORT: the sort keys. It never presets its boxes; OK copies them into the sort flags,
+// button kSaveDefault saves them as "FileSort" and leaves the dialog open.
 #pragma once
 
 #include "files/SortFlags.h"

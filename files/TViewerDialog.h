@@ -1,4 +1,4 @@
-// Dialog 44: a file shown as text, read line by line up to "Filetype" lines, with tab stops
+// IDD_TEXTVIEWER: a file shown as text, read line by line up to "Filetype" lines, with tab stops
 // every "TabSize" characters. Nothing is written.
 #pragma once
 
@@ -22,5 +22,5 @@ class TViewerDialog : public TDialog {
   TViewerEdit* m_edit;
 };
 
-// Command 46 on the file screen: the cursor file (never a directory) in the viewer.
+// CM_VIEWTEXT on the file screen: the cursor file (never a directory) in the viewer.
 void ViewFile(TWindow* parent, TFileWindow& files);

@@ -1,5 +1,6 @@
-// The commands that start a named program: the run dialog (164), a floppy's setup program
-// (165) and the control panel (126). The first two hand a path to the execute command.
+// The commands that start a named program: the run dialog (CM_RUN), a floppy's setup program
+// (CM_FLOPPYSETUP) and the control panel (CM_CONTROLPANEL). The first two hand a path to the
+// execute command.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "platform/win/Windows.h"
 
-// WinExec, shown normally. A result under 32 plays the error sound and shows string 43 with
+// WinExec, shown normally. A result under 32 plays the error sound and shows kStrCannotExecute with
 // the code. Returns the result.
 UINT StartProgram(HWND owner, const std::string& commandLine);
 // The message of a failed start without trying one (a program that is not set).

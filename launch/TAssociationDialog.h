@@ -1,4 +1,4 @@
-// Dialog 102 "プログラム関連付け": the associations of WIN.INI listed by program or by
+// IDD_ASSOCIATIONS "プログラム関連付け": the associations of WIN.INI listed by program or by
 // extension, added, edited and deleted in memory and written back at OK.
 #pragma once
 
@@ -37,5 +37,5 @@ class TAssociationDialog : public TDialog {
   NUVW_DECLARE_RESPONSE_TABLE(TAssociationDialog);
 };
 
-// Command 123: the associations dialog.
+// CM_ASSOCIATIONS: the associations dialog.
 void EditAssociations(TWindow* parent);

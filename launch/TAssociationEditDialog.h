@@ -1,5 +1,6 @@
-// Dialog 111: one association's program, extension and command-line pattern, for adding
-// (caption string 100) or editing (string 101). OK copies the three texts back.
+// IDD_ASSOCIATIONEDIT: one association's program, extension and command-line pattern, for adding
+// (caption kStrAddAssociationCaption) or editing (kStrEditAssociationCaption). OK copies the three
+// texts back.
 #pragma once
 
 #include "platform/owl/TDialog.h"

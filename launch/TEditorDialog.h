@@ -1,4 +1,4 @@
-// Dialogs 200 "起動するエディタ設定" and 220 "起動するビュアー設定": the program's file
+// IDD_EDITOR "起動するエディタ設定" and IDD_VIEWER "起動するビュアー設定": the program's file
 // name, with a browse button.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Dialog 304 "ファイル名を指定して実行": a file name to execute, with a browse button.
+// IDD_RUN "ファイル名を指定して実行": a file name to execute, with a browse button.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -1,4 +1,4 @@
-// Command 117 on the file screen: the attributes of the cursor file, through dialog 39.
+// CM_ATTRIBUTES on the file screen: the attributes of the cursor file, through TAttribDialog.
 #pragma once
 
 class FrameServices;

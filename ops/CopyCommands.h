@@ -1,4 +1,4 @@
-// The copy commands: command 109 on the tree screen (the directory copy), 109 and 131 on the
+// The copy commands: CM_COPY on the tree screen (the directory copy), CM_COPY and CM_MOVE on the
 // file screen (the file copy and move). The frame hands them what they act on.
 #pragma once
 
@@ -38,7 +38,7 @@ struct CopyCommandFrame {
   void FollowMadeDirectories() const;
 };
 
-// The directory copy (method bits chosen in dialog 17).
+// The directory copy (method bits chosen in TDirCopyDialog).
 void CopyDirectory(CopyCommandFrame& f);
-// The file copy or move of the marked files; `method` 1 copy or 2 move preselects dialog 47.
+// The file copy or move of the marked files; `method` 1 copy or 2 move preselects TFileCopyDialog.
 void CopyMarkedFiles(CopyCommandFrame& f, WORD method);

@@ -17,21 +17,21 @@ void SetFileLine(CopyRun& run, UINT stringId, LPCSTR name) {
 UINT FileLineOfResult(short result, bool moved) {
   switch (result) {
     case TF_DONE:
-      return moved ? 79 : 67;  // "%s を移動しました", "%s をコピーしました"
+      return moved ? kStrLineMoved : kStrLineCopied;
     case TF_UPTODATE:
-      return 68;
+      return kStrLineNewest;
     case TF_READONLY:
-      return 69;
+      return kStrLineReadOnly;
     case TF_DIRECTORY:
-      return 70;
+      return kStrLineSubdirectory;
     case TF_HIDDEN:
-      return 71;
+      return kStrLineHidden;
     case TF_SYSTEM:
-      return 72;
+      return kStrLineSystem;
     case TF_FAILED:
-      return 73;  // "%s をコピーできませんでした"
+      return kStrLineCannotCopy;
     default:
-      return kLineCopying;
+      return kStrLineCopying;
   }
 }
 

@@ -1,6 +1,7 @@
 // The file line of a copy run's progress window: a string-table text with the file's name.
 #pragma once
 
+#include "common/StringIds.h"
 #include "platform/win/Windows.h"
 
 class CopyRun;
@@ -12,5 +13,5 @@ UINT FileLineOfResult(short result, bool moved);
 // The file line after a file's result; a file still under way and TF_STOP leave it as it is.
 void ShowFileResult(CopyRun& run, short result, bool moved, LPCSTR name);
 
-// Texts of the file line.
-constexpr UINT kLineCopying = 66;  // "%s をコピーします"
+// The old name of `kStrLineCopying`, kept while the directory copy step still uses it.
+constexpr UINT kLineCopying = kStrLineCopying;

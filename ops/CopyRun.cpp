@@ -46,8 +46,9 @@ bool CopyRun::StartTimer() {
     timerId = SetTimer(MainWindow(), 0, kTickMs, nullptr);
     if (timerId != 0) return true;
     char caption[10] = {};
-    LoadString(nullptr, 4, caption, sizeof caption);
-    if (MessageBox(MainWindow(), LoadText(59).c_str(), caption, MB_YESNO) != IDYES) return false;
+    LoadString(nullptr, kStrErrorCaption, caption, sizeof caption);
+    if (MessageBox(MainWindow(), LoadText(kStrTimerNeeded).c_str(), caption, MB_YESNO) != IDYES)
+      return false;
   }
 }
 
@@ -56,15 +57,15 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
   if (Active() || !step) return false;
   // 1. The timer; without one the command is abandoned.
   if (!StartTimer()) return false;
-  // 3. (Step 2, the remembered directory, is the command's.)
+  // 3. The start sound. (Step 2, the remembered directory, is the command's.)
   PlaySoundEvent(sound::kCopyStart);
-  // 4.
+  // 4. The progress window with the roots.
   m_progress = new TCopyProgressWindow(m_frame, caption ? caption : "");
   m_progress->Create();
   m_progress->Show(SW_SHOWNORMAL);
   m_progress->SetLineFonts(font);
   m_progress->SetLines(sourceLine, targetLine, fileLine);
-  // 5.
+  // 5. Running, no abort, busy.
   m_step = std::move(step);
   state = kRunning;
   CopyAbortRequested() = 0;
@@ -113,13 +114,13 @@ std::unique_ptr<PendingTransfer> CopyRun::TakeTransfer() {
 }
 
 bool CopyRun::CheckEnd(short result) {
-  // 1.
+  // 1. A failed step finishes the run; a stopped one aborts it.
   if (result == TF_FAILED) state = kFinishing;
   if (result == TF_STOP) {
     state = kFinishing;
     CopyAbortRequested() = 1;
   }
-  // 2.
+  // 2. Finishing or aborted: end the run.
   if (state != kFinishing && CopyAbortRequested() != 1) return false;
   End();
   return true;
@@ -132,22 +133,22 @@ void CopyRun::End() {
   timerId = 0;
   dos::_dos_diskreset();
   state = kIdle;
-  // 2.
-  UINT text = 65;
+  // 2. The closing message and its sound.
+  UINT text = kStrCopySucceeded;
   int sound = sound::kCopyEnd;
   if (CopyAbortRequested() == 1) {
-    text = 63;
+    text = kStrCopyAborted;
     sound = sound::kCopyAbort;
   } else if (lastResult == TF_FAILED) {
-    text = 64;
+    text = kStrCopyFailed;
     sound = sound::kError;
   }
   PlaySoundEvent(sound);
-  MessageBox(MainWindow(), LoadText(text).c_str(), LoadText(62).c_str(), MB_OK);
-  // 3.
+  MessageBox(MainWindow(), LoadText(text).c_str(), LoadText(kStrCopyEndCaption).c_str(), MB_OK);
+  // 3. Destroy the progress window.
   if (m_progress) m_progress->ShutDownWindow();
   m_progress = nullptr;
-  // 4.
+  // 4. Not busy; the command's own clean-up.
   if (m_setBusy) m_setBusy(0);
   std::unique_ptr<CopyStep> step = std::move(m_step);
   step->Finished(*this);

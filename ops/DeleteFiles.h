@@ -1,4 +1,4 @@
-// Command 113 on the file screen: the marked files, each confirmed in dialog 42.
+// CM_DELETE on the file screen: the marked files, each confirmed in TDeleteConfirmDialog.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// Command 113 on the tree screen: the current directory with its files and, after the
+// CM_DELETE on the tree screen: the current directory with its files and, after the
 // stronger question, its whole subtree, deepest level first.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Command 109 on the tree screen: the directory copy.
+// CM_COPY on the tree screen: the directory copy.
 #include <memory>
 #include <vector>
 
@@ -14,16 +14,9 @@
 #include "platform/win/base/Cp932.h"
 #include "tree/DriveTree.h"
 
-namespace {
-
-constexpr UINT kSameDirectory = 58;
-constexpr UINT kCopyingCaption = 60;  // "ファイルコピー中"
-
-}  // namespace
-
 void CopyDirectory(CopyCommandFrame& f) {
   HWND owner = f.frame->HWindow;
-  // 1.
+  // 1. Pick the target directory.
   WORD method = 0;
   TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive,
                   f.keepTargetDrive);
@@ -34,27 +27,27 @@ void CopyDirectory(CopyCommandFrame& f) {
   f.FollowMadeDirectories();
   RepaintWholeFrame(owner);
   if (chosen < 0) return;
-  // 2.
+  // 2. The roots.
   std::string source = f.currentPath;
   const std::string& target = pick.targetRoot;
-  // 3.
+  // 3. Refuse a target that does not exist.
   if (dos::_dos_access(target.c_str(), 0) != 0) {
     ShowErrorText(owner, win::ToCp932("ディレクトリは存在しません"));
     return;
   }
-  // 4.
+  // 4. Refuse a copy into the source itself.
   if (source == target) {
-    ShowError(owner, kSameDirectory);
+    ShowError(owner, kStrSameDirectory);
     return;
   }
-  // 5.
+  // 5. Start the run; a rescan follows when the copy adds directories to this drive.
   bool rescan = target[0] == source[0] && (method & TDirCopyDialog::kWithSubdirectories);
   auto step = std::make_unique<DirectoryCopyStep>(owner, SubtreeOf(*f.tree, pick.walkIndex), rescan,
                                                   f.currentDrive);
   f.run->method = method;
   f.run->sourceRoot = f.run->currentSource = source;
   f.run->targetRoot = f.run->currentTarget = target;
-  std::string caption = LoadText(kCopyingCaption);
+  std::string caption = LoadText(kStrCopyingCaption);
   if (!f.run->Start(caption.c_str(), source.c_str(), target.c_str(), "", f.font, std::move(step)))
     return;
   f.remember(rescan, static_cast<WORD>(pick.rememberedIndex), pick.rememberedName);

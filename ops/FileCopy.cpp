@@ -1,4 +1,4 @@
-// Commands 109 and 131 on the file screen: the file copy and move.
+// CM_COPY and CM_MOVE on the file screen: the file copy and move.
 #include <memory>
 
 #include "common/ErrorBox.h"
@@ -13,37 +13,31 @@
 #include "platform/win/base/Cp932.h"
 #include "tree/DriveTree.h"
 
-namespace {
-
-constexpr UINT kSameDirectory = 58;
-
-}  // namespace
-
 void CopyMarkedFiles(CopyCommandFrame& f, WORD method) {
   HWND owner = f.frame->HWindow;
-  // 1. (The frame has looked at the busy flag.)
+  // 1. Nothing marked, nothing to do. (The frame has looked at the busy flag.)
   if (!f.files || f.files->MarkCount() == 0) return;
-  // 2.
+  // 2. Pick the target directory.
   TargetPick pick(f.frame, f.services, f.tree, f.currentDrive, f.copyTargetDrive,
                   f.keepTargetDrive);
   TFileCopyDialog dialog(f.frame, &method);
   int chosen = PickTargetDirectory(pick, dialog);
   if (chosen != kPickNoDrive) f.FollowMadeDirectories();
   if (chosen < 0) return;
-  // 3.
+  // 3. The roots.
   std::string source = f.currentPath;
   const std::string& target = pick.targetRoot;
-  // 4.
+  // 4. Refuse a target that does not exist.
   if (dos::_dos_access(target.c_str(), 0) != 0) {
     ShowErrorText(owner, win::ToCp932("ディレクトリは存在しません"));
     return;
   }
-  // 5.
+  // 5. Refuse the source directory, unless each file gets a new name.
   if (source == target && method != TFileCopyDialog::kCopyRenamed) {
-    ShowError(owner, kSameDirectory);
+    ShowError(owner, kStrSameDirectory);
     return;
   }
-  // 6.
+  // 6. Start the run.
   auto step = std::make_unique<FileCopyStep>(f.files, method);
   f.run->method = method;
   f.run->sourceRoot = f.run->currentSource = source;

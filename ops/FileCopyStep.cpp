@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr UINT kBadName = 3;
-constexpr UINT kNewNamePrompt = 47;  // "ファイル [%s] を変更します"
-constexpr UINT kNewNameCaption = 48;
-constexpr UINT kSameNameSameDirectory = 78;
 constexpr int kNameSize = 13;
 
 void SetCaption(CopyRun& run, const char* format, int n, int of) {
@@ -40,7 +36,7 @@ FileCopyStep::FileCopyStep(TFileWindow* files, WORD method)
       m_markCount(files->MarkCount()) {}
 
 bool FileCopyStep::Step(CopyRun& run, short* result) {
-  // 1.
+  // 1. Paused or already in a step: wait.
   if (run.state == CopyRun::kIdle || m_inStep) return false;
   m_inStep = true;
   // A large file goes on where the last tick left it.
@@ -50,7 +46,7 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
     m_inStep = false;
     return true;
   }
-  // 2.
+  // 2. The next marked file; none left finishes the run.
   while (m_index < m_count && m_records && !(m_records[m_index].State & FE_MARKED)) ++m_index;
   if (m_index >= m_count || !m_records) {
     run.state = CopyRun::kFinishing;
@@ -62,11 +58,11 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
   m_name = m_records[m_index].FullName();
   std::optional<std::string> source = JoinPath(run.sourceRoot, m_name);
   std::optional<std::string> target = JoinPath(run.targetRoot, m_name);
-  SetFileLine(run, kLineCopying, m_name.c_str());
-  // 4, 5.
+  SetFileLine(run, kStrLineCopying, m_name.c_str());
+  // 4., 5. Copy, move or copy under a new name, and show the result.
   *result = source && target ? Transfer(run, m_name, *source, *target) : TF_FAILED;
   FileEnded(run, *result);
-  // 7.
+  // 7. Out of the step.
   m_inStep = false;
   return true;
 }
@@ -93,28 +89,28 @@ short FileCopyStep::Transfer(CopyRun& run, const std::string& name, const std::s
 }
 
 std::string FileCopyStep::NewTarget(CopyRun& run, const std::string& name) {
-  // 1.
+  // 1. Ask for the new name, the file's own to begin with.
   char entered[kNameSize] = {};
   lstrcpyn(entered, name.c_str(), kNameSize);
   char prompt[WSPRINTF_LIMIT];
-  wsprintf(prompt, LoadText(kNewNamePrompt).c_str(), name.c_str());
-  std::string caption = LoadText(kNewNameCaption);
+  wsprintf(prompt, LoadText(kStrNewNamePrompt).c_str(), name.c_str());
+  std::string caption = LoadText(kStrRenameFileCaption);
   TWindow* owner = TWindow::FromHandle(run.MainWindow());
-  // 2.
+  // 2. Cancelled: no copy of this file.
   if (TInputDialog(owner, caption.c_str(), prompt, entered, kNameSize).Execute() != IDOK) return "";
   // 3. Nor may the name be empty or lead out of the target directory.
   if (!*entered || !IsValidShortName(entered) || !IsCreatableName(entered)) {
-    ShowError(run.MainWindow(), kBadName);
+    ShowError(run.MainWindow(), kStrBadFileName);
     return "";
   }
-  // 4.
+  // 4. Another directory or another name: the new target.
   if (lstrcmpi(run.sourceRoot.c_str(), run.targetRoot.c_str()) != 0 ||
       lstrcmpi(entered, name.c_str()) != 0) {
     std::optional<std::string> target = JoinPath(run.targetRoot, entered);
     return target ? *target : "";
   }
-  // 5, 6.
-  ShowError(run.MainWindow(), kSameNameSameDirectory);
+  // 5., 6. The same name in the same directory is refused.
+  ShowError(run.MainWindow(), kStrSameNameSameDirectory);
   return "";
 }
 

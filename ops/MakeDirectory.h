@@ -1,4 +1,4 @@
-// Command 112 on the tree screen: a new directory below the current one, put into the tree
+// CM_MAKEDIRECTORY on the tree screen: a new directory below the current one, put into the tree
 // as its first child without a rescan.
 #pragma once
 

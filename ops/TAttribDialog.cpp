@@ -24,7 +24,7 @@ void TAttribDialog::SetupWindow() {
 }
 
 void TAttribDialog::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
-  const std::string text = LoadText(33) + m_name + LoadText(34);
+  const std::string text = LoadText(kStrAttribFileOpen) + m_name + LoadText(kStrAttribFileClose);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   TextOut(dc, 5, 20, text.c_str(), static_cast<int>(text.size()));

@@ -1,5 +1,5 @@
-// Dialog 39: the four attribute boxes of one file, with its name painted as the heading.
-// It opens with the record's bits; OK reads the boxes back.
+// The attributes dialog: the four attribute boxes of one file, with its name painted as the
+// heading. It opens with the record's bits; OK reads the boxes back.
 #pragma once
 
 #include <string>

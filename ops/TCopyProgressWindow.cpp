@@ -29,10 +29,11 @@ void TCopyProgressWindow::GetWindowClass(WNDCLASS& wc) {
 void TCopyProgressWindow::SetupWindow() {
   int h = Metrics().CharH;
   const int tops[3] = {3, h + 13, 2 * h + 23};
-  const UINT labels[3] = {74, 75, 76};
+  const UINT labels[3] = {kStrCopySourceLabel, kStrCopyTargetLabel, kStrCopyFileLabel};
   for (int i = 0; i < 3; ++i)
     m_lines[i] = new TProgressLine(this, LoadText(labels[i]).c_str(), 3, tops[i], 381, h + 6);
-  m_abort = new TButton(this, kAbortId, LoadText(77).c_str(), 120, Attr.H - 70, 150, 30, TRUE);
+  m_abort = new TButton(this, kAbortId, LoadText(kStrCopyAbortLabel).c_str(), 120, Attr.H - 70, 150,
+                        30, TRUE);
   TWindow::SetupWindow();
 }
 

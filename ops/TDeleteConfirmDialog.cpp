@@ -16,7 +16,8 @@ TDeleteConfirmDialog::TDeleteConfirmDialog(TWindow* parent, const std::string& n
     : TDialog(parent, kTemplate), m_name(name), m_attrib(attrib), m_answer(answer) {}
 
 std::string TDeleteConfirmDialog::Question(const std::string& name, unsigned attrib) {
-  return LoadText((attrib & 0x01) ? 38 : 40) + name + LoadText(39);
+  return LoadText((attrib & 0x01) ? kStrReadOnlyFileOpen : kStrFileOpen) + name +
+         LoadText(kStrDeleteItClose);
 }
 
 void TDeleteConfirmDialog::Paint(HDC dc, BOOL, PAINTSTRUCT&) {

@@ -1,5 +1,6 @@
-// Dialog 42: the question for one marked file, painted on the dialog's face, and its four
-// answers: Yes, All and No close with OK and set the answer; Cancel leaves it as it was.
+// The delete confirmation dialog: the question for one marked file, painted on the dialog's face,
+// and its four answers: Yes, All and No close with OK and set the answer; Cancel leaves it as it
+// was.
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ class TDeleteConfirmDialog : public TDialog {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
   void Ok(TMessage& msg) override;
 
-  // The question: string 38 for a read-only file, else 40, the name, string 39.
+  // The question: kStrReadOnlyFileOpen for a read-only file, else kStrFileOpen, the name,
+  // kStrDeleteItClose.
   static std::string Question(const std::string& name, unsigned attrib);
 
  protected:

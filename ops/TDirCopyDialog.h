@@ -1,4 +1,4 @@
-// Dialog 17: the directory copy's target, with "with subdirectories" (18) and "newer files
+// IDD_DIRCOPY: the directory copy's target, with "with subdirectories" (18) and "newer files
 // only" (19), both checked every time it opens.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Dialog 47: the file copy's target, with the method: copy (48), move (49) or copy under a
+// IDD_FILECOPY: the file copy's target, with the method: copy (48), move (49) or copy under a
 // new name (50).
 #pragma once
 

@@ -22,14 +22,6 @@ namespace {
 constexpr int kNameSize = 13;  // 12 characters and the zero
 constexpr int kPathBytes = 80;
 
-constexpr UINT kMakeDirectoryCaption = 5;  // "ディレクトリ作成"
-constexpr UINT kMakeDirectoryPrompt = 6;   // "ディレクトリ名:"
-constexpr UINT kNameExists = 7;
-constexpr UINT kBadName = 8;
-constexpr UINT kCannotMake = 9;
-constexpr UINT kTooManyDirectories = 31;
-constexpr UINT kPathTooLong = 61;
-
 }  // namespace
 
 NUVW_RESPONSE_TABLE(TTargetDialog, TDialog)
@@ -77,7 +69,7 @@ void TTargetDialog::Ok(TMessage& msg) {
   m_list->ShowSelection();
   // A path longer than the buffers of the run cannot be a target: say so, never cut it.
   if (m_target && m_target->size() + 1 > static_cast<size_t>(kMaxPath)) {
-    ShowError(HWindow, kPathTooLong);
+    ShowError(HWindow, kStrDirNameTooLong);
     return;
   }
   m_result = m_tree ? m_tree->CurrentIndex() : -1;
@@ -100,35 +92,35 @@ void TTargetDialog::ListNotify(TMessage&) {
 
 void TTargetDialog::MakeDirectory(TMessage&) {
   if (!m_tree) return;
-  // 1.
+  // 1. The make-directory sound.
   PlaySoundEvent(sound::kMakeDirectory);
-  // 2.
+  // 2. Ask for the name.
   char name[kNameSize] = "";
-  std::string caption = LoadText(kMakeDirectoryCaption);
-  std::string prompt = LoadText(kMakeDirectoryPrompt);
+  std::string caption = LoadText(kStrMakeDirectoryCaption);
+  std::string prompt = LoadText(kStrDirectoryNamePrompt);
   if (TInputDialog(this, caption.c_str(), prompt.c_str(), name, kNameSize).Execute() != IDOK)
     return;
-  // 3.
+  // 3. The path in the directory shown.
   std::optional<std::string> path = JoinPath(m_path->GetText(), name);
   if (!path) {
-    ShowError(HWindow, kPathTooLong);
+    ShowError(HWindow, kStrDirNameTooLong);
     return;
   }
-  // 4.
+  // 4. Refuse a name already there.
   if (dos::_dos_access(path->c_str(), 0) == 0) {
-    ShowError(HWindow, kNameExists);
+    ShowError(HWindow, kStrNameExists);
     return;
   }
   // 5. Characters that separate paths or stand for patterns would make another directory.
   if (!IsValidShortName(name) || !IsCreatableName(name)) {
-    ShowError(HWindow, kBadName);
+    ShowError(HWindow, kStrBadDirName);
     return;
   }
-  // 6.
+  // 6. Make the directory.
   if (unsigned err = dos::_dos_mkdir(path->c_str()); err != 0) {
     char number[12], text[WSPRINTF_LIMIT];
     wsprintf(number, "%u", err);
-    wsprintf(text, LoadText(kCannotMake).c_str(), number);
+    wsprintf(text, LoadText(kStrCannotMakeDirectory).c_str(), number);
     ShowErrorText(HWindow, text);
     return;
   }
@@ -136,7 +128,7 @@ void TTargetDialog::MakeDirectory(TMessage&) {
   AnsiUpper(name);
   int at = m_tree->CurrentIndex() + 1;
   if (m_tree->InsertChild(name) != 0) {
-    ShowError(HWindow, kTooManyDirectories);
+    ShowError(HWindow, kStrTooManyDirectories);
     return;
   }
   if (m_tracked && *m_tracked >= at) ++*m_tracked;

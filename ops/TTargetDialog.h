@@ -1,6 +1,6 @@
-// What the two copy target dialogs (templates 17 and 47) share: the heading, static 22 with
-// the selected path, the tree list 21, the make-directory button 114, OK and Cancel. Each
-// dialog adds its own options.
+// What the two copy target dialogs (IDD_DIRCOPY and IDD_FILECOPY) share: the heading, static
+// kPathId with the selected path, the tree list kListId, the make-directory button
+// kMakeDirectoryId, OK and Cancel. Each dialog adds its own options.
 #pragma once
 
 #include <string>

@@ -96,12 +96,12 @@ short DiskFull(CopyRun& run, LPCSTR source, LPCSTR target) {
       dos::_dos_ioctl_removable(static_cast<unsigned>(DriveNumber(target[0])), &fixed) == 0;
   if (!asked || fixed != 0 || source[0] == target[0]) {
     run.state = CopyRun::kIdle;
-    ShowBox(run, 16, 15, MB_OK);
+    ShowBox(run, kStrStoppingCopy, kStrDiskFull, MB_OK);
     return TF_STOP;
   }
   run.state = CopyRun::kIdle;
   PlaySoundEvent(sound::kDiskFull);
-  if (ShowBox(run, 14, 15, MB_YESNO) != IDYES) return TF_STOP;
+  if (ShowBox(run, kStrContinueCopy, kStrDiskFull, MB_YESNO) != IDYES) return TF_STOP;
   dos::_dos_diskreset();
   MakePath(DirectoryOf(target).c_str());
   return kCopyAgain;
@@ -174,13 +174,13 @@ short DataCopy::Open() {
   LPCSTR target = m_target.c_str();
   // Copying a file onto itself under another name would cut it to nothing.
   if (dos::_dos_samefile(source, target)) return TF_FAILED;
-  // 1.
+  // 1. No buffer, no copy.
   if (!m_buffer.Data()) return TF_FAILED;
   // 2. The old target keeps its attributes until the copy replaces it whole.
-  // 3.
+  // 3. The source's attributes, date and time.
   dos::_dos_getfileattr(source, &m_attrib);
   m_stamp = StampOf(source);
-  // 4.
+  // 4. Open the source.
   if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &m_in) != 0) {
     m_in = -1;
     return TF_FAILED;
@@ -209,7 +209,7 @@ short DataCopy::Go() {
 }
 
 short DataCopy::Finish(bool complete, bool full) {
-  // 7.
+  // 7. Close the target, then the source.
   m_temporary.Close();
   dos::_dos_close(m_in);
   m_in = -1;
@@ -298,7 +298,7 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
   LPCSTR target = own->c_str();
   short result = TF_FAILED;
   if (mode == TF_COPY) {
-    // 1.
+    // 1. Copy.
     result = CopyData(run, source, target, false);
   } else if (mode == TF_COPY_NEWER) {
     // 2.1 Some existing targets are refused, in this order.
@@ -309,18 +309,18 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
       if (attrib & dos::A_HIDDEN) return TF_HIDDEN;
       if (attrib & dos::A_SYSTEM) return TF_SYSTEM;
     }
-    // 2.2
+    // 2.2 A target as new as the source is up to date.
     Stamp sourceStamp = StampOf(source), targetStamp = StampOf(target);
     if (sourceStamp.found && targetStamp.found && !SourceIsNewer(sourceStamp, targetStamp))
       return TF_UPTODATE;
-    // 2.3
+    // 2.3 No target, or an older one: copy.
     result = CopyData(run, source, target, false);
   } else if (mode == TF_MOVE) {
-    // 3, 4.
+    // 3., 4. A rename on the same drive, a copy and a delete across drives.
     result = source[0] == target[0] ? MoveByRename(run, source, target)
                                     : MoveByCopy(run, source, target);
   }
-  // 5.
+  // 5. Running again.
   run.state = CopyRun::kRunning;
   return result;
 }

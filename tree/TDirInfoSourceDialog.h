@@ -1,4 +1,4 @@
-// Dialog 96: whether trees are read from and kept in cache files ("FileGetInfo").
+// IDD_DIRINFOSOURCE: whether trees are read from and kept in cache files ("FileGetInfo").
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -1,4 +1,5 @@
-// Dialog 16: which panes the tree screen shows ("File", "Drive", "Toolbar") and the tree form
+// IDD_DISPLAYSETTINGS: which panes the tree screen shows ("File", "Drive", "Toolbar") and the tree
+// form
 // ("Treemode" 1 horizontal, 0 vertical). Preset from the settings; OK writes all four.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Dialog 24: the drive chooser. It fills its own drive table when it opens and lists the
+// IDD_DRIVESELECT: the drive chooser. It fills its own drive table when it opens and lists the
 // letters of the drives present; OK writes the chosen drive (or -1) into the caller's variable.
 #pragma once
 

@@ -19,7 +19,7 @@ void TScanProgressWindow::Update(int count, const char* name) {
     static const std::string reading = win::ToCp932("ﾃﾞｨﾚｸﾄﾘ情報の読み込み中");
     TextOut(dc, 30, 30, reading.c_str(), static_cast<int>(reading.size()));
   } else {
-    if (m_format.empty()) m_format = LoadText(10);
+    if (m_format.empty()) m_format = LoadText(kStrReadingDirInfo);
     char text[WSPRINTF_LIMIT];
     int n = wsprintf(text, m_format.c_str(), count);
     TextOut(dc, 30, 30, text, n);

@@ -16,5 +16,5 @@ class TScanProgressWindow : public TPane {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
  private:
-  std::string m_format;  // string 10
+  std::string m_format;  // kStrReadingDirInfo
 };

@@ -1,4 +1,4 @@
-// Dialog 208: the search level, typed or set with the scroll bar beside it, whose upper arrow
+// IDD_SEARCHLEVEL: the search level, typed or set with the scroll bar beside it, whose upper arrow
 // raises the level (its position is 33 - level). OK writes the edit's number (0 when it is
 // none) into the caller's variable.
 #pragma once

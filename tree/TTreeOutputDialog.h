@@ -1,4 +1,4 @@
-// Dialog 235: the output file's name, the full-path check box and a browse button.
+// IDD_TREEOUTPUT: the output file's name, the full-path check box and a browse button.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -84,20 +84,20 @@ void OutputTree(TWindow* parent, DriveTree& tree, int drive, const std::string& 
   }
   char name[kNameSize] = "";
   lstrcpyn(name, proposed.c_str(), kNameSize);
-  // 3.
+  // 3. Ask for the file name and the form.
   if (TTreeOutputDialog(parent, name, &fullPath).Execute() != IDOK) return;
-  // 4.
+  // 4. Create the file, for this program alone.
   int handle = -1;
   if (dos::_dos_createshared(name, 0, dos::OPEN_READWRITE | dos::SH_DENYRW, &handle) != 0) {
-    ShowNumberedError(owner, LoadText(55), -1);
+    ShowNumberedError(owner, LoadText(kStrCannotOpenFile), -1);
     return;
   }
-  // 5.
+  // 5. Wait cursor on, records locked.
   bool failed = false;
   {
     WaitCursor wait;
     LockedBlock<TreeEntry> records = tree.Records();
-    // 6.
+    // 6. Write the start directory's line and those below it.
     if (records) {
       failed = !ForEachLine(
           records.get(), tree.CurrentIndex(), drive, fullPath == 1, [&](const std::string& line) {
@@ -107,7 +107,7 @@ void OutputTree(TWindow* parent, DriveTree& tree, int drive, const std::string& 
             return err == 0 && written == line.size();
           });
     }
-    // 7.
+    // 7. Restore the cursor, unlock and close; a failed write or close is told.
     wait.Restore();
     records.Release();
   }

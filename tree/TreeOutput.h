@@ -17,7 +17,7 @@ std::string TreeOutputText(DriveTree& tree, int drive, bool fullPath);
 // "TREE.TXT".
 std::string ProposedTreeOutputName(const std::string& currentPath);
 
-// Command 163 on the tree screen: dialog 235, then the file. `fullPath` is the run's
+// CM_TREEOUTPUT on the tree screen: TTreeOutputDialog, then the file. `fullPath` is the run's
 // full-path flag, kept by the caller from one command to the next.
 void OutputTree(TWindow* parent, DriveTree& tree, int drive, const std::string& currentPath,
                 WORD& fullPath);
