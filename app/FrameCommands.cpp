@@ -71,10 +71,8 @@ void TMainFrame::WMSysColorChange(TMessage&) {
 }
 
 void TMainFrame::WMDirChanged(TMessage&) {
-  char path[100];
   DriveTree& tree = Tree();
-  std::string below = tree.PathOf(tree.CurrentIndex());
-  wsprintf(path, "%c:\\%s", 'A' + CurrentDrive(), below.c_str());
+  const std::string path = tree.FullPathOf(tree.CurrentIndex());
   m_treePathBar->SetPath(path);
   m_filePathBar->SetPath(path);
   InvalidateRect(m_treePathBar->HWindow, nullptr, FALSE);
