@@ -11,7 +11,6 @@
 #include "common/ProgramValues.h"
 #include "files/TFilePane.h"
 #include "files/TFileWindow.h"
-#include "platform/win/base/Wsprintf.h"
 #include "platform/win/shell/Help.h"
 #include "tree/THorzTreeView.h"
 #include "tree/TVertTreeView.h"

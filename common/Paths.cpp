@@ -42,11 +42,3 @@ BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name) {
   std::memcpy(out, joined->c_str(), joined->size() + 1);
   return TRUE;
 }
-
-std::optional<std::string> DrivePath(char letter, std::string_view belowRoot) {
-  std::string out;
-  out += letter;
-  out += ":\\";
-  out += belowRoot;
-  return FittingPath(std::move(out));
-}

@@ -27,6 +27,3 @@ std::optional<std::string> FittingPath(std::string path);
 std::optional<std::string> JoinPath(std::string_view dir, std::string_view name);
 // The same into a buffer of kMaxPath bytes; FALSE (and an empty buffer) when it does not fit.
 BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name);
-
-// "%c:\%s": the drive letter, a colon, a backslash and the path below the root.
-std::optional<std::string> DrivePath(char letter, std::string_view belowRoot);

@@ -38,8 +38,6 @@ TEST(Paths, JoinAddsABackslashUnlessTheDirectoryIsARoot) {
   // A directory already ending in a backslash takes none more; a trail byte 0x5C is none.
   EXPECT_EQ(JoinPath("C:\\DOCS\\", "A.TXT"), "C:\\DOCS\\A.TXT");
   EXPECT_EQ(JoinPath("C:\\\x95\x5C", "A"), "C:\\\x95\x5C\\A");
-  EXPECT_EQ(DrivePath('C', "DIR\\SUB"), "C:\\DIR\\SUB");
-  EXPECT_EQ(DrivePath('C', ""), "C:\\");
 }
 
 TEST(Paths, NothingLongerThanEightyBytesIsEverMade) {
@@ -51,7 +49,6 @@ TEST(Paths, NothingLongerThanEightyBytesIsEverMade) {
   EXPECT_STREQ(out, "");
   EXPECT_TRUE(JoinPath(out, "A:\\", "X"));
   EXPECT_STREQ(out, "A:\\X");
-  EXPECT_EQ(DrivePath('C', std::string(77, 'x')), std::nullopt);
 }
 
 }  // namespace
