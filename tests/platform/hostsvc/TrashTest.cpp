@@ -131,7 +131,7 @@ TEST(Trash, AFileOnATmpfsHasNoTrashAndStays) {
 }
 
 // A bind mount inside the home shows the home's device, but a rename cannot leave it: the
-// entry has no trash either, rather than being copied.
+// entry has no trash either, rather than being copied, and nothing is left in the trash.
 TEST(Trash, AFileBehindAMountInsideTheHomeHasNoTrashAndStays) {
   const fs::path work = WorkDir();
   Write(work / "elsewhere" / "f.txt", "stays");
@@ -140,7 +140,9 @@ TEST(Trash, AFileBehindAMountInsideTheHomeHasNoTrashAndStays) {
   if (!bind.Mounted()) GTEST_SKIP() << bind.Why();
   hostsvc::TrashResult r = MoveToTrash((work / "bound" / "f.txt").string());
   EXPECT_EQ(r.outcome, TrashOutcome::NoTrash) << r.message;
+  EXPECT_FALSE(r.message.empty());
   EXPECT_EQ(Bytes(work / "elsewhere" / "f.txt"), "stays");
+  EXPECT_FALSE(fs::exists(TrashHome::HomeTrash() / "info" / "f.txt.trashinfo"));
 }
 
 // On a file system of its own the trash is $topdir/.Trash-$uid, made private to the user, and
