@@ -4,9 +4,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "DosFixture.h"
 #include "platform/dos/CurrentDir.h"
 #include "platform/dos/DosError.h"
@@ -18,17 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using dostest::DosFixture;
+using trashtest::Bytes;
 using trashtest::TrashHome;
 using Names = std::vector<std::string>;
 
 [[maybe_unused]] auto* const g_home = ::testing::AddGlobalTestEnvironment(new TrashHome);
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The drive lies below the temporary home, on its device, so its entries go to that trash.
 class TrashTest : public DosFixture {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace trashtest {
 
@@ -37,6 +38,13 @@ const fs::path& TrashHome::Home() {
 
 fs::path TrashHome::HomeTrash() {
   return g_home / ".local" / "share" / "Trash";
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 TrashInfo ReadTrashInfo(const fs::path& file) {

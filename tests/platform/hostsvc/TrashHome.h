@@ -19,6 +19,9 @@ class TrashHome : public ::testing::Environment {
   static std::filesystem::path HomeTrash();    // $XDG_DATA_HOME/Trash
 };
 
+// A file's bytes, empty when it cannot be read.
+std::string Bytes(const std::filesystem::path& file);
+
 // What a .trashinfo file says.
 struct TrashInfo {
   bool valid = false;  // it begins with the [Trash Info] group and has both keys

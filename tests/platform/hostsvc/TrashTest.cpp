@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/platform/hostsvc/ScratchMount.h"
 #include "tests/platform/hostsvc/TrashHome.h"
@@ -17,16 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using hostsvc::MoveToTrash;
 using hostsvc::TrashOutcome;
+using trashtest::Bytes;
 using trashtest::TrashHome;
 
 [[maybe_unused]] auto* const g_home = ::testing::AddGlobalTestEnvironment(new TrashHome);
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Write(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
