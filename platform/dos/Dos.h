@@ -12,3 +12,4 @@
 #include "platform/dos/HardLinks.h"
 #include "platform/dos/Mounts.h"
 #include "platform/dos/PathResolve.h"
+#include "platform/dos/Trash.h"
