@@ -52,6 +52,11 @@ void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
   ShowErrorText(progress->Parent->HWindow, text);
 }
 
+bool OnDriveMount(int drive, const char* path) {
+  const char root[4] = {static_cast<char>('A' + drive), ':', '\\', 0};
+  return dos::CheckSameMount(root, path) == 0;
+}
+
 }  // namespace
 
 TreeBuildState& BuildState() {
@@ -137,6 +142,9 @@ int DriveTree::Walk(TreeEntry* records, const char* path, const dos::FoundDirect
     std::memcpy(child, path, length);
     child[length] = '\\';
     std::memcpy(child + length + 1, sub.name, nameLength + 1);
+    // A directory on another device or mount (a bind mount of the drive, say) is listed, but
+    // what lies below it is not this drive's tree.
+    if (depth + 1 <= m_level && !OnDriveMount(m_drive, child)) continue;
     if (Walk(records, child, &sub, depth + 1)) return 1;
   }
   return 0;
