@@ -26,6 +26,22 @@ std::string NameOf(const TreeEntry& e) {
   return std::string(e.Name, strnlen(e.Name, sizeof e.Name));
 }
 
+// The directory of the source's host name in the target's parent, made when it is absent:
+// one there that only shares the source's alias belongs to another long name and is left
+// alone. `*target` comes as the alias path and leaves as the DOS path of the directory.
+bool MakeTargetDirectory(const std::string& source, std::string* target) {
+  std::string own;
+  if (dos::CopyTargetPath(source.c_str(), target->c_str(), &own) != 0) return false;
+  MakePath(own.c_str());
+  unsigned attrib = 0;
+  if (dos::_dos_getfileattr(own.c_str(), &attrib) != 0 || !(attrib & dos::A_SUBDIR)) return false;
+  // A long name given whole becomes the alias it now has, so the paths below stay short.
+  std::optional<std::string> host = dos::HostPathOf(own.c_str());
+  std::optional<std::string> dosPath = host ? dos::DosPathOf(*host) : std::nullopt;
+  *target = dosPath ? *dosPath : own;
+  return true;
+}
+
 }  // namespace
 
 std::vector<TreeEntry> SubtreeOf(DriveTree& tree, int index) {
@@ -91,21 +107,26 @@ short DirectoryCopyStep::NextDirectory(CopyRun& run) {
   }
   // 2.4 A source that lies deeper than the target may not fit where the target does.
   relative.pop_back();
+  const size_t depth = static_cast<size_t>(m_subtree[m_current].Level - startLevel);
+  m_targets.resize(depth);
+  m_targets[depth - 1].clear();
+  const std::string& parent = depth > 1 ? m_targets[depth - 2] : run.targetRoot;
   std::optional<std::string> source = JoinPath(run.sourceRoot, relative);
-  std::optional<std::string> target = JoinPath(run.targetRoot, relative);
+  std::optional<std::string> target = JoinPath(parent, NameOf(m_subtree[m_current]));
   if (!source || !target || !JoinPath(*source, "*.*")) {
     TooLong(run);
     return TF_DONE;
   }
-  run.currentSource = *source;
-  run.currentTarget = *target;
   // A directory on another device or mount (a bind mount of the drive, say) is not part of
   // the tree being copied: the run fails there, naming it, as it does for a file.
   const bool sameMount = dos::CheckSameMount(run.sourceRoot.c_str(), source->c_str()) == 0;
-  if (sameMount) MakePath(target->c_str());
+  const bool made = sameMount && !parent.empty() && MakeTargetDirectory(*source, &*target);
+  if (made) m_targets[depth - 1] = *target;
+  run.currentSource = *source;
+  run.currentTarget = *target;
   if (run.Progress())
     run.Progress()->SetLines(run.currentSource.c_str(), run.currentTarget.c_str(), "");
-  if (!sameMount) {
+  if (!made) {
     SetFileLine(run, FileLineOfResult(TF_FAILED, false), NameOf(m_subtree[m_current]).c_str());
     return TF_FAILED;
   }

@@ -3,6 +3,7 @@
 // same place below the target, which is made on the way.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ops/CopyRun.h"
@@ -37,6 +38,9 @@ class DirectoryCopyStep : public CopyStep {
   bool m_rescan;
   int m_drive;
   size_t m_current = 0;  // the walk position in m_subtree
-  int m_phase = 1;       // the source root's own files first
+  // The target directory made for each level above the walk position, the nearest last;
+  // empty for one that could not be made, so nothing goes below it.
+  std::vector<std::string> m_targets;
+  int m_phase = 1;  // the source root's own files first
   dos::find_t m_search{};
 };

@@ -140,20 +140,22 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
                   static_cast<int>(dos::DOSERR_PATH_NOT_FOUND));
     return;
   }
-  // 5. Archive only while it is renamed.
+  // 5. Archive only while it is renamed. A file with other names keeps its attributes
+  // untouched: they are those of its other names too, and a rename never needs them changed.
+  const bool linked = dos::HasOtherLinks(oldPath->c_str());
   unsigned attrib = 0;
   dos::_dos_getfileattr(oldPath->c_str(), &attrib);
   attrib &= 0x27;
-  dos::_dos_setfileattr(oldPath->c_str(), kArchiveOnly);
+  if (!linked) dos::_dos_setfileattr(oldPath->c_str(), kArchiveOnly);
   if (dos::_dos_rename(oldPath->c_str(), newPath->c_str()) != 0) {
     // 7. A failure puts the attributes back and says why.
     const unsigned code = dos::LastError();
-    dos::_dos_setfileattr(oldPath->c_str(), attrib);
+    if (!linked) dos::_dos_setfileattr(oldPath->c_str(), attrib);
     ShowCodeError(owner->HWindow, kStrCannotRenameFile, static_cast<int>(code));
     return;
   }
   // 6. The attributes back on the new name; the listing shows it.
-  dos::_dos_setfileattr(newPath->c_str(), attrib);
+  if (!linked) dos::_dos_setfileattr(newPath->c_str(), attrib);
   AnsiUpper(name);
   std::string base, ext;
   SplitAtDot(name, &base, &ext);

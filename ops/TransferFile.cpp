@@ -245,6 +245,9 @@ class CopyInPieces : public PendingTransfer {
   short Done(short result) {
     m_copy.reset();
     if (result != TF_DONE || !m_deleteSource) return result;
+    // The mode of a file with other names is theirs as well: only this name goes.
+    if (dos::HasOtherLinks(m_source.c_str()))
+      return dos::DeleteLinkName(m_source.c_str()) == 0 ? TF_DONE : TF_FAILED;
     dos::_dos_setfileattr(m_source.c_str(), dos::A_ARCH);
     return dos::_dos_delete(m_source.c_str()) == 0 ? TF_DONE : TF_FAILED;
   }

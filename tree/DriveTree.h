@@ -97,5 +97,6 @@ class DriveTree {
   int m_drive = 2;
   int m_current = 0;
   int m_leftOut = 0;
+  const dos::FoundDirectory* m_scanRoot = nullptr;  // the drive's root while a scan runs
   TScanProgressWindow* m_progress = nullptr;
 };

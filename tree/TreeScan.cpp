@@ -52,6 +52,10 @@ void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
   ShowErrorText(progress->Parent->HWindow, text);
 }
 
+bool OnRootMount(const dos::FoundDirectory* root, const dos::FoundDirectory& dir) {
+  return root && dos::CheckSameMount(*root, dir) == 0;
+}
+
 }  // namespace
 
 TreeBuildState& BuildState() {
@@ -107,7 +111,10 @@ int DriveTree::Scan(TreeEntry* records) {
   char root[4] = {static_cast<char>('A' + m_drive), ':', '\\', 0};
   Append(records, root, 0);
   char path[kPathSize] = {static_cast<char>('A' + m_drive), ':', 0};
+  dos::FoundDirectory rootFound;
+  m_scanRoot = dos::RootFound(m_drive, &rootFound) ? &rootFound : nullptr;
   int result = Walk(records, path, nullptr, 1);
+  m_scanRoot = nullptr;
   Append(records, kEndMarkerName, kEndLevel);
   return result;
 }
@@ -137,6 +144,9 @@ int DriveTree::Walk(TreeEntry* records, const char* path, const dos::FoundDirect
     std::memcpy(child, path, length);
     child[length] = '\\';
     std::memcpy(child + length + 1, sub.name, nameLength + 1);
+    // A directory on another device or mount (a bind mount of the drive, say) is listed, but
+    // what lies below it is not this drive's tree.
+    if (depth + 1 <= m_level && !OnRootMount(m_scanRoot, sub)) continue;
     if (Walk(records, child, &sub, depth + 1)) return 1;
   }
   return 0;

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "platform/dos/DosError.h"
 #include "platform/dos/DosTypes.h"
+#include "platform/dos/Find.h"
 #include "platform/dos/PathResolve.h"
 
 namespace dos {
@@ -20,14 +22,10 @@ struct MountOf {
   unsigned long long mountId = 0;
 };
 
-// The device and mount of a DOS path's host directory, not following a last symbolic link.
-unsigned DirectoryMount(const char* dosPath, MountOf* out) {
-  Resolved r;
-  if (unsigned err = Resolve(dosPath, &r)) return err;
-  if (!r.IsDirectoryItself() && !r.entry) return DOSERR_PATH_NOT_FOUND;
+// The device and mount of a host directory, not following a last symbolic link.
+unsigned HostDirectoryMount(const std::string& hostPath, MountOf* out) {
   struct statx stx {};
-  if (statx(AT_FDCWD, r.HostPath().c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) !=
-      0)
+  if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) != 0)
     return DOSERR_PATH_NOT_FOUND;
   if (!S_ISDIR(stx.stx_mode)) return DOSERR_ACCESS_DENIED;
   out->devMajor = stx.stx_dev_major;
@@ -37,15 +35,44 @@ unsigned DirectoryMount(const char* dosPath, MountOf* out) {
   return 0;
 }
 
+// The same for a DOS path.
+unsigned DirectoryMount(const char* dosPath, MountOf* out) {
+  Resolved r;
+  if (unsigned err = Resolve(dosPath, &r)) return err;
+  if (!r.IsDirectoryItself() && !r.entry) return DOSERR_PATH_NOT_FOUND;
+  return HostDirectoryMount(r.HostPath(), out);
+}
+
+unsigned SameMount(const MountOf& start, const MountOf& dir) {
+  bool same = start.devMajor == dir.devMajor && start.devMinor == dir.devMinor;
+  if (same && start.hasMountId && dir.hasMountId) same = start.mountId == dir.mountId;
+  return same ? 0 : Fail(DOSERR_ACCESS_DENIED);
+}
+
 }  // namespace
 
 unsigned CheckSameMount(const char* startPath, const char* dirPath) {
   MountOf start, dir;
   if (unsigned err = DirectoryMount(startPath, &start)) return Fail(err);
   if (unsigned err = DirectoryMount(dirPath, &dir)) return Fail(err);
-  bool same = start.devMajor == dir.devMajor && start.devMinor == dir.devMinor;
-  if (same && start.hasMountId && dir.hasMountId) same = start.mountId == dir.mountId;
-  return same ? 0 : Fail(DOSERR_ACCESS_DENIED);
+  return SameMount(start, dir);
+}
+
+unsigned CheckSameMount(const FoundDirectory& startDir, const FoundDirectory& found) {
+  MountOf start, dir;
+  if (unsigned err = HostDirectoryMount(startDir.hostDir, &start)) return Fail(err);
+  if (unsigned err = HostDirectoryMount(found.hostDir, &dir)) return Fail(err);
+  return SameMount(start, dir);
+}
+
+bool RootFound(int drive, FoundDirectory* out) {
+  const char root[4] = {static_cast<char>('A' + drive), ':', '\\', 0};
+  std::optional<std::string> host = HostPathOf(root);
+  if (!host) return false;
+  *out = FoundDirectory{};
+  std::copy(root, root + sizeof root, out->name);
+  out->hostDir = *host;
+  return true;
 }
 
 }  // namespace dos

@@ -6,10 +6,17 @@
 
 namespace dos {
 
+struct FoundDirectory;
+
 // 0 when the DOS path `dirPath` names a real directory (never a symbolic link) on the same
 // device and mount as the directory `startPath`. 5 (access denied) when it lies on another
 // or is no directory; the DOS error of either path that cannot be resolved. Kept as the
 // last error.
 unsigned CheckSameMount(const char* startPath, const char* dirPath);
+// The same for directories a subdirectory search found (`start` perhaps from RootFound),
+// whose host paths they already hold: nothing is resolved again.
+unsigned CheckSameMount(const FoundDirectory& start, const FoundDirectory& dir);
+// The root of `drive` (0 is A:) as a found directory; false when it cannot be resolved.
+bool RootFound(int drive, FoundDirectory* out);
 
 }  // namespace dos

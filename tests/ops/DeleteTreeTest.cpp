@@ -81,8 +81,9 @@ TEST_F(DeleteTreeTest, ALinkOutOfTheTreeIsRemovedAsALinkAndItsTargetsStay) {
 }
 
 // C:\SUB\BIND shows the whole drive again: entered, it would reach C:\OTHER and SUB itself.
-// Whether the delete starts above the mount point or at it, the walk stops there, before
-// any file goes.
+// The tree lists the mount point but nothing below it. Whether the delete starts above the
+// mount point or at it (an empty directory in the tree, so asked with a message box), the
+// walk stops there, before any file goes.
 TEST_F(DeleteTreeTest, ABindMountOfTheDriveIsNeverEnteredAndNothingGoes) {
   MakeDir("SUB/BIND");
   MakeFile("SUB/S.TXT", 1);
@@ -90,17 +91,18 @@ TEST_F(DeleteTreeTest, ABindMountOfTheDriveIsNeverEnteredAndNothingGoes) {
   testkit::ScopedBindMount bind(DriveC(), DriveC() / "SUB" / "BIND");
   if (!bind.Mounted()) GTEST_SKIP() << bind.Why();
   Setting("Level", "3");
-  for (int i = 0; i < 2; ++i)
-    win::test::OnModalDialog({119, ""},
-                             [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
-  std::string above, at;
+  win::test::OnModalDialog({119, ""},
+                           [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
+  std::string above, question, at;
   AnswerMessage(&above);
+  AnswerMessage(&question, IDYES);
   AnswerMessage(&at);
   TreeSnapshot before, afterAbove, afterAt;
   // Shift+S: SUB, above the mount point; Down: BIND, the mount point itself.
   Run({"key Shift+S", TreeProbe(&before), "key Delete", TreeProbe(&afterAbove), "key Down",
        "key Delete", TreeProbe(&afterAt), "quit"});
-  const std::string tree = "OTHER/1 SUB/1 BIND/2 OTHER/3 SUB/3";
+  const std::string tree = "OTHER/1 SUB/1 BIND/2";
+  EXPECT_EQ(question, "削除してよろしいですか");
   EXPECT_EQ(Below(before), tree);
   EXPECT_EQ(before.treePath, "C:\\SUB");
   EXPECT_EQ(above, "ディレクトリが削除できません(5)");

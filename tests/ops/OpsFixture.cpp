@@ -85,10 +85,14 @@ fs::path OpsTest::MakeReadOnlyHardLink(const std::string& outside, const std::st
 }
 
 void OpsTest::ExpectOnlyTheLinkWent(const fs::path& outside) {
+  ExpectStillProtected(outside, 1);
+}
+
+void OpsTest::ExpectStillProtected(const fs::path& outside, unsigned names) {
   struct stat st {};
   ASSERT_EQ(stat(outside.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0444u) << "still read-only";
-  EXPECT_EQ(st.st_nlink, 1u) << "the other name is gone";
+  EXPECT_EQ(st.st_nlink, names) << "the names the file has now";
   EXPECT_EQ(st.st_size, 4);
   EXPECT_LT(getxattr(outside.c_str(), "user.DOSATTRIB", nullptr, 0), 0) << "no attribute added";
 }

@@ -40,6 +40,8 @@ class OpsTest : public filestest::FileScreenTest {
   std::filesystem::path MakeReadOnlyHardLink(const std::string& outside, const std::string& link);
   // That file is whole, read-only, alone again, and still has no DOS attribute.
   static void ExpectOnlyTheLinkWent(const std::filesystem::path& outside);
+  // The same with `names` names left.
+  static void ExpectStillProtected(const std::filesystem::path& outside, unsigned names);
   // Makes the delete sound a file, so its playing is recorded.
   void GiveDeleteASound();
   bool DeleteSoundPlayed() const;

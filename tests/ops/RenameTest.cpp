@@ -134,6 +134,20 @@ TEST_F(RenameTest, AReadOnlyFileIsRenamedAndKeepsItsAttributes) {
   EXPECT_EQ(after.Listing(), "NEW.DAT");
 }
 
+// A hard link of a read-only file outside the directory is renamed without its mode ever
+// being changed: the other name stays read-only and gets no DOS attribute.
+TEST_F(RenameTest, AReadOnlyHardLinkIsRenamedWithoutUnprotectingItsOtherName) {
+  const fs::path outside = MakeReadOnlyHardLink("KEEP/ro.txt", "HARD.TXT");
+  AnswerInput("new.txt");
+  Snapshot after;
+  Run({"key Enter", "key End", "command 106", Probe(&after), "quit"});
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Exists("HARD.TXT"));
+  EXPECT_EQ(Attrib("NEW.TXT"), 0x01 | 0x20) << "as before the rename";
+  EXPECT_NE(after.Listing().find("NEW.TXT"), std::string::npos) << after.Listing();
+  ExpectStillProtected(outside, 2);
+}
+
 struct BadName {
   const char* typed;
   const char* why;

@@ -110,5 +110,39 @@ TEST_F(SharedAliasCopyTest, ADirectoryCopyKeepsAnotherPictureThatSharesTheAlias)
   }
 }
 
+// A directory copy with subdirectories onto a drive where another long directory name holds
+// the source subdirectory's alias: that directory and what lies below it are left whole, and
+// the source's own long name gets the copy, made beside it or found there.
+TEST_F(SharedAliasCopyTest, ADirectoryCopyKeepsAnotherDirectoryThatSharesTheAlias) {
+  struct Case {
+    const char* what;
+    bool ownThere;  // D: already holds the source's own long name
+  };
+  const Case cases[] = {{"made beside it", false}, {"already there", true}};
+  const std::string kInner = "\\Inner Folder One\\y.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    win::test::ClearModalDialogHandlers();
+    fs::remove_all(Host("C:\\S"));
+    fs::remove_all(Host("D:\\"));
+    Write("C:\\S\\LongDirName A\\x.txt", "new x");
+    Write("C:\\S\\LongDirName A" + kInner, "new y");
+    Write("D:\\LongDirName B\\x.txt", "old B x");
+    Write("D:\\LongDirName B" + kInner, "old B y");
+    if (c.ownThere) Write("D:\\LongDirName A\\x.txt", "old A x");
+    ChooseDrive('D');
+    ChooseTarget("", [](HWND d) { win::test::SetItemChecked(d, 19, false); });  // every file
+    std::string closing;
+    OnClosing(&closing);
+    Run({Jump('S'), "command 109", "quit"});
+    EXPECT_EQ(closing, kDone);
+    EXPECT_EQ(Entries("D:\\"), "LongDirName A LongDirName B");
+    EXPECT_EQ(Read("D:\\LongDirName B\\x.txt"), "old B x");
+    EXPECT_EQ(Read("D:\\LongDirName B" + kInner), "old B y");
+    EXPECT_EQ(Read("D:\\LongDirName A\\x.txt"), "new x");
+    EXPECT_EQ(Read("D:\\LongDirName A" + kInner), "new y");
+  }
+}
+
 }  // namespace
 }  // namespace opstest
