@@ -12,6 +12,3 @@ void SetFileLine(CopyRun& run, UINT stringId, LPCSTR name);
 UINT FileLineOfResult(short result, bool moved);
 // The file line after a file's result; a file still under way and TF_STOP leave it as it is.
 void ShowFileResult(CopyRun& run, short result, bool moved, LPCSTR name);
-
-// The old name of `kStrLineCopying`, kept while the directory copy step still uses it.
-constexpr UINT kLineCopying = kStrLineCopying;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr unsigned kFileSearch = dos::A_RDONLY | dos::A_HIDDEN | dos::A_SYSTEM | dos::A_ARCH;
 constexpr size_t kLongestTarget = 67;  // target root and relative path with its backslash
-constexpr UINT kPathTooLong = 61;
 
 std::string NameOf(const TreeEntry& e) {
   return std::string(e.Name, strnlen(e.Name, sizeof e.Name));
@@ -60,7 +59,7 @@ DirectoryCopyStep::DirectoryCopyStep(HWND frame, std::vector<TreeEntry> subtree,
     : m_frame(frame), m_subtree(std::move(subtree)), m_rescan(rescan), m_drive(drive) {}
 
 bool DirectoryCopyStep::Step(CopyRun& run, short* result) {
-  // 1.
+  // 1. Nothing while the run is idle.
   if (run.state == CopyRun::kIdle) return false;
   // A large file goes on where the last tick left it; the search record still holds it.
   if (run.TransferPending()) {
@@ -68,24 +67,24 @@ bool DirectoryCopyStep::Step(CopyRun& run, short* result) {
     ShowFileResult(run, *result, false, m_search.name);
     return true;
   }
-  // 2, 3.
+  // 2., 3. The next directory, or the next file in it.
   *result = m_phase == 0 ? NextDirectory(run) : NextFile(run);
   return true;
 }
 
 void DirectoryCopyStep::TooLong(CopyRun& run) {
   run.state = CopyRun::kIdle;
-  ShowError(run.MainWindow(), kPathTooLong);
+  ShowError(run.MainWindow(), kStrDirNameTooLong);
   run.state = CopyRun::kRunning;
 }
 
 short DirectoryCopyStep::NextDirectory(CopyRun& run) {
-  // 2.1
+  // 2.1 Without subdirectories the run ends here.
   if (!(run.method & 1)) {
     run.state = CopyRun::kFinishing;
     return TF_DONE;
   }
-  // 2.2
+  // 2.2 The next directory of the subtree; past its end the run ends.
   ++m_current;
   int startLevel = m_subtree.empty() ? 0 : m_subtree[0].Level;
   if (m_current >= m_subtree.size() || m_subtree[m_current].Level <= startLevel ||
@@ -135,7 +134,7 @@ short DirectoryCopyStep::NextDirectory(CopyRun& run) {
 }
 
 short DirectoryCopyStep::NextFile(CopyRun& run) {
-  // 3.1, 3.2
+  // 3.1, 3.2 The next file of the current directory.
   unsigned found = 1;
   if (m_phase == 1) {
     std::optional<std::string> pattern = JoinPath(run.currentSource, "*.*");
@@ -153,11 +152,11 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
     return TF_DONE;
   }
   m_phase = 2;
-  // 3.3
+  // 3.3 Copy it.
   const char* name = m_search.name;
   std::optional<std::string> source = JoinPath(run.currentSource, name);
   std::optional<std::string> target = JoinPath(run.currentTarget, name);
-  SetFileLine(run, kLineCopying, name);
+  SetFileLine(run, kStrLineCopying, name);
   short result = TF_FAILED;
   if (source && target)
     result = TransferFile(run, source->c_str(), target->c_str(),
@@ -170,7 +169,7 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
 void DirectoryCopyStep::Finished(CopyRun&) {
   // 1. (The run has cleared the busy flag.)
   RepaintWholeFrame(m_frame);
-  // 2.
+  // 2. A run that made directories scans the tree again.
   if (!m_rescan) return;
   UINT mode = SetErrorMode(1);
   DropCache(m_drive);
