@@ -1,4 +1,5 @@
 #include "tests/layering/IncludeRules.h"
+#include "tests/support/ScratchTree.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,23 +18,11 @@ constexpr const char* kRules =
     "except app/Main.cpp modules/BuiltinModules.h\n"
     "except app/Main.cpp platform/host/Main.h\n";
 
-class IncludeRulesTest : public ::testing::Test {
+class IncludeRulesTest : public testkit::ScratchTreeTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("nuvw-layering-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
   std::vector<layering::Violation> Check(const char* rules = kRules) {
     return layering::CheckTree(root_, layering::ParseRules(rules));
   }
-
-  fs::path root_;
 };
 
 TEST_F(IncludeRulesTest, IncludesThatKeepTheLayeringPass) {

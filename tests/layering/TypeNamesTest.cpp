@@ -1,4 +1,5 @@
 #include "tests/layering/TypeNames.h"
+#include "tests/support/ScratchTree.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,19 +47,7 @@ TEST(TypeNamesTest, OnlyNamespaceScopeDefinitionsCount) {
   for (const Case& c : cases) EXPECT_EQ(Names(c.text), c.names) << c.text;
 }
 
-class TwiceDefinedTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("nuvw-typenames-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
-  fs::path root_;
-};
+class TwiceDefinedTest : public testkit::ScratchTreeTest {};
 
 TEST_F(TwiceDefinedTest, NamesBothPlacesOfANameDefinedTwice) {
   Write("ops/TreeScreen.h", "#pragma once\n\nstruct TreeScreen {\n  int a;\n};\n");

@@ -1,3 +1,4 @@
+#include "tests/support/ScratchTree.h"
 #include "tests/words/SourceWords.h"
 
 #include <gtest/gtest.h>
@@ -50,21 +51,7 @@ TEST(SourceWordsTest, LinesAreToldApart) {
   }
 }
 
-class SourceTreeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("nuvw-words-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel) << text;
-  }
-
-  fs::path root_;
-};
+class SourceTreeTest : public testkit::ScratchTreeTest {};
 
 TEST_F(SourceTreeTest, NamesTheFileAndLineOfEachBareNumber) {
   Write("ops/Delete.cpp", "void Delete() {\n  // 1. Refuse the root.\n  Root();\n  // 2.\n}\n");
