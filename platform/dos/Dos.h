@@ -10,5 +10,6 @@
 #include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
 #include "platform/dos/HardLinks.h"
+#include "platform/dos/LongNames.h"
 #include "platform/dos/Mounts.h"
 #include "platform/dos/PathResolve.h"

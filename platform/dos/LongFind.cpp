@@ -1,0 +1,61 @@
+// The long-name find of LongNames.h over the classic find's searches.
+#include <cstring>
+#include <string>
+
+#include "platform/dos/DosError.h"
+#include "platform/dos/Find.h"
+#include "platform/dos/LongNames.h"
+#include "platform/dos/LongResolve.h"
+#include "platform/win/base/Cp932.h"
+
+namespace dos {
+namespace {
+
+void CopyText(char* out, size_t size, std::string_view text) {
+  size_t n = std::min(text.size(), size - 1);
+  std::memcpy(out, text.data(), n);
+  std::memset(out + n, 0, size - n);
+}
+
+void FillLongRecord(const find_t& f, const std::string& host, long_find_t* out) {
+  std::memcpy(out->reserved, f.reserved, sizeof out->reserved);
+  out->attrib = f.attrib;
+  out->wr_time = f.wr_time;
+  out->wr_date = f.wr_date;
+  out->size = f.size;
+  out->fullSize = f.fullSize;
+  std::memcpy(out->name, f.name, sizeof out->name);
+  CopyText(out->hostName, sizeof out->hostName, host);
+  auto sjis = win::Utf8ToCp932(host, true);
+  out->longNameExact = sjis && win::Cp932ToUtf8(*sjis, true) == host;
+  CopyText(out->longName, sizeof out->longName, out->longNameExact ? *sjis : f.name);
+}
+
+}  // namespace
+
+unsigned LongFindFirst(LongPath path, unsigned attrib, long_find_t* found) {
+  if (!found) return Fail(DOSERR_INVALID_FUNCTION);
+  std::memset(found->reserved, 0, sizeof found->reserved);
+  LongResolved r;
+  if (unsigned err = ResolveLong(path, &r)) return Fail(err);
+  if (!r.lastConverts) return Fail(DOSERR_PATH_NOT_FOUND);
+  r.table.reset();
+  r.entry = nullptr;
+  find_t f{};
+  std::string host;
+  if (unsigned err = FindFirstLong(r.dir, r.last, attrib, &f, &host)) return err;
+  FillLongRecord(f, host, found);
+  return 0;
+}
+
+unsigned LongFindNext(long_find_t* found) {
+  if (!found) return Fail(DOSERR_INVALID_FUNCTION);
+  find_t f{};
+  std::memcpy(f.reserved, found->reserved, sizeof f.reserved);
+  std::string host;
+  if (unsigned err = FindNextLong(&f, &host)) return err;
+  FillLongRecord(f, host, found);
+  return 0;
+}
+
+}  // namespace dos
