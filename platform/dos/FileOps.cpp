@@ -123,8 +123,8 @@ namespace {
 unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   std::string name;
   if (unsigned err = NewHostName(to, &name)) return err;
-  unsigned result = RenameHostEntry(from.HostPath(), JoinHost(to.dir.hostDir, name),
-                                    from.entry->kind);
+  unsigned result =
+      RenameHostEntry(from.HostPath(), JoinHost(to.dir.hostDir, name), from.entry->kind);
   InvalidateDirTable(from.dir.hostDir);
   InvalidateDirTable(to.dir.hostDir);
   if (result == 0) NoteMade(to.dir.hostDir, to.name, name);

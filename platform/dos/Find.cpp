@@ -43,7 +43,7 @@ struct Search {
   bool longFind = false;
   bool blockUsable = false;
   std::string longPattern;
-  size_t next = 0;               // 0 ".", 1 "..", then table entries from 2
+  size_t next = 0;  // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
   // "." and ".." as they were checked when the search began.
   struct stat dotStatus {};
@@ -128,7 +128,8 @@ bool FindDotEntry(Search& s, find_t* f, size_t which) {
   static const BlockName kDotDot = ToBlockForm("..");
   if (!MaskAdmits(s.attrib, A_SUBDIR)) return false;
   const char* name = which == 0 ? "." : "..";
-  const bool byBlock = (!s.longFind || s.blockUsable) && MatchBlock(s.pattern, which == 0 ? kDot : kDotDot);
+  const bool byBlock =
+      (!s.longFind || s.blockUsable) && MatchBlock(s.pattern, which == 0 ? kDot : kDotDot);
   if (!byBlock && !(s.longFind && MatchLongName(s.longPattern, name))) return false;
   FillRecord(f, name, A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
   return true;
@@ -222,10 +223,10 @@ unsigned Step(uint32_t serial, find_t* f, std::string* host = nullptr) {
   return result;
 }
 
-// Opens a search over `dir` and gives its first entry.
-unsigned BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> table,
-                     const struct stat& status, const BlockName& block, unsigned attrib,
-                     bool directoriesOnly, find_t* found, Search** opened) {
+// Opens a search over `dir`, its handle stored in `found`.
+Search& BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> table,
+                    const struct stat& status, const BlockName& block, unsigned attrib,
+                    bool directoriesOnly, find_t* found) {
   if (++g_serial == 0) ++g_serial;
   Search& s = OpenSearch(g_serial);
   s.table = std::move(table);
@@ -243,8 +244,7 @@ unsigned BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> tab
   s.next = 0;
   s.end = s.table->entries.size() + 2;
   StoreHandle(found, s.serial);
-  *opened = &s;
-  return 0;
+  return s;
 }
 
 void TakeHandleIfWorthIt(Search& s) {
@@ -264,12 +264,11 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
 
-  Search* s = nullptr;
-  BeginSearch(dir, std::move(table), status, *block, attrib, directoriesOnly, found, &s);
-  SkipToExactName(*s);
-  SkipToWholeLongName(*s, pattern);
-  TakeHandleIfWorthIt(*s);
-  return Step(s->serial, found);
+  Search& s = BeginSearch(dir, std::move(table), status, *block, attrib, directoriesOnly, found);
+  SkipToExactName(s);
+  SkipToWholeLongName(s, pattern);
+  TakeHandleIfWorthIt(s);
+  return Step(s.serial, found);
 }
 
 unsigned ListSubdirectories(const std::string& hostDir, std::string_view pattern, unsigned attrib,
@@ -336,14 +335,13 @@ unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigne
   if (pattern.empty() || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
   auto sjis = win::Utf8ToCp932(pattern, true);
   auto block = sjis ? PatternToBlockForm(*sjis) : std::nullopt;
-  Search* s = nullptr;
-  BeginSearch(dir, std::move(table), status, block ? *block : BlockName{}, attrib, false, found,
-              &s);
-  s->longFind = true;
-  s->blockUsable = block && IsDosPattern(*sjis);
-  s->longPattern = std::string(pattern);
-  TakeHandleIfWorthIt(*s);
-  return Step(s->serial, found, host);
+  Search& s = BeginSearch(dir, std::move(table), status, block ? *block : BlockName{}, attrib,
+                          false, found);
+  s.longFind = true;
+  s.blockUsable = block && IsDosPattern(*sjis);
+  s.longPattern = std::string(pattern);
+  TakeHandleIfWorthIt(s);
+  return Step(s.serial, found, host);
 }
 
 unsigned FindNextLong(find_t* found, std::string* host) {

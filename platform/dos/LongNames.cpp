@@ -66,8 +66,7 @@ unsigned LongOpen(LongPath path, unsigned mode, int* handle) {
   if (!handle) return Fail(DOSERR_INVALID_FUNCTION);
   LongResolved r;
   if (unsigned err = ResolveLong(path, &r)) return Fail(err);
-  if (r.IsDirectoryItself() || r.last == "." || r.last == "..")
-    return Fail(DOSERR_ACCESS_DENIED);
+  if (r.IsDirectoryItself() || r.last == "." || r.last == "..") return Fail(DOSERR_ACCESS_DENIED);
   if (!r.entry) return Fail(DOSERR_FILE_NOT_FOUND);
   return _dos_open(r.DosPath().c_str(), mode, handle);
 }

@@ -41,7 +41,7 @@ struct long_find_t {
   uint16_t wr_date;
   uint32_t size;
   uint64_t fullSize;
-  char name[13];      // the 8.3 name
+  char name[13];  // the 8.3 name
   char longName[kLongNameMax + 1];
   bool longNameExact;
   char hostName[kLongNameMax + 1];  // UTF-8
