@@ -74,7 +74,7 @@ void BM_Listing(benchmark::State& state) {
   for (auto _ : state) {
     if (fresh) dos::InvalidateAllDirTables();
     size_t count = List();
-    if (count != kFiles) state.SkipWithError("wrong count");
+    if (count != kFiles + 2) state.SkipWithError("wrong count");  // "." and ".." too
     benchmark::DoNotOptimize(count);
   }
   state.SetItemsProcessed(state.iterations() * kFiles);

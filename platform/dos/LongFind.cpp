@@ -1,4 +1,5 @@
 // The long-name find of LongNames.h over the classic find's searches.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,12 @@ void FillLongRecord(const find_t& f, const std::string& host, long_find_t* out) 
   out->fullSize = f.fullSize;
   std::memcpy(out->name, f.name, sizeof out->name);
   CopyText(out->hostName, sizeof out->hostName, host);
+  // Most host names are ASCII, the same bytes in Shift-JIS: no conversion for them.
+  if (std::all_of(host.begin(), host.end(), [](char c) { return (c & 0x80) == 0; })) {
+    out->longNameExact = true;
+    std::memcpy(out->longName, out->hostName, sizeof out->longName);
+    return;
+  }
   auto sjis = win::Utf8ToCp932(host, true);
   out->longNameExact = sjis && win::Cp932ToUtf8(*sjis, true) == host;
   CopyText(out->longName, sizeof out->longName, out->longNameExact ? *sjis : f.name);
