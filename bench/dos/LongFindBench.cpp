@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchDrive.h"
 #include "platform/dos/DirTable.h"
 #include "platform/dos/Drives.h"
 #include "platform/dos/Find.h"
@@ -31,7 +32,7 @@ void MakeTree() {
   if (made) return;
   made = true;
   const fs::path base = BenchRoot();
-  fs::create_directories(base / "windir");
+  benchdrive::UseDrive(base);
   fs::create_directories(base / "c" / "many");
   const char* const kinds[] = {"file%04d.dat",  "Report number %04d.txt",
                                "café %04d.txt", "문서 %04d.hwp",
@@ -41,14 +42,6 @@ void MakeTree() {
     std::snprintf(name, sizeof name, kinds[i % 6], i);
     std::ofstream(base / "c" / "many" / name) << name;
   }
-  std::ofstream(base / "windir" / "SYSTEM.INI")
-      << "[Drives]\r\nC=" << (base / "c").string() << "\r\n";
-  setenv("NUVW_WINDIR", (base / "windir").c_str(), 1);
-  dos::ReloadDrives();
-  std::atexit([] {
-    std::error_code ec;
-    fs::remove_all(BenchRoot(), ec);
-  });
 }
 
 size_t ClassicListing() {

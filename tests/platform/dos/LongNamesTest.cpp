@@ -234,10 +234,7 @@ TEST_F(LongNamesTest, PathsNameEveryPartByItsLongNameOrItsAlias) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     ASSERT_EQ(dos::LongOpen(path.c_str(), dos::OPEN_READ, &h), 0u);
-    char buffer[8] = {};
-    unsigned read = 0;
-    EXPECT_EQ(dos::_dos_read(h, buffer, sizeof buffer, &read), 0u);
-    EXPECT_EQ(std::string(buffer, read), "diary");
+    EXPECT_EQ(ReadAll(h), "diary");
     dos::_dos_close(h);
   }
   EXPECT_EQ(dos::LongOpen(LongPath::Utf8("C:\\My Documents\\사진 2025\\Trip diary.txt"),
