@@ -8,6 +8,7 @@
 #include "platform/dos/LongNames.h"
 #include "platform/dos/LongResolve.h"
 #include "platform/win/base/Cp932.h"
+#include "platform/win/base/Sjis.h"
 
 namespace dos {
 namespace {
@@ -16,6 +17,42 @@ void CopyText(char* out, size_t size, std::string_view text) {
   size_t n = std::min(text.size(), size - 1);
   std::memcpy(out, text.data(), n);
   std::memset(out + n, 0, size - n);
+}
+
+void AppendUtf8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    *out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out += static_cast<char>(0xC0 | (c >> 6));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out += static_cast<char>(0xE0 | (c >> 12));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Whether Shift-JIS `sjis` reads back as `utf8` (a name some characters of which have more
+// than one Shift-JIS form does not), through the decoding table rather than a converter.
+bool ReadsBackAs(std::string_view sjis, std::string_view utf8) {
+  std::string back;
+  for (size_t i = 0; i < sjis.size(); ++i) {
+    auto lead = static_cast<unsigned char>(sjis[i]);
+    unsigned char trail = 0;
+    if (IsDBCSLeadByte(lead) && i + 1 < sjis.size()) trail = static_cast<unsigned char>(sjis[++i]);
+    AppendUtf8(win::Cp932CharToUnicode(lead, trail), &back);
+  }
+  return back == utf8;
+}
+
+// Shift-JIS has nothing from U+A000 to U+DFFF (Hangul among them) or beyond the BMP: the
+// lead bytes of those spare the converter, which costs most of a listing.
+bool SurelyLacksShiftJis(std::string_view utf8) {
+  for (char c : utf8) {
+    auto b = static_cast<unsigned char>(c);
+    if ((b >= 0xEA && b <= 0xED) || b >= 0xF0) return true;
+  }
+  return false;
 }
 
 void FillLongRecord(const find_t& f, const std::string& host, long_find_t* out) {
@@ -33,8 +70,8 @@ void FillLongRecord(const find_t& f, const std::string& host, long_find_t* out) 
     std::memcpy(out->longName, out->hostName, sizeof out->longName);
     return;
   }
-  auto sjis = win::Utf8ToCp932(host, true);
-  out->longNameExact = sjis && win::Cp932ToUtf8(*sjis, true) == host;
+  auto sjis = SurelyLacksShiftJis(host) ? std::nullopt : win::Utf8ToCp932(host, true);
+  out->longNameExact = sjis && ReadsBackAs(*sjis, host);
   CopyText(out->longName, sizeof out->longName, out->longNameExact ? *sjis : f.name);
 }
 
