@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchDrive.h"
 #include "platform/dos/DirTable.h"
 #include "platform/dos/Drives.h"
 #include "platform/dos/Find.h"
@@ -37,14 +38,7 @@ const fs::path& Tree() {
         std::snprintf(name, sizeof name, "f%05d.dat", i);
       std::ofstream(base / "c" / "big" / name) << i;
     }
-    std::ofstream(base / "windir" / "SYSTEM.INI")
-        << "[Drives]\r\nC=" << (base / "c").string() << "\r\n";
-    setenv("NUVW_WINDIR", (base / "windir").c_str(), 1);
-    dos::ReloadDrives();
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(fs::temp_directory_path() / "nuvw-bench-dos", ec);
-    });
+    benchdrive::UseDrive(base);
     return base;
   }();
   return root;

@@ -10,6 +10,7 @@
 #include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
 #include "platform/dos/HardLinks.h"
+#include "platform/dos/LongNames.h"
 #include "platform/dos/Mounts.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/dos/Trash.h"

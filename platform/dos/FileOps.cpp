@@ -109,20 +109,22 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str());
 }
 
+}  // namespace
+
+unsigned RenameHostEntry(const std::string& oldPath, const std::string& newPath, EntryKind kind) {
+  if (RenameNoReplace(oldPath, newPath) == 0) return 0;
+  if (errno == EXDEV && kind == EntryKind::File) return MoveAcrossDevices(oldPath, newPath);
+  if (errno == EEXIST) return DOSERR_ACCESS_DENIED;  // what 56h says of a name taken
+  return DosErrorFromErrno(errno);
+}
+
+namespace {
+
 unsigned RenameEntry(const Resolved& from, const Resolved& to) {
   std::string name;
   if (unsigned err = NewHostName(to, &name)) return err;
-  std::string oldPath = from.HostPath();
-  std::string newPath = JoinHost(to.dir.hostDir, name);
-  unsigned result = 0;
-  if (RenameNoReplace(oldPath, newPath) != 0) {
-    if (errno == EXDEV && from.entry->kind == EntryKind::File)
-      result = MoveAcrossDevices(oldPath, newPath);
-    else if (errno == EEXIST)
-      result = DOSERR_ACCESS_DENIED;  // what 56h says of a name taken
-    else
-      result = DosErrorFromErrno(errno);
-  }
+  unsigned result =
+      RenameHostEntry(from.HostPath(), JoinHost(to.dir.hostDir, name), from.entry->kind);
   InvalidateDirTable(from.dir.hostDir);
   InvalidateDirTable(to.dir.hostDir);
   if (result == 0) NoteMade(to.dir.hostDir, to.name, name);

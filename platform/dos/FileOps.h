@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/dos/DirTable.h"
 #include "platform/dos/DosTypes.h"
 
 namespace dos {
@@ -22,6 +24,9 @@ unsigned _dos_replace(const char* newPath, const char* targetPath);
 // Whether two paths name one host file (two drive letters, an alias, a hard link or a case
 // variant): false when either does not exist.
 bool _dos_samefile(const char* pathA, const char* pathB);
+// The host side of a rename: never over an existing entry (5); a file across a mount point
+// is copied, flushed and only then removed.
+unsigned RenameHostEntry(const std::string& oldPath, const std::string& newPath, EntryKind kind);
 unsigned _dos_mkdir(const char* path);  // 39h
 unsigned _dos_rmdir(const char* path);  // 3Ah: 16 for a current directory, 5 when not empty
 // 43h/00h with the run time's access(): mode 0 exists, 2 writable.

@@ -10,6 +10,7 @@
 #include "platform/dos/Attributes.h"
 #include "platform/dos/DirHandles.h"
 #include "platform/dos/DosError.h"
+#include "platform/dos/LongNameMatch.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
@@ -37,7 +38,12 @@ struct Search {
   bool subdirectory = false;     // "." and ".." come first
   bool directoriesOnly = false;  // other entries are passed over unread
   bool wholeLongName = false;    // the pattern is a long host name given whole
-  size_t next = 0;               // 0 ".", 1 "..", then table entries from 2
+  // The long-name find: an entry matches by its DOS name (when the pattern is one DOS can
+  // hold) or by its host name.
+  bool longFind = false;
+  bool blockUsable = false;
+  std::string longPattern;
+  size_t next = 0;  // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
   // "." and ".." as they were checked when the search began.
   struct stat dotStatus {};
@@ -120,9 +126,12 @@ bool StatusOf(const DirHandle* dir, const std::string& hostDir, std::string_view
 bool FindDotEntry(Search& s, find_t* f, size_t which) {
   static const BlockName kDot = ToBlockForm(".");
   static const BlockName kDotDot = ToBlockForm("..");
-  if (!MaskAdmits(s.attrib, A_SUBDIR) || !MatchBlock(s.pattern, which == 0 ? kDot : kDotDot))
-    return false;
-  FillRecord(f, which == 0 ? "." : "..", A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
+  if (!MaskAdmits(s.attrib, A_SUBDIR)) return false;
+  const char* name = which == 0 ? "." : "..";
+  const bool byBlock =
+      (!s.longFind || s.blockUsable) && MatchBlock(s.pattern, which == 0 ? kDot : kDotDot);
+  if (!byBlock && !(s.longFind && MatchLongName(s.longPattern, name))) return false;
+  FillRecord(f, name, A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
   return true;
 }
 
@@ -164,16 +173,27 @@ void SkipToWholeLongName(Search& s, std::string_view pattern) {
   s.end = s.next + 1;
 }
 
-unsigned Advance(Search& s, find_t* f) {
+bool EntryMatches(const Search& s, const DirEntry& e) {
+  if (s.longFind)
+    return (s.blockUsable && MatchBlock(s.pattern, e.block)) ||
+           MatchLongName(s.longPattern, e.host());
+  return s.wholeLongName || MatchBlock(s.pattern, e.block);
+}
+
+// `host`, when given, receives the host name of the entry found.
+unsigned Advance(Search& s, find_t* f, std::string* host) {
   while (true) {
     size_t i = s.next++;
     if (i < 2) {
-      if (s.subdirectory && FindDotEntry(s, f, i)) return 0;
+      if (s.subdirectory && FindDotEntry(s, f, i)) {
+        if (host) host->assign(i == 0 ? "." : "..");
+        return 0;
+      }
       continue;
     }
     if (i >= s.end) break;
     const DirEntry& e = s.table->entries[i - 2];
-    if (!s.wholeLongName && !MatchBlock(s.pattern, e.block)) continue;
+    if (!EntryMatches(s, e)) continue;
     if (e.kind == EntryKind::Directory && !(s.attrib & A_SUBDIR)) continue;
     if (s.directoriesOnly && e.kind != EntryKind::Directory) continue;
     struct stat st {};
@@ -184,22 +204,52 @@ unsigned Advance(Search& s, find_t* f) {
     if (e.aliased) NoteLongName(e.dos(), e.host());
     NoteShown(*s.table, e.dos());
     FillRecord(f, e.dosText(), attrib, st);
+    if (host) host->assign(e.host());
     return 0;
   }
   return Fail(DOSERR_NO_MORE_FILES);
 }
 
 // Runs the search one step; a search that has run out is forgotten.
-unsigned Step(uint32_t serial, find_t* f) {
+unsigned Step(uint32_t serial, find_t* f, std::string* host = nullptr) {
   auto it = g_searches.find(serial);
   if (it == g_searches.end()) return Fail(DOSERR_NO_MORE_FILES);
-  unsigned result = Advance(it->second, f);
+  unsigned result = Advance(it->second, f, host);
   // Nothing can follow (an exact name's only entry): the next call says so without it.
   if (result != 0 || it->second.next >= it->second.end) {
     if (auto dir = it->second.dir.lock()) LetGoOfHandle(dir.get());
     g_searches.erase(it);
   }
   return result;
+}
+
+// Opens a search over `dir`, its handle stored in `found`.
+Search& BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> table,
+                    const struct stat& status, const BlockName& block, unsigned attrib,
+                    bool directoriesOnly, find_t* found) {
+  if (++g_serial == 0) ++g_serial;
+  Search& s = OpenSearch(g_serial);
+  s.table = std::move(table);
+  s.pattern = block;
+  s.attrib = attrib;
+  s.subdirectory = !dir.parts.empty();
+  s.directoriesOnly = directoriesOnly;
+  s.wholeLongName = false;
+  s.longFind = false;
+  s.blockUsable = false;
+  s.longPattern.clear();
+  s.dotStatus = status;
+  s.dotDotStatus = dir.parentStatus;
+  s.dir.reset();
+  s.next = 0;
+  s.end = s.table->entries.size() + 2;
+  StoreHandle(found, s.serial);
+  return s;
+}
+
+void TakeHandleIfWorthIt(Search& s) {
+  if (s.end - s.next >= kEntriesWorthAHandle)
+    s.dir = HandleOfDirectory(s.table->hostDir, s.dotStatus.st_dev, s.dotStatus.st_ino);
 }
 
 unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool directoriesOnly) {
@@ -214,24 +264,10 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
 
-  if (++g_serial == 0) ++g_serial;
-  Search& s = OpenSearch(g_serial);
-  s.table = std::move(table);
-  s.pattern = *block;
-  s.attrib = attrib;
-  s.subdirectory = !dir.parts.empty();
-  s.directoriesOnly = directoriesOnly;
-  s.wholeLongName = false;
-  s.dotStatus = status;
-  s.dotDotStatus = dir.parentStatus;
-  s.dir.reset();
-  s.next = 0;
-  s.end = s.table->entries.size() + 2;
+  Search& s = BeginSearch(dir, std::move(table), status, *block, attrib, directoriesOnly, found);
   SkipToExactName(s);
   SkipToWholeLongName(s, pattern);
-  if (s.end - s.next >= kEntriesWorthAHandle)
-    s.dir = HandleOfDirectory(s.table->hostDir, status.st_dev, status.st_ino);
-  StoreHandle(found, s.serial);
+  TakeHandleIfWorthIt(s);
   return Step(s.serial, found);
 }
 
@@ -287,6 +323,32 @@ unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<Found
 unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
                             std::vector<FoundDirectory>* out) {
   return ListSubdirectories(dir.hostDir, pattern ? pattern : "", attrib, out);
+}
+
+unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigned attrib,
+                       find_t* found, std::string* host) {
+  if (!found) return Fail(DOSERR_INVALID_FUNCTION);
+  std::memset(found->reserved, 0, sizeof found->reserved);
+  struct stat status {};
+  auto table = GetDirTable(dir.hostDir, &status);
+  if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
+  if (pattern.empty() || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
+  auto sjis = win::Utf8ToCp932(pattern, true);
+  auto block = sjis ? PatternToBlockForm(*sjis) : std::nullopt;
+  Search& s = BeginSearch(dir, std::move(table), status, block ? *block : BlockName{}, attrib,
+                          false, found);
+  s.longFind = true;
+  s.blockUsable = block && IsDosPattern(*sjis);
+  s.longPattern = std::string(pattern);
+  TakeHandleIfWorthIt(s);
+  return Step(s.serial, found, host);
+}
+
+unsigned FindNextLong(find_t* found, std::string* host) {
+  if (!found) return Fail(DOSERR_INVALID_FUNCTION);
+  uint32_t serial = SerialOf(found);
+  if (serial == 0) return Fail(DOSERR_NO_MORE_FILES);
+  return Step(serial, found, host);
 }
 
 unsigned _dos_findnext(find_t* found) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/DosTypes.h"
@@ -38,5 +39,15 @@ unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<Found
 // The same below a directory found before; `pattern` is a name pattern alone ("*.*").
 unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
                             std::vector<FoundDirectory>* out);
+
+struct ResolvedDir;
+
+// The search under the long-name find (LongNames.h): the entries of `dir` whose host name
+// matches `pattern` (UTF-8, see LongNameMatch.h) or, for a pattern DOS can hold, whose DOS
+// name does, in the order and with the records of find-first; `host` gets each one's host
+// name. Find-next for such a search is FindNextLong (or _dos_findnext, without the name).
+unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigned attrib,
+                       find_t* found, std::string* host);
+unsigned FindNextLong(find_t* found, std::string* host);
 
 }  // namespace dos

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/dos/Drives.h"
+#include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
 #include "platform/dos/Tunnel.h"
 
@@ -62,6 +63,17 @@ std::vector<std::string> DosFixture::Find(const std::string& pattern, unsigned a
        r = dos::_dos_findnext(&f))
     names.push_back(f.name);
   return names;
+}
+
+std::string DosFixture::ReadAll(int handle) {
+  std::string out;
+  char buffer[4096];
+  unsigned read = 0;
+  unsigned err = 0;
+  while ((err = dos::_dos_read(handle, buffer, sizeof buffer, &read)) == 0 && read > 0)
+    out.append(buffer, read);
+  EXPECT_EQ(err, 0u);
+  return out;
 }
 
 }  // namespace dostest

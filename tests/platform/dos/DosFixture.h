@@ -22,6 +22,8 @@ class DosFixture : public ::testing::Test {
   std::filesystem::path MakeDir(const std::string& rel);
   // The DOS names of find-first/next over `pattern` with `attrib`, in order.
   std::vector<std::string> Find(const std::string& pattern, unsigned attrib);
+  // The rest of an open handle's file; a read error fails the test.
+  static std::string ReadAll(int handle);
 
   std::filesystem::path m_base;  // holds windir/ and c/
   std::filesystem::path m_c;
