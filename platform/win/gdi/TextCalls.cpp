@@ -16,27 +16,6 @@ std::string_view TextOf(LPCSTR text, int count) {
   return std::string_view(text, static_cast<size_t>(count));
 }
 
-// Draws a run at logical (x, y) or, with TA_UPDATECP, at the current position, which then
-// moves past the run.
-BOOL OutputRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
-  bool updateCp = (dc.state.textAlign & TA_UPDATECP) != 0;
-  if (updateCp) {
-    x = dc.state.position.x;
-    y = dc.state.position.y;
-  }
-  run.x = dc.DevX(x);
-  run.y = dc.DevY(y);
-  run.align = dc.state.textAlign;
-  run.fillCell = dc.state.bkMode == OPAQUE;
-  int width = DrawTextRun(dc, run);
-  if (updateCp) {
-    UINT h = dc.state.textAlign & (TA_CENTER | TA_RIGHT);
-    if (h == TA_LEFT) dc.state.position.x += width;
-    if (h == TA_RIGHT) dc.state.position.x -= width;
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 BOOL TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
@@ -44,7 +23,7 @@ BOOL TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
   if (!dc || !text) return FALSE;
   TextRunRequest run;
   run.text = TextOf(text, count);
-  return OutputRun(*dc, x, y, run);
+  return OutputTextRun(*dc, x, y, run);
 }
 
 BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
@@ -58,7 +37,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
   if (rect) area = dc->DevRect(*rect);
   if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
   if (rect && (options & ETO_CLIPPED)) run.clip = &area;
-  return OutputRun(*dc, x, y, run);
+  return OutputTextRun(*dc, x, y, run);
 }
 
 BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {

@@ -1,5 +1,6 @@
-// Drawing one run of Shift-JIS text with the DC's font: background, glyphs, underline, and
-// the run's report to the sink. TextOut, ExtTextOut and DrawText all end here.
+// Drawing one run of Shift-JIS text, or of UTF-8 text for the wide-character calls, with the
+// DC's font: background, glyphs, underline, and the run's report to the sink. TextOut,
+// ExtTextOut, DrawText and their wide forms all end here.
 #pragma once
 
 #include <string_view>
@@ -12,8 +13,9 @@ struct TextRunRequest {
   int x = 0;  // device coordinates of the alignment point
   int y = 0;
   std::string_view text;
+  bool utf8 = false;  // `text` is UTF-8 (the wide-character calls), not Shift-JIS
   UINT align = TA_LEFT | TA_TOP;
-  const int* dx = nullptr;       // per-byte advances (ExtTextOut), or nullptr
+  const int* dx = nullptr;       // per-byte advances (ExtTextOut, Shift-JIS only), or nullptr
   const RECT* opaque = nullptr;  // device rectangle filled with the background first
   const RECT* clip = nullptr;    // device rectangle the text is cut to
   bool fillCell = false;         // OPAQUE background mode: fill the text's cell
@@ -22,7 +24,14 @@ struct TextRunRequest {
 // Draws the run; returns its width in pixels.
 int DrawTextRun(DeviceContext& dc, const TextRunRequest& run);
 
+// Draws a run at logical (x, y) in the DC's alignment and background mode or, with
+// TA_UPDATECP, at the current position, which then moves past the run.
+BOOL OutputTextRun(DeviceContext& dc, int x, int y, TextRunRequest run);
+
 // Width of `text` in the DC's font, honouring per-byte advances when given.
 int MeasureRun(DeviceContext& dc, std::string_view text, const int* dx);
+
+// Width of UTF-8 `utf8` in the DC's font (each character its glyph's own advance).
+int MeasureWideRun(DeviceContext& dc, std::string_view utf8);
 
 }  // namespace gdi
