@@ -36,7 +36,8 @@ const Glyph& FontFace::WideGlyphFor(char32_t c) {
 Glyph FontFace::RenderWide(char32_t c) {
   const int half = m_metrics.aveCharWidth;
   // A fixed-pitch face keeps its grid: a picture takes one cell or two.
-  auto cellFor = [&](int own) {
+  auto cellFor = [&](FT_GlyphSlot slot) {
+    int own = static_cast<int>((slot->advance.x + 32) >> 6);
     if (!m_metrics.fixedPitch) return own > 0 ? own : half;
     return own <= half ? half : 2 * half;
   };
@@ -47,18 +48,15 @@ Glyph FontFace::RenderWide(char32_t c) {
   }
   // An unassigned code point has no picture, whatever a font shows for it (the system
   // font fills the gaps of its plane with the code's digits).
-  if (!u_isdefined(static_cast<UChar32>(c))) return BoxGlyph(TakesTwoCells(c) ? 2 * half : half);
-  if (LoadPicture(m_face, c)) {
-    return Rasterise(m_face->glyph,
-                     cellFor(static_cast<int>((m_face->glyph->advance.x + 32) >> 6)));
-  }
+  const int boxCell = TakesTwoCells(c) ? 2 * half : half;
+  if (!u_isdefined(static_cast<UChar32>(c))) return BoxGlyph(boxCell);
+  if (LoadPicture(m_face, c)) return Rasterise(m_face->glyph, cellFor(m_face->glyph));
   // The stand-in is sized so that its em fills this face's cell height.
   std::shared_ptr<FontFace> other = FallbackFaceFor(c, m_metrics.height);
   if (other && LoadPicture(other->m_face, c)) {
-    FT_GlyphSlot slot = other->m_face->glyph;
-    return Rasterise(slot, cellFor(static_cast<int>((slot->advance.x + 32) >> 6)));
+    return Rasterise(other->m_face->glyph, cellFor(other->m_face->glyph));
   }
-  return BoxGlyph(TakesTwoCells(c) ? 2 * half : half);
+  return BoxGlyph(boxCell);
 }
 
 // An empty frame inside the cell, one pixel in from its sides, from the cell's top quarter
