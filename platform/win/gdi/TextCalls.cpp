@@ -33,11 +33,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
   TextRunRequest run;
   run.text = text ? std::string_view(text, count) : std::string_view();
   run.dx = dx;
-  RECT area{0, 0, 0, 0};
-  if (rect) area = dc->DevRect(*rect);
-  if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
-  if (rect && (options & ETO_CLIPPED)) run.clip = &area;
-  return OutputTextRun(*dc, x, y, run);
+  return OutputTextRunIn(*dc, x, y, options, rect, run);
 }
 
 BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {

@@ -164,4 +164,13 @@ BOOL OutputTextRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
   return TRUE;
 }
 
+BOOL OutputTextRunIn(DeviceContext& dc, int x, int y, UINT options, const RECT* rect,
+                     TextRunRequest run) {
+  RECT area{0, 0, 0, 0};
+  if (rect) area = dc.DevRect(*rect);
+  if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
+  if (rect && (options & ETO_CLIPPED)) run.clip = &area;
+  return OutputTextRun(dc, x, y, run);
+}
+
 }  // namespace gdi

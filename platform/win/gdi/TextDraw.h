@@ -27,6 +27,10 @@ int DrawTextRun(DeviceContext& dc, const TextRunRequest& run);
 // Draws a run at logical (x, y) in the DC's alignment and background mode or, with
 // TA_UPDATECP, at the current position, which then moves past the run.
 BOOL OutputTextRun(DeviceContext& dc, int x, int y, TextRunRequest run);
+// The same with ExtTextOut's rectangle: filled first (ETO_OPAQUE), the text cut to it
+// (ETO_CLIPPED).
+BOOL OutputTextRunIn(DeviceContext& dc, int x, int y, UINT options, const RECT* rect,
+                     TextRunRequest run);
 
 // Width of `text` in the DC's font, honouring per-byte advances when given.
 int MeasureRun(DeviceContext& dc, std::string_view text, const int* dx);

@@ -34,11 +34,7 @@ BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   TextRunRequest run;
   run.text = Utf8Of(utf8, count);
   run.utf8 = true;
-  RECT area{0, 0, 0, 0};
-  if (rect) area = dc->DevRect(*rect);
-  if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
-  if (rect && (options & ETO_CLIPPED)) run.clip = &area;
-  return OutputTextRun(*dc, x, y, run);
+  return OutputTextRunIn(*dc, x, y, options, rect, run);
 }
 
 BOOL GetTextExtentPoint32W(HDC handle, LPCSTR utf8, int count, SIZE* size) {
