@@ -8,16 +8,6 @@
 
 using namespace gdi;
 
-namespace {
-
-std::string_view TextOf(LPCSTR text, int count) {
-  if (!text) return {};
-  if (count < 0) return std::string_view(text);
-  return std::string_view(text, static_cast<size_t>(count));
-}
-
-}  // namespace
-
 BOOL TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !text) return FALSE;

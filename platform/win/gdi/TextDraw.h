@@ -21,6 +21,13 @@ struct TextRunRequest {
   bool fillCell = false;         // OPAQUE background mode: fill the text's cell
 };
 
+// The text a call names: `count` bytes, or up to the NUL when `count` is negative.
+inline std::string_view TextOf(LPCSTR text, int count) {
+  if (!text) return {};
+  if (count < 0) return std::string_view(text);
+  return std::string_view(text, static_cast<size_t>(count));
+}
+
 // Draws the run; returns its width in pixels.
 int DrawTextRun(DeviceContext& dc, const TextRunRequest& run);
 

@@ -9,12 +9,6 @@ using namespace gdi;
 
 namespace {
 
-std::string_view Utf8Of(LPCSTR text, int count) {
-  if (!text) return {};
-  if (count < 0) return std::string_view(text);
-  return std::string_view(text, static_cast<size_t>(count));
-}
-
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 }  // namespace
@@ -23,7 +17,7 @@ BOOL TextOutW(HDC handle, int x, int y, LPCSTR utf8, int count) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !utf8) return FALSE;
   TextRunRequest run;
-  run.text = Utf8Of(utf8, count);
+  run.text = TextOf(utf8, count);
   run.utf8 = true;
   return OutputTextRun(*dc, x, y, run);
 }
@@ -32,7 +26,7 @@ BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   DeviceContext* dc = FindDc(handle);
   if (!dc) return FALSE;
   TextRunRequest run;
-  run.text = Utf8Of(utf8, count);
+  run.text = TextOf(utf8, count);
   run.utf8 = true;
   return OutputTextRunIn(*dc, x, y, options, rect, run);
 }
@@ -40,7 +34,7 @@ BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
 BOOL GetTextExtentPoint32W(HDC handle, LPCSTR utf8, int count, SIZE* size) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !size || !dc->state.font) return FALSE;
-  size->cx = MeasureWideRun(*dc, Utf8Of(utf8, count));
+  size->cx = MeasureWideRun(*dc, TextOf(utf8, count));
   size->cy = dc->state.font->metrics().height;
   return TRUE;
 }
