@@ -27,17 +27,11 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
 }
 
 BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {
-  DeviceContext* dc = FindDc(handle);
-  if (!dc || !size || !dc->state.font) return FALSE;
-  size->cx = MeasureRun(*dc, TextOf(text, count), nullptr);
-  size->cy = dc->state.font->metrics().height;
-  return TRUE;
+  return TextExtent(handle, TextOf(text, count), false, size);
 }
 
 DWORD GetTextExtent(HDC handle, LPCSTR text, int count) {
-  SIZE size{0, 0};
-  if (!GetTextExtentPoint(handle, text, count, &size)) return 0;
-  return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+  return PackedTextExtent(handle, TextOf(text, count), false);
 }
 
 BOOL GetTextMetrics(HDC handle, TEXTMETRIC* tm) {

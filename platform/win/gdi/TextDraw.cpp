@@ -164,6 +164,20 @@ BOOL OutputTextRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
   return TRUE;
 }
 
+BOOL TextExtent(HDC handle, std::string_view text, bool utf8, SIZE* size) {
+  DeviceContext* dc = FindDc(handle);
+  if (!dc || !size || !dc->state.font) return FALSE;
+  size->cx = utf8 ? MeasureWideRun(*dc, text) : MeasureRun(*dc, text, nullptr);
+  size->cy = dc->state.font->metrics().height;
+  return TRUE;
+}
+
+DWORD PackedTextExtent(HDC handle, std::string_view text, bool utf8) {
+  SIZE size{0, 0};
+  if (!TextExtent(handle, text, utf8, &size)) return 0;
+  return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+}
+
 BOOL OutputTextRunIn(DeviceContext& dc, int x, int y, UINT options, const RECT* rect,
                      TextRunRequest run) {
   RECT area{0, 0, 0, 0};

@@ -42,6 +42,11 @@ BOOL OutputTextRunIn(DeviceContext& dc, int x, int y, UINT options, const RECT* 
 // Width of `text` in the DC's font, honouring per-byte advances when given.
 int MeasureRun(DeviceContext& dc, std::string_view text, const int* dx);
 
+// The size of a run of Shift-JIS or UTF-8 text in the DC's font, as GetTextExtentPoint and
+// GetTextExtent (MAKELONG(width, height)) report it.
+BOOL TextExtent(HDC dc, std::string_view text, bool utf8, SIZE* size);
+DWORD PackedTextExtent(HDC dc, std::string_view text, bool utf8);
+
 // Width of UTF-8 `utf8` in the DC's font (each character its glyph's own advance).
 int MeasureWideRun(DeviceContext& dc, std::string_view utf8);
 

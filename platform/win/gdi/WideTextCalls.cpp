@@ -32,17 +32,11 @@ BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
 }
 
 BOOL GetTextExtentPoint32W(HDC handle, LPCSTR utf8, int count, SIZE* size) {
-  DeviceContext* dc = FindDc(handle);
-  if (!dc || !size || !dc->state.font) return FALSE;
-  size->cx = MeasureWideRun(*dc, TextOf(utf8, count));
-  size->cy = dc->state.font->metrics().height;
-  return TRUE;
+  return TextExtent(handle, TextOf(utf8, count), true, size);
 }
 
 DWORD GetTextExtentW(HDC handle, LPCSTR utf8, int count) {
-  SIZE size{0, 0};
-  if (!GetTextExtentPoint32W(handle, utf8, count, &size)) return 0;
-  return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+  return PackedTextExtent(handle, TextOf(utf8, count), true);
 }
 
 namespace gdi {
