@@ -112,10 +112,11 @@ const std::set<std::string>& StandardHeaders() {
   return kHeaders;
 }
 
-// What platform/win may use of the host: text conversion, glyphs and image files.
+// What platform/win may use of the host: text conversion, character properties, glyphs and
+// image files.
 bool WinHostLibrary(const std::string& header) {
   return header == "iconv.h" || header == "ft2build.h" || header == "png.h" || header == "zlib.h" ||
-         header.rfind("fontconfig/", 0) == 0;
+         header.rfind("fontconfig/", 0) == 0 || header.rfind("unicode/", 0) == 0;
 }
 
 std::string TopFolder(const std::string& path) {

@@ -17,6 +17,8 @@ class DrawSink {
   virtual ~DrawSink() = default;
   // A text run was drawn at (x, y); `bounds` is the area its cell covers.
   virtual void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) = 0;
+  // The same for a run drawn by a wide-character call: its text in valid UTF-8.
+  virtual void WideTextRun(int x, int y, std::string_view utf8, const RECT& bounds) = 0;
   // Pixels inside `bounds` were drawn over (by a fill, a line, a bitmap or text). Inverting
   // an area (InvertRect, PatBlt with DSTINVERT or PATINVERT) is not reported: what was
   // written there stays readable.

@@ -146,22 +146,35 @@ const Glyph& FontFace::GlyphFor(uint16_t code) {
 }
 
 Glyph FontFace::RenderGlyph(uint16_t code) {
-  Glyph g;
   int bytes = code > 0xFF ? 2 : 1;
   int cell = bytes * m_metrics.aveCharWidth;
+  Glyph g;
   g.advance = static_cast<int16_t>(cell);
   g.firstRun = static_cast<uint32_t>(m_runPool.size());
   if (IsBlankCode(code)) return g;
   char32_t c = code > 0xFF ? win::Cp932CharToUnicode(code >> 8, code & 0xFF)
                            : win::Cp932CharToUnicode(static_cast<unsigned char>(code), 0);
-  FT_UInt index = FT_Get_Char_Index(m_face, c);
-  if (index == 0 || FT_Load_Glyph(m_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
-    return g;
+  if (!LoadPicture(m_face, c)) return g;
+  int own = Round26_6(m_face->glyph->advance.x);
+  return Rasterise(m_face->glyph, m_metrics.fixedPitch ? cell : own);
+}
+
+bool FontFace::LoadPicture(FT_FaceRec_* face, char32_t c) {
+  FT_UInt index = FT_Get_Char_Index(face, c);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    return false;
   }
-  FT_GlyphSlot slot = m_face->glyph;
+  // Colour pictures (emoji fonts made of bitmaps) have no 1-bit form.
+  FT_Pixel_Mode mode = static_cast<FT_Pixel_Mode>(face->glyph->bitmap.pixel_mode);
+  return mode == FT_PIXEL_MODE_MONO || mode == FT_PIXEL_MODE_GRAY;
+}
+
+Glyph FontFace::Rasterise(FT_GlyphSlotRec_* slot, int cell) {
+  Glyph g;
+  g.advance = static_cast<int16_t>(cell);
+  g.firstRun = static_cast<uint32_t>(m_runPool.size());
   const FT_Bitmap& bm = slot->bitmap;
   int own = Round26_6(slot->advance.x);
-  if (!m_metrics.fixedPitch) g.advance = static_cast<int16_t>(own);
   // A glyph narrower than its cell (Greek in a full-width cell) sits in the cell's middle.
   int centre = m_metrics.fixedPitch && own < cell ? (cell - own) / 2 : 0;
   // Rows outside the cell are cut, so what is drawn never leaves the measured cell height.

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/base/Sjis.h"
 
 struct FT_FaceRec_;
+struct FT_GlyphSlotRec_;
 
 namespace gdi {
 
@@ -87,11 +89,23 @@ class FontFace {
   // Size of the face along an axis at a given em size, for the mapper's sizing steps.
   int AdvanceOfChar(char32_t c);
 
+  // The glyph of one Unicode character, for the wide-character calls: the face's own
+  // picture, else an installed font's that has the character (sized to this face's cell),
+  // else a box. Its advance is the picture's own width, in a fixed-pitch face one or two
+  // cells; a control character is one blank cell.
+  const Glyph& WideGlyphFor(char32_t c);
+
  private:
   explicit FontFace(const FaceSource& source) : m_source(source) {}
   bool Size();
   void MeasureMetrics();
   Glyph RenderGlyph(uint16_t code);
+  Glyph RenderWide(char32_t c);
+  Glyph BoxGlyph(int cell);
+  // Loads and renders the 1-bit picture of `c` into the face's slot; false when it has none.
+  static bool LoadPicture(FT_FaceRec_* face, char32_t c);
+  // The rendered picture in `slot` as a glyph of this face in a cell `cell` pixels wide.
+  Glyph Rasterise(FT_GlyphSlotRec_* slot, int cell);
 
   FaceSource m_source;
   std::shared_ptr<const std::vector<unsigned char>> m_file;  // in memory, outlives m_face
@@ -99,6 +113,8 @@ class FontFace {
   FontMetrics m_metrics;
   std::vector<int32_t> m_index;  // code -> glyph number, -1 not yet rendered
   std::vector<Glyph> m_glyphs;
+  std::unordered_map<char32_t, int32_t> m_wideIndex;  // code point -> glyph number
+  int m_wideGeneration = 0;                           // of the fallback fonts it was made with
   std::vector<GlyphRun> m_runPool;
 };
 

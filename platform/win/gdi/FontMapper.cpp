@@ -10,6 +10,7 @@
 
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Sjis.h"
+#include "platform/win/gdi/InstalledFonts.h"
 
 namespace gdi {
 namespace {
@@ -30,11 +31,6 @@ std::string& SystemFontFile() {
   return file;
 }
 
-FcConfig* Fontconfig() {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
-}
-
 bool SameFamily(const char* a, const char* b) {
   return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a),
                             reinterpret_cast<const FcChar8*>(b)) == 0;
@@ -42,7 +38,7 @@ bool SameFamily(const char* a, const char* b) {
 
 // The file of the installed family named `utf8`, or nothing when no family has that name.
 std::optional<std::pair<std::string, int>> FindFamily(const std::string& utf8, bool exact) {
-  FcConfig* config = Fontconfig();
+  FcConfig* config = InstalledFonts();
   if (!config) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
@@ -168,6 +164,11 @@ std::shared_ptr<FontFace> Realise(const LOGFONT& lf, const std::string& face) {
 
 }  // namespace
 
+FcConfig* InstalledFonts() {
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  return config;
+}
+
 std::shared_ptr<FontFace> MapLogFont(const LOGFONT& lf) {
   static std::map<std::string, std::shared_ptr<FontFace>> cache;
   std::string face = FaceNameOf(lf);
@@ -200,7 +201,7 @@ LOGFONT SystemLogFont() {
 
 std::vector<std::string> ListFontFaces() {
   std::vector<std::string> names{kSystemFace};
-  FcConfig* config = Fontconfig();
+  FcConfig* config = InstalledFonts();
   if (!config) return names;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);

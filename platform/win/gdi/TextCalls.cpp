@@ -8,43 +8,12 @@
 
 using namespace gdi;
 
-namespace {
-
-std::string_view TextOf(LPCSTR text, int count) {
-  if (!text) return {};
-  if (count < 0) return std::string_view(text);
-  return std::string_view(text, static_cast<size_t>(count));
-}
-
-// Draws a run at logical (x, y) or, with TA_UPDATECP, at the current position, which then
-// moves past the run.
-BOOL OutputRun(DeviceContext& dc, int x, int y, TextRunRequest run) {
-  bool updateCp = (dc.state.textAlign & TA_UPDATECP) != 0;
-  if (updateCp) {
-    x = dc.state.position.x;
-    y = dc.state.position.y;
-  }
-  run.x = dc.DevX(x);
-  run.y = dc.DevY(y);
-  run.align = dc.state.textAlign;
-  run.fillCell = dc.state.bkMode == OPAQUE;
-  int width = DrawTextRun(dc, run);
-  if (updateCp) {
-    UINT h = dc.state.textAlign & (TA_CENTER | TA_RIGHT);
-    if (h == TA_LEFT) dc.state.position.x += width;
-    if (h == TA_RIGHT) dc.state.position.x -= width;
-  }
-  return TRUE;
-}
-
-}  // namespace
-
 BOOL TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
   DeviceContext* dc = FindDc(handle);
   if (!dc || !text) return FALSE;
   TextRunRequest run;
   run.text = TextOf(text, count);
-  return OutputRun(*dc, x, y, run);
+  return OutputTextRun(*dc, x, y, run);
 }
 
 BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
@@ -54,25 +23,15 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
   TextRunRequest run;
   run.text = text ? std::string_view(text, count) : std::string_view();
   run.dx = dx;
-  RECT area{0, 0, 0, 0};
-  if (rect) area = dc->DevRect(*rect);
-  if (rect && (options & ETO_OPAQUE)) run.opaque = &area;
-  if (rect && (options & ETO_CLIPPED)) run.clip = &area;
-  return OutputRun(*dc, x, y, run);
+  return OutputTextRunIn(*dc, x, y, options, rect, run);
 }
 
 BOOL GetTextExtentPoint(HDC handle, LPCSTR text, int count, SIZE* size) {
-  DeviceContext* dc = FindDc(handle);
-  if (!dc || !size || !dc->state.font) return FALSE;
-  size->cx = MeasureRun(*dc, TextOf(text, count), nullptr);
-  size->cy = dc->state.font->metrics().height;
-  return TRUE;
+  return TextExtent(handle, TextOf(text, count), false, size);
 }
 
 DWORD GetTextExtent(HDC handle, LPCSTR text, int count) {
-  SIZE size{0, 0};
-  if (!GetTextExtentPoint(handle, text, count, &size)) return 0;
-  return MAKELONG(static_cast<WORD>(size.cx), static_cast<WORD>(size.cy));
+  return PackedTextExtent(handle, TextOf(text, count), false);
 }
 
 BOOL GetTextMetrics(HDC handle, TEXTMETRIC* tm) {

@@ -278,6 +278,18 @@ DWORD TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int count, int tabCount, 
                     int tabOrigin);
 DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int count, int tabCount, const int* tabStops);
 int GetTextFace(HDC dc, int count, LPSTR face);
+
+// Wide-character text, for host names. The text is UTF-8, as the host's names are, so a
+// name goes from the file system to the screen unconverted; counts are bytes (-1: up to the
+// NUL), and a byte that starts no valid sequence draws as U+FFFD. Each character takes its
+// glyph's own width (in the system font 8 or 16 pixels); one no installed font has is a box
+// of its proper width. Alignment, clipping, colours and background mode as TextOut; the
+// screen text dump lists the run in UTF-8.
+BOOL TextOutW(HDC dc, int x, int y, LPCSTR utf8, int count);
+// ETO_OPAQUE and ETO_CLIPPED as ExtTextOut; no advances.
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR utf8, int count);
+BOOL GetTextExtentPoint32W(HDC dc, LPCSTR utf8, int count, SIZE* size);
+DWORD GetTextExtentW(HDC dc, LPCSTR utf8, int count);  // MAKELONG(width, height)
 #define TA_LEFT 0
 #define TA_TOP 0
 #define TA_UPDATECP 1

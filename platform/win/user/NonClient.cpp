@@ -107,6 +107,9 @@ class MenuBarSink : public gdi::DrawSink {
   void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) override {
     m_log.TextRun(x - m_origin.x, y - m_origin.y, sjis, Shifted(bounds));
   }
+  void WideTextRun(int x, int y, std::string_view utf8, const RECT& bounds) override {
+    m_log.WideTextRun(x - m_origin.x, y - m_origin.y, utf8, Shifted(bounds));
+  }
   void Painted(const RECT& bounds) override { m_log.Painted(Shifted(bounds)); }
   RECT Shifted(RECT r) const {
     OffsetRect(&r, -m_origin.x, -m_origin.y);

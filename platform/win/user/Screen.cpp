@@ -70,8 +70,7 @@ void ComposeArea(const RECT& area) {
 
 // The dump's quoting: a backslash before every quote and backslash, control characters as
 // escapes, so a caption or run holding a line end still makes one record of one line.
-std::string Quoted(std::string_view sjis) {
-  std::string utf8 = ToUtf8(sjis);
+std::string QuotedUtf8(std::string_view utf8) {
   std::string out = "\"";
   for (char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
@@ -97,6 +96,10 @@ std::string Quoted(std::string_view sjis) {
   return out;
 }
 
+std::string Quoted(std::string_view sjis) {
+  return QuotedUtf8(ToUtf8(sjis));
+}
+
 std::string CaptionOf(HWND hwnd) {
   int length = GetWindowTextLength(hwnd);
   if (length <= 0) return {};
@@ -119,7 +122,8 @@ void DumpWindow(std::ostream& out, HWND hwnd) {
       << " rect=" << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom
       << " visible=" << (IsShownChain(*w) ? 1 : 0) << " caption=" << Quoted(caption) << '\n';
   for (const TextRun& run : w->runs.Runs()) {
-    out << "  text " << run.x << ' ' << run.y << ' ' << Quoted(run.sjis) << '\n';
+    out << "  text " << run.x << ' ' << run.y << ' '
+        << (run.wide ? QuotedUtf8(run.utf8) : Quoted(run.sjis)) << '\n';
   }
   for (HWND c : std::vector<HWND>(w->children)) DumpWindow(out, c);
 }

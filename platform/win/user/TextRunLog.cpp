@@ -22,7 +22,13 @@ bool CoversRun(const RECT& area, const RECT& run) {
 
 void TextRunLog::TextRun(int x, int y, std::string_view sjis, const RECT& bounds) {
   Forget(bounds);
-  m_runs.push_back({x, y, std::string(sjis), bounds});
+  m_runs.push_back({x, y, std::string(sjis), bounds, false, std::string()});
+  m_lastWasText = true;
+}
+
+void TextRunLog::WideTextRun(int x, int y, std::string_view utf8, const RECT& bounds) {
+  Forget(bounds);
+  m_runs.push_back({x, y, std::string(), bounds, true, std::string(utf8)});
   m_lastWasText = true;
 }
 

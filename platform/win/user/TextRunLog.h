@@ -15,13 +15,16 @@ namespace win {
 struct TextRun {
   int x = 0;
   int y = 0;
-  std::string sjis;
+  std::string sjis;  // empty for a wide run
   RECT bounds{0, 0, 0, 0};
+  bool wide = false;  // drawn by a wide-character call: the text is `utf8`
+  std::string utf8;
 };
 
 class TextRunLog : public gdi::DrawSink {
  public:
   void TextRun(int x, int y, std::string_view sjis, const RECT& bounds) override;
+  void WideTextRun(int x, int y, std::string_view utf8, const RECT& bounds) override;
   void Painted(const RECT& bounds) override;
 
   // Drops every run that drawing over `area` hides (see CoversRun).

@@ -22,6 +22,10 @@ class RecordingSink : public gdi::DrawSink {
     runs.push_back({x, y, std::string(sjis), bounds});
     events.push_back("text");
   }
+  void WideTextRun(int x, int y, std::string_view utf8, const RECT& bounds) override {
+    runs.push_back({x, y, std::string(utf8), bounds});
+    events.push_back("wide text");
+  }
   void Painted(const RECT& bounds) override {
     painted.push_back(bounds);
     events.push_back("paint");

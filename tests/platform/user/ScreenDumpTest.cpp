@@ -66,6 +66,26 @@ TEST_F(ScreenDumpTest, TextRunsInDrawingOrderWithoutPaintedOverOnes) {
             "  text 0 20 \"new\"\n");
 }
 
+TEST_F(ScreenDumpTest, WideRunsAreListedInTheirUtf8BesideShiftJisOnes) {
+  HWND w = Popup(0, 0, 300, 100, 0, nullptr, "ProbeNoErase");
+  Pump();
+  HDC dc = GetDC(w);
+  TextOut(dc, 0, 0, "\x93\xFA\x96\x7B", 4);  // 日本 in Shift-JIS
+  TextOutW(dc, 0, 20, "\xE6\x97\xA5\xE6\x9C\xAC", -1);
+  TextOutW(dc, 0, 40, "caf\xC3\xA9 \xED\x95\x9C \xF0\x9F\x98\x80 \xCD\xB8 \"q\"\t\xFF", -1);
+  // Painting over a wide run removes it as it removes any other.
+  TextOutW(dc, 0, 60, "gone", -1);
+  RECT over{0, 58, 100, 78};
+  FillRect(dc, &over, reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ReleaseDC(w, dc);
+  std::string dump = Dump();
+  EXPECT_EQ(dump.substr(dump.find('\n') + 1),
+            "  text 0 0 \"\xE6\x97\xA5\xE6\x9C\xAC\"\n"
+            "  text 0 20 \"\xE6\x97\xA5\xE6\x9C\xAC\"\n"
+            "  text 0 40 \"caf\xC3\xA9 \xED\x95\x9C \xF0\x9F\x98\x80 \xCD\xB8 \\\"q\\\"\\t"
+            "\xEF\xBF\xBD\"\n");
+}
+
 TEST_F(ScreenDumpTest, ControlCharactersAreEscapedSoEveryRecordIsOneLine) {
   struct Case {
     const char* text;
