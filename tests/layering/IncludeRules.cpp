@@ -116,7 +116,7 @@ const std::set<std::string>& StandardHeaders() {
 // image files.
 bool WinHostLibrary(const std::string& header) {
   return header == "iconv.h" || header == "ft2build.h" || header == "png.h" || header == "zlib.h" ||
-         header.rfind("fontconfig/", 0) == 0 || header.rfind("unicode/", 0) == 0;
+         header.rfind("fontconfig/", 0) == 0 || header == "glib.h";
 }
 
 std::string TopFolder(const std::string& path) {

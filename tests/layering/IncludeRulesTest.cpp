@@ -36,7 +36,7 @@ TEST_F(IncludeRulesTest, IncludesThatKeepTheLayeringPass) {
   Write("app/Main.cpp",
         "#include \"modules/BuiltinModules.h\"\n#include \"platform/host/Main.h\"\n");
   Write("platform/win/base/Cp932.cpp", "#include <iconv.h>\n#include \"platform/win/x.h\"\n");
-  Write("platform/win/gdi/WideGlyphs.cpp", "#include <unicode/uchar.h>\n");
+  Write("platform/win/gdi/WideGlyphs.cpp", "#include <glib.h>\n");
   Write("platform/dos/Find.cpp", "#include <dirent.h>\n#include <sys/stat.h>\n");
   Write("platform/host/SdlBackend.cpp", "#include <SDL.h>\n");
   Write("modules/lha/LhaModule.cpp", "#include <unistd.h>\n#include \"platform/dos/Dos.h\"\n");

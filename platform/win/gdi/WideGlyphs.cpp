@@ -2,7 +2,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <unicode/uchar.h>
+#include <glib.h>
 
 #include "platform/win/gdi/FallbackFonts.h"
 #include "platform/win/gdi/FontFace.h"
@@ -13,8 +13,7 @@ namespace {
 // Characters East Asian text gives two cells (ideographs, Hangul, kana, full-width forms,
 // emoji): a character no font has gets a box of that width.
 bool TakesTwoCells(char32_t c) {
-  int width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
-  return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+  return g_unichar_iswide(static_cast<gunichar>(c));
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ Glyph FontFace::RenderWide(char32_t c) {
   // An unassigned code point has no picture, whatever a font shows for it (the system
   // font fills the gaps of its plane with the code's digits).
   const int boxCell = TakesTwoCells(c) ? 2 * half : half;
-  if (!u_isdefined(static_cast<UChar32>(c))) return BoxGlyph(boxCell);
+  if (g_unichar_type(static_cast<gunichar>(c)) == G_UNICODE_UNASSIGNED) return BoxGlyph(boxCell);
   if (LoadPicture(m_face, c)) return Rasterise(m_face->glyph, cellFor(m_face->glyph));
   // The stand-in is sized so that its em fills this face's cell height.
   std::shared_ptr<FontFace> other = FallbackFaceFor(c, m_metrics.height);
