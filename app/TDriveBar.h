@@ -18,7 +18,7 @@ class TDriveBar : public TPane {
 
  protected:
   void WMLButtonDown(TMessage& msg);
-  void WMMouseMove(TMessage& msg);
+  void WMMouseMove(TMessage& msg) override;
   void WMLButtonUp(TMessage& msg);
 
  private:

@@ -27,7 +27,7 @@ class TToolBar : public TPane {
 
  protected:
   void WMLButtonDown(TMessage& msg);
-  void WMMouseMove(TMessage& msg);
+  void WMMouseMove(TMessage& msg) override;
   void WMLButtonUp(TMessage& msg);
 
  private:
