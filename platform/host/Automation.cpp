@@ -1,9 +1,14 @@
 #include "platform/host/Automation.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <system_error>
 
 #include "platform/win/gdi/DcTarget.h"
 #include "platform/win/user/Input.h"
@@ -182,11 +187,24 @@ bool WriteWindowScreenshot(HWND hwnd, const std::string& hostPath) {
   return gdi::WritePng(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, hostPath.c_str());
 }
 
+// Written beside the file and renamed over it, so that a reader polling the dump while the
+// program runs never sees one half written.
 bool WriteDumpFile(const std::string& hostPath) {
-  std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  win::WriteScreenDump(out);
-  return static_cast<bool>(out.flush());
+  const std::string partial = hostPath + ".partial-" + std::to_string(getpid());
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    win::WriteScreenDump(out);
+    if (!out.flush()) {
+      out.close();
+      std::remove(partial.c_str());
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, hostPath, error);
+  if (error) std::remove(partial.c_str());
+  return !error;
 }
 
 std::string DumpText() {
