@@ -32,7 +32,7 @@ bool AskPattern(TWindow* owner, UINT captionId, UINT promptId, char* text) {
 }  // namespace
 
 int MarkMatching(TFileWindow& files, const char* pattern) {
-  // 4. The search specification: the listed directory and the pattern.
+  // 4. The search path: the listed directory and the pattern.
   const std::optional<std::string> searchPath = JoinPath(files.Path(), pattern);
   if (!searchPath) return -1;
   // 5. Mark each listed file the search finds, under the wait cursor.
@@ -73,7 +73,7 @@ void MarkByPattern(FrameServices& frame, TFileWindow* files) {
     }
   }
   // 3. Mark the matching files (the request is already cleared). A directory too deep for
-  //    the search specification marks nothing and says so; repaint when any was marked.
+  //    the search path marks nothing and says so; repaint when any was marked.
   const int marked = MarkMatching(*files, pattern);
   if (marked < 0) {
     ShowError(frame.FrameObject()->HWindow, kStrDirNameTooLong);

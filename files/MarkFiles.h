@@ -14,5 +14,5 @@ void SetDisplayMask(FrameServices& frame, TFileWindow* files);
 
 // Marks every listed file (never a directory, never one already marked) whose name the
 // DOS search for `pattern` in the listed directory finds; returns how many were marked, or
-// -1 (nothing marked) when the search specification does not fit in kMaxPath bytes.
+// -1 (nothing marked) when the search path does not fit in kMaxPath bytes.
 int MarkMatching(TFileWindow& files, const char* pattern);

@@ -101,7 +101,7 @@ SearchEnd Walk(HWND owner, const TreeEntry* records, int start, const char* patt
     const std::optional<std::string> dir = ancestry.Path();
     // d. Stop when no line is left.
     if (!lines.Room(1)) return SearchEnd::kFull;
-    // e. Search the directory. One too deep for its search specification is left out, and
+    // e. Search the directory. One too deep for its search path is left out, and
     //    the user is told that not every file was searched.
     const std::optional<std::string> wanted = dir ? JoinPath(*dir, pattern) : std::nullopt;
     if (!wanted) *leftOut = true;

@@ -20,7 +20,7 @@ void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD
 enum class SearchEnd {
   kDone,     // every directory below the start was searched
   kFull,     // the result lines ran out: not every file was searched
-  kLeftOut,  // a directory too deep for its search specification was not searched
+  kLeftOut,  // a directory too deep for its search path was not searched
   kQuit,     // the program or its window ended during the walk
 };
 

@@ -132,7 +132,7 @@ TEST_F(SearchTest, FiveHundredLinesEndTheSearchWithAMessage) {
 // Each directory is searched with its path, a backslash and the pattern: "*.*" after a
 // directory of 75 bytes fills the 80-byte buffer; after one of 76 that directory cannot be
 // searched, so the walk leaves it out, goes on, and says that not every file was searched.
-TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSpecificationFits) {
+TEST_F(SearchTest, ADirectoryIsSearchedOnlyWhenItsSearchPathFits) {
   struct Case {
     size_t length;  // of the deep directory's DOS path
     char first;     // a tree of its own for each case

@@ -100,10 +100,10 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
   EXPECT_EQ(after.Listing(), "ONE.TXT");
 }
 
-// The search specification is the directory, a backslash and the pattern: a pattern of 12
+// The search path is the directory, a backslash and the pattern: a pattern of 12
 // after a directory of 66 bytes fills the 80-byte buffer; after one of 67 it cannot be made,
 // and the user is told instead of a search with a path no buffer holds.
-TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSpecificationFits) {
+TEST_F(MarkTest, MarkingSearchesOnlyWhenItsSearchPathFits) {
   struct Case {
     size_t length;  // of the listed directory's DOS path
     char first;     // a tree of its own for each case
