@@ -35,6 +35,14 @@ bool InClient(HWND hwnd, POINT pt) {
   return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
+// The path of tree record `index` when it fits the system's buffers; otherwise the user is
+// told it is too long, and there is none.
+std::optional<std::string> EntryPathOrSay(HWND window, DriveTree& tree, int index) {
+  std::optional<std::string> path = FittingPath(tree.FullPathOf(index));
+  if (!path) ShowError(window, kStrDirNameTooLong);
+  return path;
+}
+
 }  // namespace
 
 // Files dropped on tree record `index`: into its directory, then the tree-mode file pane
@@ -43,22 +51,16 @@ bool InClient(HWND hwnd, POINT pt) {
 void DropOnEntry(HDROP drop, TPane* view, DriveTree& tree, int index) {
   FrameServices* frame = view->Services();
   if (!frame) return;
-  std::optional<std::string> path = FittingPath(tree.FullPathOf(index));
-  if (!path) {
-    ShowError(view->HWindow, kStrDirNameTooLong);
-    return;
-  }
+  std::optional<std::string> path = EntryPathOrSay(view->HWindow, tree, index);
+  if (!path) return;
   ProcessDrop(drop, *path, view, *frame);
   SendMessage(view->FrameWindow(), WM_DROPDONE, 0, 0);
 }
 
 // The current tree directory dragged out, when its path fits the system's buffers.
 void DragOutCurrent(const DragAnswer& answer, HWND view, DriveTree& tree) {
-  std::optional<std::string> path = FittingPath(tree.FullPathOf(tree.CurrentIndex()));
-  if (!path) {
-    ShowError(view, kStrDirNameTooLong);
-    return;
-  }
+  std::optional<std::string> path = EntryPathOrSay(view, tree, tree.CurrentIndex());
+  if (!path) return;
   PostDropData(answer.target, answer.point, answer.nonClient, {*path});
 }
 

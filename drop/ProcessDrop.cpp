@@ -29,11 +29,11 @@ void ReportFailure(HWND owner, const std::string& name, int action) {
   MessageBox(owner, text.c_str(), win::ToCp932("エラー").c_str(), MB_OK);
 }
 
-// One transfer by the copy engine; false when it failed. A path that does not fit the
-// system's buffers (no path at all here) cannot be transferred and fails as well.
+// One transfer by the copy engine; false when it failed. The paths arrive fitted to the
+// system's buffers, or absent when they do not fit, which fails as well.
 bool Transfer(FrameServices& frame, const std::optional<std::string>& source,
               const std::optional<std::string>& target, int action) {
-  if (!source || !target || source->size() + 1 > static_cast<size_t>(kMaxPath)) return false;
+  if (!source || !target) return false;
   DropRequest& request = TheDropRequest();
   request.source = source->c_str();
   request.target = target->c_str();

@@ -8,6 +8,7 @@
 #include "common/ErrorBox.h"
 #include "common/SoundEvents.h"
 #include "ops/CopyRun.h"
+#include "ops/DeleteFiles.h"
 #include "ops/MakePath.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/TempFile.h"
@@ -215,7 +216,6 @@ short DataCopy::Finish(bool complete, bool full) {
   m_in = -1;
   // 8. Nothing partial remains; a complete copy replaces the target.
   if (complete && Install(m_temporary, m_target.c_str(), m_attrib, m_stamp)) return TF_DONE;
-  dos::_dos_setfileattr(m_temporary.Path().c_str(), dos::A_ARCH);
   m_temporary.Remove();
   if (!full) return TF_FAILED;
   return DiskFull(m_run, m_source.c_str(), m_target.c_str());
@@ -245,11 +245,7 @@ class CopyInPieces : public PendingTransfer {
   short Done(short result) {
     m_copy.reset();
     if (result != TF_DONE || !m_deleteSource) return result;
-    // The mode of a file with other names is theirs as well: only this name goes.
-    if (dos::HasOtherLinks(m_source.c_str()))
-      return dos::DeleteLinkName(m_source.c_str()) == 0 ? TF_DONE : TF_FAILED;
-    dos::_dos_setfileattr(m_source.c_str(), dos::A_ARCH);
-    return dos::_dos_delete(m_source.c_str()) == 0 ? TF_DONE : TF_FAILED;
+    return RemoveFile(m_source) == 0 ? TF_DONE : TF_FAILED;
   }
 
   CopyRun& m_run;
