@@ -90,7 +90,7 @@ void FileController::KeyDown(UINT vk) {
       // The key state of this key, not the flag: a Shift released in a dialog never
       // reaches the frame.
       if (IsDown(VK_SHIFT)) {
-        SendMessage(frame, WM_COMMAND, CM_MARKALL, 0);
+        CmMarkAll();
       } else {
         files->CursorHome();
       }

@@ -32,10 +32,9 @@ bool HorizontalForm() {
 }  // namespace
 
 void TreeController::Start(int drive, int level) {
-  m_searchLevel = static_cast<WORD>(level < 2 || level > kDeepestLevel ? 1 : level);
   m_currentDrive = static_cast<WORD>(drive);
   m_tree.SetDrive(m_currentDrive);
-  m_tree.SetSearchLevel(m_searchLevel);
+  m_tree.SetSearchLevel(level < 2 || level > kDeepestLevel ? 1 : level);
 }
 
 void TreeController::SetViews(THorzTreeView* horz, TVertTreeView* vert) {
@@ -133,7 +132,7 @@ void TreeController::CmSearchLevel() {
   if (m_frame.Busy() || m_frame.FileMode()) return;
   TWindow* owner = m_frame.FrameObject();
   // Ask for the level.
-  int level = m_searchLevel;
+  int level = m_tree.SearchLevel();
   if (TSearchLevelDialog(owner, &level).Execute() != IDOK) return;
   // Refuse one out of range.
   if (level < 1 || level > kDeepestLevel) {
@@ -145,7 +144,6 @@ void TreeController::CmSearchLevel() {
   // A kept cache file was built to the old level.
   if (settings::Int("FileGetInfo", 0) == 1) DropCache(m_tree.Drive());
   // Keep the new level.
-  m_searchLevel = static_cast<WORD>(level);
   settings::WriteInt("Level", level);
   m_tree.SetSearchLevel(level);
   // Build the tree to it.

@@ -53,7 +53,6 @@ class TreeController : public ScreenController {
   DriveTree m_tree;
   DriveTable m_drives;
   WORD m_currentDrive = 0;        // 0 is A:
-  WORD m_searchLevel = 1;         // 1..32
   WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   THorzTreeView* m_horz = nullptr;
   TVertTreeView* m_vert = nullptr;

@@ -83,11 +83,6 @@ AliasBook* BookOf(const std::string& hostDir, bool make) {
   return it == g_books.end() ? nullptr : &it->second;
 }
 
-void DropBookIfEmpty(const std::string& hostDir) {
-  auto it = g_books.find(hostDir);
-  if (it != g_books.end() && it->second.slots.empty()) g_books.erase(it);
-}
-
 void ForgetAliasBooks() {
   g_books.clear();
 }

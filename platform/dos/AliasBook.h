@@ -39,7 +39,6 @@ unsigned AliasNumberOf(std::string_view hostName, std::string_view dosName);
 
 // The book of a host directory; null when it has none and `make` is false.
 AliasBook* BookOf(const std::string& hostDir, bool make);
-void DropBookIfEmpty(const std::string& hostDir);
 void ForgetAliasBooks();
 
 }  // namespace dos

@@ -159,9 +159,7 @@ void SkipToExactName(Search& s) {
 void SkipToWholeLongName(Search& s, std::string_view pattern) {
   if (pattern.find_first_of("*?") != std::string_view::npos || pattern == "." || pattern == "..")
     return;
-  std::string name = AnsiUpperString(pattern);
-  while (name.size() > 1 && name.back() == '.') name.pop_back();
-  if (IsDosShortName(name)) return;
+  if (IsDosShortName(CanonicalPart(std::string(pattern)))) return;
   s.wholeLongName = true;
   auto host = win::Cp932ToUtf8(pattern, true);
   const DirEntry* e = host ? s.table->FindHost(*host) : nullptr;

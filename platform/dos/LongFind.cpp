@@ -9,6 +9,7 @@
 #include "platform/dos/LongResolve.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/base/Sjis.h"
+#include "platform/win/base/Utf8.h"
 
 namespace dos {
 namespace {
@@ -19,19 +20,6 @@ void CopyText(char* out, size_t size, std::string_view text) {
   std::memset(out + n, 0, size - n);
 }
 
-void AppendUtf8(char32_t c, std::string* out) {
-  if (c < 0x80) {
-    *out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    *out += static_cast<char>(0xC0 | (c >> 6));
-    *out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    *out += static_cast<char>(0xE0 | (c >> 12));
-    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Whether Shift-JIS `sjis` reads back as `utf8` (a name some characters of which have more
 // than one Shift-JIS form does not), through the decoding table rather than a converter.
 bool ReadsBackAs(std::string_view sjis, std::string_view utf8) {
@@ -40,7 +28,7 @@ bool ReadsBackAs(std::string_view sjis, std::string_view utf8) {
     auto lead = static_cast<unsigned char>(sjis[i]);
     unsigned char trail = 0;
     if (IsDBCSLeadByte(lead) && i + 1 < sjis.size()) trail = static_cast<unsigned char>(sjis[++i]);
-    AppendUtf8(win::Cp932CharToUnicode(lead, trail), &back);
+    win::AppendUtf8(back, win::Cp932CharToUnicode(lead, trail));
   }
   return back == utf8;
 }

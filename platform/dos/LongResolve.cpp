@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/dos/DosTypes.h"
+#include "platform/dos/PathResolve.h"
 #include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
 #include "platform/win/base/Cp932.h"
@@ -57,18 +58,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The part as DOS compares names: upper case, without the dot of an empty extension.
-std::string DosFormOf(const std::string& sjis) {
-  std::string s = AnsiUpperString(sjis);
-  while (s.size() > 1 && s.back() == '.' && s != "..") s.pop_back();
-  return s;
-}
-
 const DirEntry* LookUpPart(const DirTable& table, const Part& part) {
   if (part.utf8)
     if (const DirEntry* e = table.FindHost(*part.utf8)) return e;
   if (part.sjis) {
-    std::string dosName = DosFormOf(*part.sjis);
+    std::string dosName = CanonicalPart(*part.sjis);
     if (table.FindDos(dosName) || table.hasMovedNames) {
       if (const DirEntry* e = EntryMeant(table, dosName)) return e;
       if (table.FindDos(dosName)) return nullptr;  // moved on, and its old entry is gone
@@ -158,7 +152,7 @@ unsigned CheckNewLongName(const LongResolved& r) {
 const DirEntry* TakenBy(const LongResolved& r, std::optional<std::string_view> except) {
   if (!r.table) return nullptr;
   std::optional<std::string> dosName;
-  if (r.lastSjis) dosName = DosFormOf(*r.lastSjis);
+  if (r.lastSjis) dosName = CanonicalPart(*r.lastSjis);
   for (const DirEntry& e : r.table->entries) {
     if (except && e.host() == *except) continue;
     if (SameIgnoringCase(e.host(), r.last) || (dosName && e.dos() == *dosName)) return &e;

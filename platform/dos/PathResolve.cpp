@@ -43,13 +43,6 @@ std::vector<std::string> SplitParts(std::string_view rest) {
   return parts;
 }
 
-// The part as DOS compares it: upper case, without the dot of an empty extension.
-std::string CanonicalPart(const std::string& part) {
-  std::string s = AnsiUpperString(part);
-  while (s.size() > 1 && s.back() == '.' && s != "..") s.pop_back();
-  return s;
-}
-
 // The entry a part names: by DOS name, else by its whole long host name.
 const DirEntry* LookUp(const DirTable& table, const std::string& part) {
   std::string dosName = CanonicalPart(part);
@@ -85,6 +78,13 @@ std::optional<std::string> ResolveProfilePath(std::string_view dosPath) {
     (win::SetProfilePathResolver(&ResolveProfilePath), true);
 
 }  // namespace
+
+// The part as DOS compares it: upper case, without the dot of an empty extension.
+std::string CanonicalPart(const std::string& part) {
+  std::string s = AnsiUpperString(part);
+  while (s.size() > 1 && s.back() == '.' && s != "..") s.pop_back();
+  return s;
+}
 
 std::string JoinHost(const std::string& dir, std::string_view name) {
   std::string path = dir == "/" ? std::string() : dir;

@@ -63,4 +63,7 @@ std::vector<std::string> DosPartsBelow(const std::string& root, const std::strin
 // The DOS path "X:\A\B" of a resolved directory.
 std::string DosPathText(int drive, const std::vector<std::string>& parts);
 
+// A name part as DOS compares it: upper case, without the dot of an empty extension.
+std::string CanonicalPart(const std::string& part);
+
 }  // namespace dos

@@ -22,6 +22,11 @@ bool ScaleFits(int scale, int desktopWidth, int desktopHeight) {
   return desktopWidth / scale >= kMinScreenWidth && desktopHeight / scale >= kMinScreenHeight;
 }
 
+int LargestFittingScale(int scale, int desktopWidth, int desktopHeight) {
+  while (scale > 1 && !ScaleFits(scale, desktopWidth, desktopHeight)) --scale;
+  return scale;
+}
+
 }  // namespace
 
 int ChooseDisplayScale(std::optional<int> forced, const char* envValue, float displayDpi,
@@ -30,14 +35,13 @@ int ChooseDisplayScale(std::optional<int> forced, const char* envValue, float di
   if (auto env = ScaleFromEnv(envValue)) return *env;
   int scale = displayDpi > 0 ? static_cast<int>(displayDpi / kBaseDpi) : 1;
   if (scale > kMaxDisplayScale) scale = kMaxDisplayScale;
-  while (scale > 1 && !ScaleFits(scale, desktopWidth, desktopHeight)) --scale;
+  scale = LargestFittingScale(scale, desktopWidth, desktopHeight);
   return scale < 1 ? 1 : scale;
 }
 
 std::optional<std::string> ScaleRefusal(int scale, int desktopWidth, int desktopHeight) {
   if (scale <= 1 || ScaleFits(scale, desktopWidth, desktopHeight)) return std::nullopt;
-  int largest = scale;
-  while (largest > 1 && !ScaleFits(largest, desktopWidth, desktopHeight)) --largest;
+  const int largest = LargestFittingScale(scale, desktopWidth, desktopHeight);
   const auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };
   return "scale " + std::to_string(scale) + " leaves a screen of " +
          size(desktopWidth / scale, desktopHeight / scale) + " on this " +

@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* kEucJp = "EUC-JP-MS";  // with the vendor rows CP932 has too
 
-bool IsEucByte(unsigned char b) {
-  return b >= 0xA1 && b <= 0xFE;
-}
-
 // The bytes of the input character at `p` that a failed conversion replaces as one.
 size_t CharBytes(const char* from, const unsigned char* p, size_t left) {
   size_t n = 1;
@@ -25,9 +21,9 @@ size_t CharBytes(const char* from, const unsigned char* p, size_t left) {
     n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
   } else if (std::string_view(from) == kEucJp) {
     // A byte that starts no well-formed character goes alone, so the text after it stays.
-    if (c == 0x8F && left >= 3 && IsEucByte(p[1]) && IsEucByte(p[2]))
+    if (c == 0x8F && left >= 3 && IsEucJpByte(p[1]) && IsEucJpByte(p[2]))
       n = 3;
-    else if ((c == 0x8E || IsEucByte(c)) && left >= 2 && IsEucByte(p[1]))
+    else if ((c == 0x8E || IsEucJpByte(c)) && left >= 2 && IsEucJpByte(p[1]))
       n = 2;
   } else if (IsDBCSLeadByte(c) && left >= 2) {
     n = 2;
@@ -124,6 +120,10 @@ std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict) {
 
 std::optional<std::string> EucJpToCp932(std::string_view eucjp, bool strict) {
   return Convert("CP932", kEucJp, eucjp, strict, "?");
+}
+
+bool IsEucJpByte(unsigned char b) {
+  return b >= 0xA1 && b <= 0xFE;
 }
 
 bool IsEucJpText(std::string_view eucjp) {

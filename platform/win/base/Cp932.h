@@ -19,6 +19,8 @@ std::optional<std::string> Cp932ToUtf8(std::string_view sjis, bool strict = fals
 // and bytes that are no EUC-JP character become '?' unless `strict`, where it fails instead.
 std::optional<std::string> EucJpToCp932(std::string_view eucjp, bool strict = false);
 // True when every character of `eucjp` is an assigned EUC-JP character.
+// A lead or trail byte of an EUC-JP double-byte character.
+bool IsEucJpByte(unsigned char b);
 bool IsEucJpText(std::string_view eucjp);
 
 // Convenience forms that never fail (lossy replacement as above).

@@ -71,14 +71,10 @@ bool ReadsAsShiftJis(std::string_view s, bool whole) {
   return true;
 }
 
-bool IsEucByte(unsigned char b) {
-  return b >= 0xA1 && b <= 0xFE;
-}
-
 // Bytes of the EUC-JP character that starts with `c`: 1, 2 or 3 (code set 3 after 0x8F).
 size_t EucLength(unsigned char c) {
   if (c == 0x8F) return 3;
-  return c == 0x8E || IsEucByte(c) ? 2 : 1;
+  return c == 0x8E || IsEucJpByte(c) ? 2 : 1;
 }
 
 // Every character is well-formed and assigned EUC-JP; `*kana` tells whether hiragana or
@@ -99,7 +95,7 @@ bool ReadsAsEucJp(std::string_view s, bool whole, bool* kana) {
       break;
     }
     for (size_t k = 1; k < n; ++k)
-      if (!IsEucByte(static_cast<unsigned char>(s[i + k]))) return false;
+      if (!IsEucJpByte(static_cast<unsigned char>(s[i + k]))) return false;
     if (c == 0x8E && static_cast<unsigned char>(s[i + 1]) > 0xDF) return false;
     if (c == 0xA4 || c == 0xA5) *kana = true;
     i += n;
