@@ -12,6 +12,7 @@
 class TScanProgressWindow;
 namespace dos {
 struct FoundDirectory;
+struct DirMount;
 }
 
 class DriveTree {
@@ -97,6 +98,6 @@ class DriveTree {
   int m_drive = 2;
   int m_current = 0;
   int m_leftOut = 0;
-  const dos::FoundDirectory* m_scanRoot = nullptr;  // the drive's root while a scan runs
+  const dos::DirMount* m_scanRoot = nullptr;  // the drive root's mount while a scan runs
   TScanProgressWindow* m_progress = nullptr;
 };

@@ -52,7 +52,7 @@ void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
   ShowErrorText(progress->Parent->HWindow, text);
 }
 
-bool OnRootMount(const dos::FoundDirectory* root, const dos::FoundDirectory& dir) {
+bool OnRootMount(const dos::DirMount* root, const dos::FoundDirectory& dir) {
   return root && dos::CheckSameMount(*root, dir) == 0;
 }
 
@@ -111,8 +111,12 @@ int DriveTree::Scan(TreeEntry* records) {
   char root[4] = {static_cast<char>('A' + m_drive), ':', '\\', 0};
   Append(records, root, 0);
   char path[kPathSize] = {static_cast<char>('A' + m_drive), ':', 0};
+  // The root's mount is taken once: every directory of the walk is compared with it.
   dos::FoundDirectory rootFound;
-  m_scanRoot = dos::RootFound(m_drive, &rootFound) ? &rootFound : nullptr;
+  dos::DirMount rootMount;
+  m_scanRoot = dos::RootFound(m_drive, &rootFound) && dos::MountOfFound(rootFound, &rootMount) == 0
+                   ? &rootMount
+                   : nullptr;
   int result = Walk(records, path, nullptr, 1);
   m_scanRoot = nullptr;
   Append(records, kEndMarkerName, kEndLevel);

@@ -15,15 +15,8 @@
 namespace dos {
 namespace {
 
-struct MountOf {
-  unsigned devMajor = 0;
-  unsigned devMinor = 0;
-  bool hasMountId = false;  // kernels before 5.8 do not tell the mount
-  unsigned long long mountId = 0;
-};
-
 // The device and mount of a host directory, not following a last symbolic link.
-unsigned HostDirectoryMount(const std::string& hostPath, MountOf* out) {
+unsigned HostDirectoryMount(const std::string& hostPath, DirMount* out) {
   struct statx stx {};
   if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) != 0)
     return DOSERR_PATH_NOT_FOUND;
@@ -36,14 +29,14 @@ unsigned HostDirectoryMount(const std::string& hostPath, MountOf* out) {
 }
 
 // The same for a DOS path.
-unsigned DirectoryMount(const char* dosPath, MountOf* out) {
+unsigned DirectoryMount(const char* dosPath, DirMount* out) {
   Resolved r;
   if (unsigned err = Resolve(dosPath, &r)) return err;
   if (!r.IsDirectoryItself() && !r.entry) return DOSERR_PATH_NOT_FOUND;
   return HostDirectoryMount(r.HostPath(), out);
 }
 
-unsigned SameMount(const MountOf& start, const MountOf& dir) {
+unsigned SameMount(const DirMount& start, const DirMount& dir) {
   bool same = start.devMajor == dir.devMajor && start.devMinor == dir.devMinor;
   if (same && start.hasMountId && dir.hasMountId) same = start.mountId == dir.mountId;
   return same ? 0 : Fail(DOSERR_ACCESS_DENIED);
@@ -52,15 +45,25 @@ unsigned SameMount(const MountOf& start, const MountOf& dir) {
 }  // namespace
 
 unsigned CheckSameMount(const char* startPath, const char* dirPath) {
-  MountOf start, dir;
+  DirMount start, dir;
   if (unsigned err = DirectoryMount(startPath, &start)) return Fail(err);
   if (unsigned err = DirectoryMount(dirPath, &dir)) return Fail(err);
   return SameMount(start, dir);
 }
 
 unsigned CheckSameMount(const FoundDirectory& startDir, const FoundDirectory& found) {
-  MountOf start, dir;
-  if (unsigned err = HostDirectoryMount(startDir.hostDir, &start)) return Fail(err);
+  DirMount start;
+  if (unsigned err = MountOfFound(startDir, &start)) return err;
+  return CheckSameMount(start, found);
+}
+
+unsigned MountOfFound(const FoundDirectory& dir, DirMount* out) {
+  if (unsigned err = HostDirectoryMount(dir.hostDir, out)) return Fail(err);
+  return 0;
+}
+
+unsigned CheckSameMount(const DirMount& start, const FoundDirectory& found) {
+  DirMount dir;
   if (unsigned err = HostDirectoryMount(found.hostDir, &dir)) return Fail(err);
   return SameMount(start, dir);
 }
