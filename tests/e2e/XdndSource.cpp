@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "PatientDisplay.h"
+
 namespace {
 
 struct Atoms {
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: xdnd-source WINDOW-ID X Y FILE...\n");
     return 2;
   }
-  Display* d = XOpenDisplay(nullptr);
+  Display* d = OpenDisplayPatiently();
   if (!d) {
     std::fprintf(stderr, "xdnd-source: no display\n");
     return 1;

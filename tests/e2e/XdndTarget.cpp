@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+#include "PatientDisplay.h"
+
 namespace {
 
 struct Atoms {
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[1];
   const bool vanish = argc > 6 && std::string(argv[6]) == "vanish";
-  Display* d = XOpenDisplay(nullptr);
+  Display* d = OpenDisplayPatiently();
   if (!d) {
     std::fprintf(stderr, "xdnd-target: no display\n");
     return 1;

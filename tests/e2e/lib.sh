@@ -8,7 +8,8 @@
 #   start_program BIN       the program on SDL2 with the script $OUT/script.txt; APP is its pid
 #   poll CONDITION TENTHS   waits until the shell condition holds
 #   find_window NAME        the id of the first window whose name matches NAME (a regex),
-#                           waiting up to 20 s; empty when none comes
+#                           waiting up to 60 s (a loaded machine starts programs slowly);
+#                           empty when none comes
 #   has TEXT                the newest dump ($OUT/dump.new, copied to $OUT/dump.txt) holds TEXT
 #   fail MESSAGE            prints the message, the dump and stderr, and exits 1
 
@@ -34,6 +35,10 @@ fail() {
   echo "FAIL: $*"
   [ -f "$OUT/dump.txt" ] && sed 's/^/  dump: /' "$OUT/dump.txt" | head -40
   [ -f "$OUT/stderr.txt" ] && sed 's/^/  stderr: /' "$OUT/stderr.txt" | head -20
+  # What the X server and our own X clients said.
+  for log in xvfb target source; do
+    [ -s "$OUT/$log.txt" ] && sed "s/^/  $log: /" "$OUT/$log.txt" | head -20
+  done
   exit 1
 }
 
@@ -48,7 +53,7 @@ poll() {
 # xdotool gives up at once with BadWindow when a window goes away while it walks the tree
 # (a starting program makes and drops some), so a failed search is only tried again.
 find_window() {
-  for _ in $(seq 40); do
+  for _ in $(seq 120); do
     local id
     id=$(xdotool search --name "$1" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }

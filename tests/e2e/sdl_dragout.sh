@@ -54,7 +54,10 @@ start_xvfb
 # Right of the host window (480 x 320 times the scale, at the origin) even at scale 2.
 "$TARGET" "$OUT/received.txt" 970 100 50 200 $MODE 2>"$OUT/target.txt" &
 DND=$!
-find_window '^xdnd-target$' >/dev/null || fail "no target window"
+if ! find_window '^xdnd-target$' >/dev/null; then
+  kill -0 "$DND" 2>/dev/null || fail "the target program ended before its window came"
+  fail "no target window"
+fi
 
 {
   for _ in $(seq 240); do
