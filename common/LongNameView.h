@@ -6,4 +6,6 @@
 
 inline constexpr const char* kLongNameKey = "LongName";
 
-inline bool LongNameView() { return settings::Flag(kLongNameKey, false); }
+inline bool LongNameView() {
+  return settings::Flag(kLongNameKey, false);
+}
