@@ -156,19 +156,23 @@ TEST_F(LongNameViewTest, TheLongNameViewListsHostNamesWholeSortedAndCutsOnlyWhat
   std::vector<std::string> expected = SortedReports();
   expected.insert(expected.begin(), longest);
   expected.insert(expected.begin(), "Project files");
+  EXPECT_EQ(longView.hostNames, expected);
+  // As many lines as the window holds are drawn: the long one is a head of its name and
+  // "…", every other is whole.
   std::vector<std::string> listed = ListedNames(DumpText(1));
-  ASSERT_EQ(listed.size(), expected.size());
-  // The long one is a head of its name and "…"; every other is whole, in host-name order.
+  ASSERT_GE(listed.size(), 20u);
+  ASSERT_LT(listed.size(), expected.size());
   EXPECT_EQ(listed[1].substr(listed[1].size() - 3), "\xE2\x80\xA6");
   EXPECT_EQ(longest.rfind(listed[1].substr(0, listed[1].size() - 3), 0), 0u);
   EXPECT_LT(listed[1].size(), longest.size());
   listed.erase(listed.begin() + 1);
   expected.erase(expected.begin() + 1);
-  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(listed, std::vector<std::string>(expected.begin(),
+                                             expected.begin() + static_cast<long>(listed.size())));
   // The same files stand behind the names.
   EXPECT_EQ(longView.count, classic.count);
   EXPECT_EQ(longView.totalBytes, classic.totalBytes);
-  EXPECT_EQ(longView.status, classic.status);
+  EXPECT_EQ(longView.dirCount, classic.dirCount);
   std::vector<std::string> a = classic.names, b = longView.names;
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
@@ -183,6 +187,7 @@ TEST_F(LongNameViewTest, TheLongNameViewListsHostNamesWholeSortedAndCutsOnlyWhat
   EXPECT_EQ(ShownHostName(DumpText(1)), "");
   EXPECT_EQ(ShownHostName(DumpText(2)), longest);
   EXPECT_EQ(ShownHostName(DumpText(3)), "");
+  EXPECT_EQ(ListedNames(DumpText(3)).back(), expected.back());
 }
 
 // Sorting by extension takes the host name's: three files whose 8.3 extension is the same.
