@@ -14,6 +14,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/gdi/FallbackFonts.h"
+#include "platform/win/user/Screen.h"
 #include "tests/ops/OpsFixture.h"
 #include "tests/support/DumpText.h"
 
@@ -137,6 +138,23 @@ TEST_F(LongNameViewTest, TheClassicViewNamesEachLongFileUnderTheCursorInThePathB
   }
   EXPECT_EQ(shown.size(), 30u);
   for (int n = 1; n <= 30; ++n) EXPECT_EQ(shown.count(ReportName(n)), 1u) << n;
+}
+
+// The path bar at both screen widths: the directory, then the host name, whole on the bar.
+TEST_F(LongNameViewTest, ThePathBarNamesTheHostFileAtBothScreenWidths) {
+  HostFile(ReportName(7));
+  fs::create_directories(DriveC() / "Quarterly reports and other long directory names");
+  struct Case {
+    int w, h;
+    const char* shot;
+  } cases[] = {{1024, 768, "host-name-1024.png"}, {1920, 1080, "host-name-1920.png"}};
+  for (const Case& c : cases) {
+    win::SetScreenSize(c.w, c.h);
+    Run({"key Enter", DumpLine(1), "key Down", DumpLine(2), ShotLine(c.shot), "quit"});
+    EXPECT_EQ(ShownHostName(DumpText(1)), "Quarterly reports and other long directory names");
+    EXPECT_EQ(ShownHostName(DumpText(2)), ReportName(7));
+  }
+  win::SetScreenSize(1024, 768);
 }
 
 // One name column of host names, sorted by them, a name too long for it cut with "…"; the
