@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Paths.h"
 #include "files/HostNameList.h"
@@ -75,6 +76,35 @@ bool AddLongEntries(const ListingRequest& q, const std::string& pattern, unsigne
   return true;
 }
 
+// Every entry at once, for the mask that lists every file: a second pass would take every
+// file's status again. The files wait for the directories to be listed first.
+void AddLongEntriesInOnePass(const ListingRequest& q, const std::string& pattern,
+                             FileEntry* records, ListingResult& r) {
+  std::vector<FileEntry> files;
+  dos::long_find_t f;
+  const unsigned attrib = q.subdirectories ? kDirectoryMask : kFileMask;
+  for (unsigned rc = dos::LongFindFirst(pattern.c_str(), attrib, &f); rc == 0;
+       rc = dos::LongFindNext(&f)) {
+    const bool directory = (f.attrib & FA_DIRECTORY) != 0;
+    if (directory ? IsDotEntry(f.name) : !(f.attrib & q.filter) && f.attrib != 0) continue;
+    FileEntry e;
+    FillEntry(e, f.name, f.attrib, f.wr_date, f.wr_time, directory ? 0 : f.fullSize);
+    e.HostName = q.hostNames->Add(f.hostName);
+    if (!directory) {
+      files.push_back(e);
+      continue;
+    }
+    if (Full(q, r)) return;
+    records[r.count++] = e;
+    ++r.dirCount;
+  }
+  for (const FileEntry& e : files) {
+    if (Full(q, r)) return;
+    records[r.count++] = e;
+    r.totalBytes += e.Size;
+  }
+}
+
 void AddLongDirectoriesAndFiles(const ListingRequest& q, FileEntry* records, ListingResult& r) {
   const std::optional<std::string> all = JoinPath(q.path, "*.*");
   const std::optional<std::string> masked = JoinPath(q.path, q.mask);
@@ -82,6 +112,7 @@ void AddLongDirectoriesAndFiles(const ListingRequest& q, FileEntry* records, Lis
     r.cut = true;
     return;
   }
+  if (q.mask == "*.*") return AddLongEntriesInOnePass(q, *all, records, r);
   if (q.subdirectories && !AddLongEntries(q, *all, kDirectoryMask, true, records, r)) return;
   AddLongEntries(q, *masked, kFileMask, false, records, r);
 }
