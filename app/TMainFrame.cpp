@@ -229,6 +229,13 @@ void TMainFrame::ShowPath(const std::string& path) {
   }
 }
 
+void TMainFrame::ShowHostName(const std::string& utf8) {
+  TPathBar* bar = m_fileMode ? m_filePathBar : m_treePathBar;
+  if (bar->HostName() == utf8) return;
+  bar->SetHostName(utf8);
+  InvalidateRect(bar->HWindow, nullptr, TRUE);
+}
+
 int TMainFrame::CheckDrive(char letter, int refuseNetwork) {
   return ::CheckDrive(HWindow, m_treeScreen.Drives(), letter, refuseNetwork);
 }

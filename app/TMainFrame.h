@@ -58,6 +58,7 @@ class TMainFrame : public TWindow, public FrameServices {
   TWindow* FrameObject() override { return this; }
   std::string ShownPath() const override;
   void ShowPath(const std::string& path) override;
+  void ShowHostName(const std::string& utf8) override;
   void ShowEntry(int index) override;
   void SetShiftDown(bool down) override { m_shiftDown = down ? 1 : 0; }
   int CheckDrive(char letter, int refuseNetwork) override;

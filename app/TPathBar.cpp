@@ -8,6 +8,7 @@ TPathBar::TPathBar(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER) {}
 
 void TPathBar::SetPath(const std::string& path) {
   m_path = path.substr(0, win::CutToCharBoundary(path, 99));
+  m_hostName.clear();
 }
 
 void TPathBar::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
@@ -30,6 +31,15 @@ void TPathBar::Paint(HDC dc, BOOL, PAINTSTRUCT&) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   TextOut(dc, 2, 1, m_path.c_str(), static_cast<int>(m_path.size()));
+  if (!m_hostName.empty()) {
+    // Two blanks and an arrow after the directory: the name is the cursor file's, not a part
+    // of the path.
+    SIZE path{}, blank{};
+    GetTextExtentPoint(dc, m_path.c_str(), static_cast<int>(m_path.size()), &path);
+    GetTextExtentPoint(dc, "  ", 2, &blank);
+    const std::string shown = "\xE2\x86\x92 " + m_hostName;  // "→ "
+    TextOutW(dc, 2 + path.cx + blank.cx, 1, shown.c_str(), static_cast<int>(shown.size()));
+  }
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);
 }

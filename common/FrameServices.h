@@ -22,8 +22,11 @@ class FrameServices {
   virtual WORD FileMode() const = 0;
   // The path both path bars show (the file path bar's text).
   virtual std::string ShownPath() const = 0;
-  // Sets the text of both path bars and repaints them.
+  // Sets the text of both path bars and repaints them; the host name after it goes.
   virtual void ShowPath(const std::string& path) = 0;
+  // The host name (UTF-8) of the file under the cursor, after the directory in the path bar
+  // of the screen shown ("" for none); kept until the path changes.
+  virtual void ShowHostName(const std::string& utf8) = 0;
   // Selects tree record `index` and brings it into view in both tree views.
   virtual void ShowEntry(int index) = 0;
   // The Shift key went down (true) or up.

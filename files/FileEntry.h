@@ -16,7 +16,10 @@ struct FileEntry {
   uint16_t Date;   // DOS packed date
   uint16_t Time;   // DOS packed time
   uint16_t State;  // FE_CURSOR, FE_MARKED
-  uint64_t Size;   // 0 for directories
+  // Where the listing keeps the host name (HostNameList); 0 when it keeps none. In the
+  // record, so that a sort moves the name with its entry.
+  uint32_t HostName;
+  uint64_t Size;  // 0 for directories
 
   bool IsDirectory() const { return (Attrib & FA_DIRECTORY) != 0; }
   bool IsParent() const { return Name[0] == '.' && Name[1] == '.' && Name[2] == 0; }

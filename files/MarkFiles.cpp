@@ -8,6 +8,7 @@
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/LongNameView.h"
 #include "common/Paths.h"
 #include "common/StringIds.h"
 #include "common/WaitCursor.h"
@@ -29,6 +30,28 @@ bool AskPattern(TWindow* owner, UINT captionId, UINT promptId, char* text) {
   return TInputDialog(owner, caption.c_str(), prompt.c_str(), text, kPatternSize).Execute() == IDOK;
 }
 
+// The classic view takes a DOS name; the long-name view any pattern of names in the listed
+// directory, which a path separator would leave.
+bool IsValidPattern(const char* text, bool longView) {
+  if (!longView) return IsValidShortName(text);
+  const std::string_view t(text);
+  return win::FindByte(t, '\\') == std::string_view::npos && t.find('/') == std::string_view::npos;
+}
+
+// Marks each unmarked file record of DOS name `found`; returns how many.
+int MarkFound(TFileWindow& files, LockedBlock<FileEntry>& records, char* found) {
+  AnsiUpper(found);
+  int marked = 0;
+  for (int i = 0; i < files.Count(); ++i) {
+    FileEntry& e = records[i];
+    if (e.IsMarked() || e.IsDirectory()) continue;
+    if (lstrcmp(found, e.FullName().c_str()) != 0) continue;
+    files.SetMark(e, true);
+    ++marked;
+  }
+  return marked;
+}
+
 }  // namespace
 
 int MarkMatching(TFileWindow& files, const char* pattern) {
@@ -40,17 +63,17 @@ int MarkMatching(TFileWindow& files, const char* pattern) {
   auto records = files.Records();
   if (!records) return 0;
   int marked = 0;
-  dos::find_t found{};
-  for (unsigned r = dos::_dos_findfirst(searchPath->c_str(), 0x27, &found); r == 0;
-       r = dos::_dos_findnext(&found)) {
-    AnsiUpper(found.name);
-    for (int i = 0; i < files.Count(); ++i) {
-      FileEntry& e = records[i];
-      if (e.IsMarked() || e.IsDirectory()) continue;
-      if (lstrcmp(found.name, e.FullName().c_str()) != 0) continue;
-      files.SetMark(e, true);
-      ++marked;
-    }
+  if (files.HostNames()) {
+    // The long-name view: the pattern matches host names, and DOS names where it is one.
+    dos::long_find_t found{};
+    for (unsigned r = dos::LongFindFirst(searchPath->c_str(), 0x27, &found); r == 0;
+         r = dos::LongFindNext(&found))
+      marked += MarkFound(files, records, found.name);
+  } else {
+    dos::find_t found{};
+    for (unsigned r = dos::_dos_findfirst(searchPath->c_str(), 0x27, &found); r == 0;
+         r = dos::_dos_findnext(&found))
+      marked += MarkFound(files, records, found.name);
   }
   // 6. Unlock.
   records.Release();
@@ -67,7 +90,7 @@ void MarkByPattern(FrameServices& frame, TFileWindow* files) {
   // 2. Ask for it, unless all are to be marked.
   if (!request) {
     if (!AskPattern(frame.FrameObject(), kStrMarkCaption, kStrMarkPrompt, pattern)) return;
-    if (!IsValidShortName(pattern)) {
+    if (!IsValidPattern(pattern, files->HostNames() != nullptr)) {
       ShowError(frame.FrameObject()->HWindow, kStrBadFileName);
       return;
     }
@@ -95,8 +118,8 @@ void SetDisplayMask(FrameServices& frame, TFileWindow* files) {
   // 1. Ask for the mask, starting from all files.
   char mask[kPatternSize] = "*.*";
   if (!AskPattern(frame.FrameObject(), kStrDisplayMaskCaption, kStrFileNamePrompt, mask)) return;
-  // 2. Refuse a name DOS would not take.
-  if (!IsValidShortName(mask)) {
+  // 2. Refuse a name DOS would not take (in the long-name view, a path).
+  if (!IsValidPattern(mask, LongNameView())) {
     ShowError(frame.FrameObject()->HWindow, kStrBadFileName);
     return;
   }

@@ -7,12 +7,17 @@
 
 #include "files/FileEntry.h"
 
+class HostNameList;
+
 struct ListingRequest {
   std::string path;     // "C:\" or "C:\DIR\SUB", no trailing backslash
   std::string mask;     // "*.*"
   bool subdirectories;  // "Subdir" is 1
   unsigned filter;      // "FileAttribute"
   int capacity;         // records the block holds: 2 x Buffer + 1
+  // The long-name view: the entries found by the long-name find, the mask matching host
+  // names too, each record's host name kept here (emptied first). Null: the classic find.
+  HostNameList* hostNames = nullptr;
 };
 
 struct ListingResult {
@@ -31,3 +36,10 @@ uint64_t DriveFreeBytes(const std::string& path);
 // A record from a found name, attribute, date, time and size; State 0.
 void FillEntry(FileEntry& entry, const char* foundName, uint8_t attrib, uint16_t date,
                uint16_t time, uint64_t size);
+
+// The host name of the entry `dosName` of directory `path`, for the classic view.
+struct HostNameFound {
+  std::string utf8;  // the DOS name itself when the entry is not found
+  bool asDosName;    // the 8.3 name says it already (the same but for ASCII case)
+};
+HostNameFound FindHostName(const std::string& path, const std::string& dosName);

@@ -36,7 +36,7 @@ void SortFiles(FrameServices& frame, TFileWindow* files) {
   // 3-5. Sort the records after the leading directories, key by key.
   WaitCursor wait;
   if (LockedBlock<FileEntry> records = files->Records())
-    SortRecords(records.get(), files->Count(), flags);
+    SortRecords(records.get(), files->Count(), flags, files->HostNames());
   // 6-7. The cursor stays on its file.
   wait.Restore();
   files->CursorFollowsRecords();

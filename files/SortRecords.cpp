@@ -7,19 +7,23 @@
 
 namespace {
 
-using Compare = int (*)(const FileEntry&, const FileEntry&);
+using Compare = int (*)(const FileEntry&, const FileEntry&, const HostNameList*);
 
-int ByName(const FileEntry& a, const FileEntry& b) {
+int ByName(const FileEntry& a, const FileEntry& b, const HostNameList* hosts) {
+  if (hosts) return CompareHostNames(hosts->At(a.HostName), hosts->At(b.HostName));
   return lstrcmp(a.Name, b.Name);
 }
-int ByExt(const FileEntry& a, const FileEntry& b) {
+int ByExt(const FileEntry& a, const FileEntry& b, const HostNameList* hosts) {
+  if (hosts)
+    return CompareHostNames(HostExtension(hosts->At(a.HostName)),
+                            HostExtension(hosts->At(b.HostName)));
   return lstrcmp(a.Ext, b.Ext);
 }
-int BySize(const FileEntry& a, const FileEntry& b) {
+int BySize(const FileEntry& a, const FileEntry& b, const HostNameList*) {
   return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
 }
 // Chronological to two seconds: the date, then the time.
-int ByDate(const FileEntry& a, const FileEntry& b) {
+int ByDate(const FileEntry& a, const FileEntry& b, const HostNameList*) {
   if (a.Date != b.Date) return a.Date < b.Date ? -1 : 1;
   return a.Time < b.Time ? -1 : (a.Time > b.Time ? 1 : 0);
 }
@@ -45,7 +49,8 @@ int LeadingDirectories(const FileEntry* records, int count) {
   return d;
 }
 
-void SortRecords(FileEntry* records, int count, const SortFlags& flags) {
+void SortRecords(FileEntry* records, int count, const SortFlags& flags,
+                 const HostNameList* hostNames) {
   int d = LeadingDirectories(records, count);
   if (d >= count) return;
   const int sign = flags.reverse ? -1 : 1;
@@ -56,8 +61,9 @@ void SortRecords(FileEntry* records, int count, const SortFlags& flags) {
     if (!pass.first) continue;
     // A named copy, not a structured binding: clang 14 cannot capture one in a lambda.
     const Compare cmp = pass.second;
-    std::stable_sort(
-        records + d, records + count,
-        [cmp, sign](const FileEntry& a, const FileEntry& b) { return sign * cmp(a, b) < 0; });
+    std::stable_sort(records + d, records + count,
+                     [cmp, sign, hostNames](const FileEntry& a, const FileEntry& b) {
+                       return sign * cmp(a, b, hostNames) < 0;
+                     });
   }
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "files/FileEntry.h"
+#include "files/HostNameList.h"
 #include "files/SortFlags.h"
 
 // The number of records from index 0 with the directory bit, up to the first without it.
 int LeadingDirectories(const FileEntry* records, int count);
-// Sorts records[first..count-1] by the keys of `flags`.
-void SortRecords(FileEntry* records, int count, const SortFlags& flags);
+// Sorts records[first..count-1] by the keys of `flags`; by their host names in the
+// long-name view (`hostNames` not null) for the name and the extension.
+void SortRecords(FileEntry* records, int count, const SortFlags& flags,
+                 const HostNameList* hostNames = nullptr);

@@ -6,6 +6,7 @@
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/LongNameView.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/WaitCursor.h"
@@ -13,6 +14,7 @@
 #include "files/ReadEntries.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TScroller.h"
+#include "platform/win/gdi/WideText.h"
 #include "platform/win/menu/WinMenu.h"
 
 namespace {
@@ -69,13 +71,43 @@ std::string TFilePane::NameAt(int index) {
   return name;
 }
 
+std::string TFilePane::HostNameAt(int index) {
+  if (!m_longView || index < 0 || index >= m_count || !m_block) return "";
+  auto* records = static_cast<FileEntry*>(GlobalLock(m_block));
+  if (!records) return "";
+  std::string name = m_hostNames.At(records[index].HostName);
+  GlobalUnlock(m_block);
+  return name;
+}
+
 // ---- Loading
+
+// The long-name view's names: the files the long-name find gives, by host name.
+void TFilePane::LoadLongNames(FileEntry* records, int capacity, const std::string& searchPath) {
+  dos::long_find_t f;
+  for (unsigned rc = dos::LongFindFirst(searchPath.c_str(), kFileMask, &f); rc == 0;
+       rc = dos::LongFindNext(&f)) {
+    if (f.attrib & FA_DIRECTORY) continue;
+    if (m_count >= capacity) {
+      m_cut = true;
+      break;
+    }
+    FileEntry& e = records[m_count++];
+    FillEntry(e, f.name, f.attrib, f.wr_date, f.wr_time, f.size);
+    e.HostName = m_hostNames.Add(f.hostName);
+  }
+  std::sort(records, records + m_count, [this](const FileEntry& a, const FileEntry& b) {
+    return CompareHostNames(m_hostNames.At(a.HostName), m_hostNames.At(b.HostName)) < 0;
+  });
+}
 
 void TFilePane::LoadNames() {
   // 1. The wait cursor; nothing listed yet.
   WaitCursor wait;
   m_count = 0;
   m_cut = false;
+  m_longView = LongNameView();
+  m_hostNames.Clear();
   // 2. The directory's files up to the capacity. A directory whose pattern does not fit
   //    in kMaxPath bytes shows none, with the notice of names not shown.
   auto* records = m_block ? static_cast<FileEntry*>(GlobalLock(m_block)) : nullptr;
@@ -84,19 +116,23 @@ void TFilePane::LoadNames() {
                                   static_cast<int>(GlobalSize(m_block) / sizeof(FileEntry)));
     const std::optional<std::string> searchPath = JoinPath(m_loadedPath, "*.*");
     if (!searchPath) m_cut = true;
-    dos::find_t f;
-    for (unsigned rc = searchPath ? dos::_dos_findfirst(searchPath->c_str(), kFileMask, &f) : 1;
-         rc == 0; rc = dos::_dos_findnext(&f)) {
-      if (f.attrib & FA_DIRECTORY) continue;
-      if (m_count >= capacity) {
-        m_cut = true;
-        break;
+    if (m_longView && searchPath) {
+      LoadLongNames(records, capacity, *searchPath);
+    } else {
+      dos::find_t f;
+      for (unsigned rc = searchPath ? dos::_dos_findfirst(searchPath->c_str(), kFileMask, &f) : 1;
+           rc == 0; rc = dos::_dos_findnext(&f)) {
+        if (f.attrib & FA_DIRECTORY) continue;
+        if (m_count >= capacity) {
+          m_cut = true;
+          break;
+        }
+        FillEntry(records[m_count++], f.name, f.attrib, f.wr_date, f.wr_time, f.size);
       }
-      FillEntry(records[m_count++], f.name, f.attrib, f.wr_date, f.wr_time, f.size);
+      // 3. By name.
+      std::sort(records, records + m_count,
+                [](const FileEntry& a, const FileEntry& b) { return lstrcmp(a.Name, b.Name) < 0; });
     }
-    // 3. By name.
-    std::sort(records, records + m_count,
-              [](const FileEntry& a, const FileEntry& b) { return lstrcmp(a.Name, b.Name) < 0; });
     // 4. Unlock.
     GlobalUnlock(m_block);
   }
@@ -146,8 +182,8 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     m_reload = 1;
     return;
   }
-  // 2. Read a new or changed directory first.
-  if (m_requestedPath != m_loadedPath || m_reload) {
+  // 2. Read a new or changed directory first, and again when the view was switched.
+  if (m_requestedPath != m_loadedPath || m_reload || LongNameView() != m_longView) {
     m_reload = 0;
     m_loadedPath = m_requestedPath;
     LoadNames();
@@ -170,6 +206,13 @@ void TFilePane::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
       cell.bottom = cell.top + h;
       RECT meet{};
       if (!IntersectRect(&meet, &cell, &update)) continue;
+      if (m_longView) {
+        // The host name, cut with "…" to the width the 8.3 name has.
+        const std::string name =
+            gdi::CutTextToWidth(dc, m_hostNames.At(records[j].HostName), cell.right - cell.left);
+        TextOutW(dc, cell.left, cell.top, name.c_str(), static_cast<int>(name.size()));
+        continue;
+      }
       std::string name = records[j].FullName();
       TextOut(dc, cell.left, cell.top, name.c_str(), static_cast<int>(name.size()));
     }

@@ -6,7 +6,10 @@
 
 #include <string>
 
+struct FileEntry;
+
 #include "common/TPane.h"
+#include "files/HostNameList.h"
 
 class TFilePane : public TPane {
  public:
@@ -31,6 +34,8 @@ class TFilePane : public TPane {
   bool Suspended() const { return m_suspended != 0; }
   // Names in layout order ("READ.ME"), for the parts that show or test them.
   std::string NameAt(int index);
+  // The host name (UTF-8) shown at `index` in the long-name view; "" in the classic view.
+  std::string HostNameAt(int index);
   // Columns of the current width: at least 1.
   int Columns() const;
   // True when the directory holds more files than the block, so some are not shown.
@@ -43,6 +48,7 @@ class TFilePane : public TPane {
 
  private:
   void LoadNames();
+  void LoadLongNames(FileEntry* records, int capacity, const std::string& searchPath);
   void SetScrollRange();
   int CellW() const;
   int CellH() const;
@@ -53,6 +59,8 @@ class TFilePane : public TPane {
   WORD m_suspended = 0;
   WORD m_reload = 0;
   bool m_cut = false;
+  bool m_longView = false;  // the names were read for the long-name view
+  HostNameList m_hostNames;
   HGLOBAL m_block = nullptr;
   int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
 

@@ -7,12 +7,14 @@
 #include "common/ContextMenus.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/LongNameView.h"
 #include "common/PaneDropHandler.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/StringIds.h"
 #include "common/WaitCursor.h"
+#include "files/FileColumns.h"
 #include "files/FileLinePaint.h"
 #include "files/GroupDigits.h"
 #include "files/ReadEntries.h"
@@ -20,6 +22,7 @@
 #include "platform/dos/Dos.h"
 #include "platform/owl/TScroller.h"
 #include "platform/win/base/Wsprintf.h"
+#include "platform/win/gdi/WinGdi.h"
 #include "platform/win/shell/DragDrop.h"
 
 NUVW_RESPONSE_TABLE(TFileWindow, TPane)
@@ -68,6 +71,43 @@ FileEntry TFileWindow::EntryAt(int index) {
     e = records[index];
   }
   return e;
+}
+
+std::string TFileWindow::HostNameAt(int index, bool* asDosName) {
+  const FileEntry e = EntryAt(index);
+  HostNameFound found{e.FullName(), true};
+  if (m_longView && e.HostName)
+    found = {m_hostNames.At(e.HostName), false};
+  else if (index >= 0 && index < m_count && !e.IsParent())
+    found = FindHostName(m_path, e.FullName());
+  if (asDosName) *asDosName = found.asDosName;
+  return found.utf8;
+}
+
+void TFileWindow::ShowCursorHostName() {
+  FrameServices* frame = Services();
+  if (!frame || !m_active) return;
+  std::string shown;
+  if (m_count > 0) {
+    bool asDosName = true;
+    std::string host = HostNameAt(m_cursor, &asDosName);
+    if (m_longView) {
+      // Only a name cut with "…" needs saying again.
+      RECT client{};
+      GetClientRect(HWindow, &client);
+      HDC dc = GetDC(HWindow);
+      HGDIOBJ oldFont = SelectObject(
+          dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
+      SIZE size{};
+      GetTextExtentPoint32W(dc, host.c_str(), static_cast<int>(host.size()), &size);
+      SelectObject(dc, oldFont);
+      ReleaseDC(HWindow, dc);
+      if (size.cx > LongNameColumnWidth(LongViewShift(client.right))) shown = host;
+    } else if (!asDosName) {
+      shown = host;
+    }
+  }
+  frame->ShowHostName(shown);
 }
 
 // The records the block really holds, should "Buffer" and the block ever disagree.
@@ -122,10 +162,15 @@ void TFileWindow::ReadList() {
   m_freeBytes = DriveFreeBytes(m_path);
   m_dirCount = 0;
   bool cut = false;
+  m_longView = LongNameView();
+  m_hostNames.Clear();
   if (LockedBlock<FileEntry> records = Records()) {
-    ListingRequest request{m_path, m_mask, settings::Int("Subdir", 1) == 1,
+    ListingRequest request{m_path,
+                           m_mask,
+                           settings::Int("Subdir", 1) == 1,
                            static_cast<unsigned>(settings::Int("FileAttribute", 39)),
-                           std::min(2 * Program().Buffer + 1, BlockCapacity())};
+                           std::min(2 * Program().Buffer + 1, BlockCapacity()),
+                           m_longView ? &m_hostNames : nullptr};
     ListingResult r = ReadEntries(request, records.get());
     records.Release();
     m_count = r.count;
@@ -141,6 +186,7 @@ void TFileWindow::ReadList() {
   wait.Restore();
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(0);
+  ShowCursorHostName();
   // A listing cut at the block's capacity, or not read for a path too long, says so once.
   if (cut) ShowError(m_frame, kStrNotAllShown);
 }
@@ -195,7 +241,9 @@ void TFileWindow::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
       m_windowText,
       m_highlightText,
       CreatePen(PS_DOT, 1, RGB(0, 0, 0)),
-      client.right};
+      client.right,
+      HostNames(),
+      m_longView ? LongViewShift(client.right) : 0};
   if (LockedBlock<FileEntry> records = Records()) {
     int first = static_cast<int>(std::max(0L, top / lineH));
     for (int i = first; i < m_count && static_cast<long>(i) * lineH < bottom; ++i)
@@ -214,6 +262,7 @@ void TFileWindow::MoveCursorTo(int index) {
   records[index].State |= FE_CURSOR;
   records.Release();
   m_cursor = index;
+  ShowCursorHostName();
 }
 
 void TFileWindow::CursorDown() {
@@ -264,11 +313,16 @@ void TFileWindow::JumpToLetter(char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   LockedBlock<FileEntry> records = Records();
   if (!records || m_count == 0) return;
+  // The long-name view jumps by the names it shows.
+  auto first = [this](const FileEntry& e) {
+    const char* host = m_longView && e.HostName ? m_hostNames.At(e.HostName) : e.Name;
+    return host[0] >= 'a' && host[0] <= 'z' ? static_cast<char>(host[0] - 'a' + 'A') : host[0];
+  };
   int found = -1;
   for (int i = m_cursor + 1; i < m_count && found < 0; ++i)
-    if (records[i].Name[0] == c) found = i;
+    if (first(records[i]) == c) found = i;
   for (int i = 0; i < m_cursor && found < 0; ++i)
-    if (records[i].Name[0] == c) found = i;
+    if (first(records[i]) == c) found = i;
   records.Release();
   if (found < 0) return;
   RepaintLines(m_cursor, 1, FALSE);
@@ -285,6 +339,7 @@ void TFileWindow::CursorFollowsRecords() {
   }
   if (HWindow) InvalidateRect(HWindow, nullptr, TRUE);
   ScrollToLine(m_cursor);
+  ShowCursorHostName();
 }
 
 // ---- Marks

@@ -9,6 +9,7 @@
 #include "common/LockedBlock.h"
 #include "common/TPane.h"
 #include "files/FileEntry.h"
+#include "files/HostNameList.h"
 
 class TStatusLine;
 
@@ -37,6 +38,13 @@ class TFileWindow : public TPane {
   LockedBlock<FileEntry> Records() const { return LockedBlock<FileEntry>(m_block); }
   // A copy of record i (zeroed when out of range).
   FileEntry EntryAt(int index);
+  // The host names of the listing in the long-name view (as it was when read); null in the
+  // classic view.
+  const HostNameList* HostNames() const { return m_longView ? &m_hostNames : nullptr; }
+  // The host name (UTF-8) of record i: kept in the long-name view, else asked of the DOS
+  // layer; its 8.3 name where it has none of its own (".."). `asDosName` tells whether the
+  // 8.3 name says it already (the same but for ASCII case).
+  std::string HostNameAt(int index, bool* asDosName = nullptr);
 
   // ---- Cursor and marks
   void CursorDown();
@@ -96,6 +104,8 @@ class TFileWindow : public TPane {
   void ScrollToLine(long line);
   void ScrollIntoViewAsEnd();
   void PaintLine(HDC dc, const FileEntry& e, int y, int right);
+  // The path bar names the cursor file's host name where the list does not show it whole.
+  void ShowCursorHostName();
 
   WORD m_active = 0;
   HBRUSH m_windowBrush = nullptr;
@@ -115,6 +125,8 @@ class TFileWindow : public TPane {
   int m_dirCount = 0;
   HGLOBAL m_block = nullptr;
   std::string m_savedTreePath;
+  bool m_longView = false;  // the listing was read for the long-name view
+  HostNameList m_hostNames;
 
   NUVW_DECLARE_RESPONSE_TABLE(TFileWindow);
 };

@@ -1,12 +1,14 @@
 #include "tree/TDisplaySettingsDialog.h"
 
 #include "common/CommandIds.h"
+#include "common/LongNameView.h"
 #include "common/Settings.h"
 
 namespace {
 
 constexpr int kHorizontal = 79;
 constexpr int kVertical = 80;
+constexpr int kLongNameBox = 82;
 
 struct PaneBox {
   int id;
@@ -23,6 +25,7 @@ void TDisplaySettingsDialog::SetupWindow() {
   TDialog::SetupWindow();
   for (const PaneBox& b : kBoxes)
     CheckDlgButton(HWindow, b.id, settings::Flag(b.key, true) ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(HWindow, kLongNameBox, LongNameView() ? BST_CHECKED : BST_UNCHECKED);
   CheckRadioButton(HWindow, kHorizontal, kVertical,
                    settings::Flag("Treemode", true) ? kHorizontal : kVertical);
 }
@@ -30,6 +33,7 @@ void TDisplaySettingsDialog::SetupWindow() {
 void TDisplaySettingsDialog::Ok(TMessage& msg) {
   for (const PaneBox& b : kBoxes)
     settings::WriteFlag(b.key, IsDlgButtonChecked(HWindow, b.id) == BST_CHECKED);
+  settings::WriteFlag(kLongNameKey, IsDlgButtonChecked(HWindow, kLongNameBox) == BST_CHECKED);
   settings::WriteFlag("Treemode", IsDlgButtonChecked(HWindow, kHorizontal) == BST_CHECKED);
   TDialog::Ok(msg);
 }

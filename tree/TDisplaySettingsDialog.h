@@ -1,6 +1,6 @@
-// IDD_DISPLAYSETTINGS: which panes the tree screen shows ("File", "Drive", "Toolbar") and the tree
-// form
-// ("Treemode" 1 horizontal, 0 vertical). Preset from the settings; OK writes all four.
+// IDD_DISPLAYSETTINGS: which panes the tree screen shows ("File", "Drive", "Toolbar"), the tree
+// form ("Treemode" 1 horizontal, 0 vertical) and the long-name view ("LongName"). Preset from
+// the settings; OK writes all five.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -4,6 +4,7 @@
 #include "common/ErrorBox.h"
 #include "common/FrameMessages.h"
 #include "common/FrameServices.h"
+#include "common/LongNameView.h"
 #include "common/Settings.h"
 #include "common/StringIds.h"
 #include "platform/owl/TWindow.h"
@@ -165,9 +166,12 @@ void TreeController::CmDirInfoSource() {
 
 void TreeController::CmDisplaySettings() {
   if (m_frame.Busy() || m_frame.FileMode()) return;
+  const bool longView = LongNameView();
   if (TDisplaySettingsDialog(m_frame.FrameObject()).Execute() != IDOK) return;
   // The window state stays as it is.
   ShowInNewForm();
+  // The file pane reads its names again for the view now set.
+  if (LongNameView() != longView) SendMessage(m_frame.FrameObject()->HWindow, WM_DIRCHANGED, 0, 0);
 }
 
 void TreeController::CmTreeOutput() {

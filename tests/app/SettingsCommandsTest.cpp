@@ -208,6 +208,33 @@ TEST_F(SettingsCommandsTest, CancelWritesNothingAndOkKeepsAMaximisedFramesState)
   EXPECT_EQ(Stored("Drive"), "0");
 }
 
+// The long-name box: preset from "LongName" (on only for 1), written as 1 or 0 on OK.
+TEST_F(SettingsCommandsTest, TheLongNameBoxIsReadAndWrittenLikeTheOtherBoxes) {
+  struct Case {
+    const char* stored;  // nullptr: absent
+    bool checked;
+    bool check;  // what the user makes of the box
+    const char* written;
+  } cases[] = {{nullptr, false, true, "1"},
+               {"1", true, false, "0"},
+               {"0", false, false, "0"},
+               {"2", false, true, "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    Setting("LongName", c.stored);
+    win::test::OnModalDialog({16, ""}, [&](const win::test::ModalInfo& d) {
+      char text[64] = {};
+      GetWindowText(GetDlgItem(d.dialog, 82), text, sizeof text);
+      EXPECT_EQ(win::ToUtf8(text), "長いファイル名を表示");
+      EXPECT_EQ(win::test::IsItemChecked(d.dialog, 82), c.checked);
+      win::test::SetItemChecked(d.dialog, 82, c.check);
+      win::test::PressButton(d.dialog, IDOK);
+    });
+    Run({"command 108", "quit"});
+    EXPECT_EQ(Stored("LongName"), c.written);
+  }
+}
+
 // Sixty directories: more lines than the vertical view shows, so the scroller does not stop
 // the current one from becoming the top line.
 TEST_F(SettingsCommandsTest, SwitchingToTheVerticalTreeKeepsTheCurrentDirectoryOnTheTopLine) {

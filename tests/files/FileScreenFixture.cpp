@@ -124,6 +124,7 @@ std::string FileScreenTest::Probe(Snapshot* into) {
       for (int i = 0; i < w->Count(); ++i) {
         FileEntry e = w->EntryAt(i);
         into->names.push_back(win::ToUtf8(e.FullName()));
+        into->hostNames.push_back(w->HostNameAt(i));
         into->marked.push_back(e.IsMarked());
       }
     }

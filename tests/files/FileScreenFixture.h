@@ -22,7 +22,8 @@ struct Snapshot {
   int markCount = 0;
   uint64_t markedBytes = 0;
   uint64_t totalBytes = 0;
-  std::vector<std::string> names;  // full names in listing order
+  std::vector<std::string> names;      // full names in listing order
+  std::vector<std::string> hostNames;  // their host names (UTF-8)
   std::vector<bool> marked;
 
   // "NAME.EXT" entries joined with blanks, marked ones with a leading "*".
