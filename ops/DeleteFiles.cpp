@@ -60,7 +60,7 @@ bool DeleteForGood(HWND owner, const std::string& path, bool readOnly) {
 
 // To the trash as it is (read-only or not); where its file system has none, the user says
 // whether it goes for good. True when it went.
-bool MoveToTrash(HWND owner, const std::string& path, const std::string& name, bool readOnly) {
+bool TrashFile(HWND owner, const std::string& path, const std::string& name, bool readOnly) {
   WaitCursor wait;
   unsigned err = dos::_dos_trash(path.c_str());
   wait.Restore();
@@ -107,7 +107,7 @@ void DeleteMarkedFiles(FrameServices& frame, TFileWindow* files) {
       continue;
     }
     // 3.5 and 3.6 Delete it, or move it to the trash.
-    const bool went = toTrash ? MoveToTrash(owner->HWindow, *joined, name, readOnly)
+    const bool went = toTrash ? TrashFile(owner->HWindow, *joined, name, readOnly)
                               : DeleteForGood(owner->HWindow, *joined, readOnly);
     deleted = deleted || went;
   }
