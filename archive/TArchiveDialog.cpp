@@ -4,12 +4,14 @@
 #include "archive/ExtractTarget.h"
 #include "archive/LhaCall.h"
 #include "archive/MemberDeleteQuestion.h"
+#include "archive/MemberFacts.h"
 #include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
 #include "common/Paths.h"
 #include "common/StringIds.h"
+#include "ops/ReplaceQuestion.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TListBox.h"
 #include "platform/win/base/Cp932.h"
@@ -159,12 +161,39 @@ void TArchiveDialog::Extract(TMessage&) {
   // 2.-9. The target directory.
   std::string target = ChooseTarget();
   if (target.empty()) return;
-  // 10. The archive is unchanged: no new listing.
+  // 10. The archive is unchanged: no new listing. A file of a member's name in the target
+  //     is replaced only when the user agrees.
+  ReplaceQuestion replace;
+  replace.Begin();
   for (const std::string& line : lines) {
     std::string name = MemberNameOf(line);
+    if (replace.Asks()) {
+      ReplaceQuestion::Answer a = AskBeforeExtracting(replace, target, name);
+      if (a == ReplaceQuestion::kAbort) break;
+      if (a == ReplaceQuestion::kSkip) continue;
+    }
     if (!RunCommand(HWindow, "e " + m_session.path + " " + target + " " + name, kExtractBytes))
       Report("%s が解凍できませんでした", name);
   }
+}
+
+ReplaceQuestion::Answer TArchiveDialog::AskBeforeExtracting(ReplaceQuestion& replace,
+                                                            const std::string& target,
+                                                            const std::string& name) {
+  // The member becomes the last part of its stored name, in the target; the list's column
+  // pads the name with blanks.
+  const size_t first = name.find_first_not_of(' ');
+  const size_t last = name.find_last_not_of(' ');
+  std::string file = first == std::string::npos ? "" : name.substr(first, last - first + 1);
+  size_t cut = win::FindLastByte(file, '\\');
+  if (cut != std::string::npos) file.erase(0, cut + 1);
+  cut = file.rfind('/');
+  if (cut != std::string::npos) file.erase(0, cut + 1);
+  FileFacts incoming;
+  for (int i = 0; i < m_count; ++i)
+    if (MemberNameOf(MemberLine(m_session.members[i])) == name)
+      incoming = MemberFacts(m_session.members[i]);
+  return replace.Ask(HWindow, file, incoming, FactsOfFile((target + file).c_str()));
 }
 
 void TArchiveDialog::Delete(TMessage&) {

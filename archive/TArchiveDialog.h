@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "archive/ArchiveMember.h"
+#include "ops/ReplaceQuestion.h"
 #include "platform/owl/TDialog.h"
 
 class DriveTree;
@@ -54,6 +55,9 @@ class TArchiveDialog : public TDialog {
   // The drive and directory to extract into, ending in a backslash; empty when none.
   std::string ChooseTarget();
   void Report(const char* utf8Format, const std::string& what);
+  // Extract's question for a member whose file is already in `target` (ending in a backslash).
+  ReplaceQuestion::Answer AskBeforeExtracting(ReplaceQuestion& replace, const std::string& target,
+                                              const std::string& name);
 
   ArchiveSession& m_session;
   TListBox* m_list;

@@ -10,6 +10,7 @@
 #include "drop/DropPaths.h"
 #include "drop/DropRequest.h"
 #include "drop/TDropConfirmDialog.h"
+#include "ops/CopyRun.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TWindow.h"
 #include "platform/win/base/Cp932.h"
@@ -65,6 +66,9 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, Frame
   int action = settings::Int("DropMove", 0) == 1 ? kActionMove : kActionCopy;
   const bool confirm = settings::Int("DropKakunin", 1) == 1;
   int answer = 0;
+  // A drop is one run for the question before replacing.
+  ReplaceQuestion& replace = frame.Run().replace;
+  if (!frame.Run().Active()) replace.Begin();
   // 2. Each dropped item in order.
   const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
@@ -97,6 +101,7 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, Frame
       const std::string name = LastElement(path);
       if (!Transfer(frame, path, JoinPath(targetDir, name), action))
         ReportFailure(ownerWindow, name, action);
+      if (replace.Aborted()) return;
       continue;
     }
     // e. A directory: only its own files, straight into the target. One whose files cannot
@@ -109,6 +114,8 @@ void ProcessDrop(HDROP drop, const std::string& targetDir, TWindow* owner, Frame
     for (const std::string& name : *names) {
       if (!Transfer(frame, JoinPath(path, name), JoinPath(targetDir, name), action))
         ReportFailure(ownerWindow, LastElement(path), action);
+      // Abort in the question before replacing ends the drop; what went stays.
+      if (replace.Aborted()) return;
     }
   }
 }

@@ -13,10 +13,12 @@ struct OptionBox {
 };
 // In the order OK writes them.
 constexpr OptionBox kBoxes[] = {
-    {89, "DriveSelect", false},
-    {203, "FileStart", false},
-    {214, "DropKakunin", true},
-    {216, "DropMove", false},
+    {89, "DriveSelect", false},  // the drive dialog at start
+    {203, "FileStart", false},   // start on the file screen
+    {214, "DropKakunin", true},  // ask for each dropped item
+    {216, "DropMove", false},    // a drop moves
+    {225, "Uwagaki", true},      // the question before a copy replaces a file
+    {226, "Gomibako", true},     // deletes to the desktop's trash
 };
 
 }  // namespace

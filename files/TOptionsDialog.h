@@ -1,5 +1,6 @@
-// IDD_OPTIONS: the start-up options ("DriveSelect", "FileStart") and the drop options
-// ("DropKakunin", "DropMove"). Nothing is kept in memory: their users read them when they act.
+// IDD_OPTIONS: the start-up options ("DriveSelect", "FileStart"), the drop options
+// ("DropKakunin", "DropMove"), the question before replacing ("Uwagaki") and deletes to the
+// trash ("Gomibako"). Nothing is kept in memory: their users read them when they act.
 #pragma once
 
 #include "platform/owl/TDialog.h"

@@ -2,6 +2,7 @@
 
 #include "common/ErrorBox.h"
 #include "ops/CopyRun.h"
+#include "ops/ReplaceTrashTexts.h"
 #include "ops/TCopyProgressWindow.h"
 #include "ops/TProgressLine.h"
 #include "ops/TransferFile.h"
@@ -30,6 +31,8 @@ UINT FileLineOfResult(short result, bool moved) {
       return kStrLineSystem;
     case TF_FAILED:
       return kStrLineCannotCopy;
+    case TF_SKIPPED:
+      return kStrLineSkipped;
     default:
       return kStrLineCopying;
   }

@@ -65,8 +65,9 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
   m_progress->Show(SW_SHOWNORMAL);
   m_progress->SetLineFonts(font);
   m_progress->SetLines(sourceLine, targetLine, fileLine);
-  // 5. Running, no abort, busy.
+  // 5. Running, no abort, busy; the question before replacing begins afresh.
   m_step = std::move(step);
+  replace.Begin();
   state = kRunning;
   CopyAbortRequested() = 0;
   if (m_setBusy) m_setBusy(1);

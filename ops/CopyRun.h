@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ops/ReplaceQuestion.h"
 #include "platform/owl/TWindow.h"
 
 class CopyRun;
@@ -73,6 +74,7 @@ class CopyRun {
   std::string currentSource;
   std::string targetRoot;
   std::string currentTarget;
+  ReplaceQuestion replace;  // begun with each run and each drop
 
  private:
   bool StartTimer();

@@ -10,6 +10,8 @@
 #include "common/StringIds.h"
 #include "common/WaitCursor.h"
 #include "ops/DeleteFiles.h"
+#include "ops/TrashTree.h"
+#include "ops/TrashWording.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TDialog.h"
 #include "platform/win/base/Wsprintf.h"
@@ -20,6 +22,20 @@
 namespace {
 
 constexpr int kDeleteTreeDialog = 119;  // "ディレクトリ削除", for a directory with subdirectories
+
+// Its texts say "ごみ箱へ移動" when the tree goes to the trash.
+class TTreeDeleteDialog : public TDialog {
+ public:
+  TTreeDeleteDialog(TWindow* parent, bool toTrash)
+      : TDialog(parent, kDeleteTreeDialog), m_toTrash(toTrash) {}
+  void SetupWindow() override {
+    TDialog::SetupWindow();
+    if (m_toTrash) WordDialogForTrash(HWindow);
+  }
+
+ private:
+  bool m_toTrash;
+};
 
 // The greatest level below record `a` (of level `level`), 0 without subdirectories.
 int DeepestLevel(DriveTree& tree, int a, int level) {
@@ -32,17 +48,9 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
   return deepest;
 }
 
-// The path of the directory holding record `a` of level `level`: the walk stays on its mount,
-// so a directory that is itself a mount point is never entered.
-std::string ParentPath(DriveTree& tree, int a, int level) {
-  int parent = a - 1;
-  while (parent > 0 && tree.EntryAt(parent).Level >= level) --parent;
-  return FittingPath(tree.FullPathOf(parent)).value_or(std::string());
-}
-
 // Every file of `dir` (read-only, hidden and system ones too); false at the first failure,
 // and when a file cannot be named in kMaxPath bytes: its directory then stays.
-bool DeleteFilesOf(const std::string& dir) {
+bool DeleteFilesOf(const std::string& dir, const FileRemover& remove) {
   const std::optional<std::string> searchPath = JoinPath(dir, "*.*");
   if (!searchPath) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
   dos::find_t found{};
@@ -50,7 +58,7 @@ bool DeleteFilesOf(const std::string& dir) {
        r = dos::_dos_findnext(&found)) {
     const std::optional<std::string> path = JoinPath(dir, found.name);
     if (!path) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
-    if (RemoveFile(*path) != 0) return false;
+    if (remove(*path) != 0) return false;
   }
   // Anything but "no more files" is a failure of the search itself.
   return dos::LastError() == dos::DOSERR_NO_MORE_FILES ||
@@ -59,7 +67,14 @@ bool DeleteFilesOf(const std::string& dir) {
 
 }  // namespace
 
-int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, int recursive) {
+std::string ParentPath(DriveTree& tree, int a, int level) {
+  int parent = a - 1;
+  while (parent > 0 && tree.EntryAt(parent).Level >= level) --parent;
+  return FittingPath(tree.FullPathOf(parent)).value_or(std::string());
+}
+
+int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, int recursive,
+                  const FileRemover& remove) {
   DriveTree& tree = screen.tree;
   // 1. Only the directory itself unless the whole subtree goes.
   if (!recursive) deepest = level;
@@ -80,7 +95,7 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
       // A directory on another device or mount (a bind mount of the drive itself, say) holds
       // files outside this subtree: it stays, and so does everything above it.
       if (dir.empty() || dos::CheckSameMount(home.c_str(), dir.c_str()) != 0 ||
-          !DeleteFilesOf(dir) || dos::_dos_rmdir(dir.c_str()) != 0) {
+          !DeleteFilesOf(dir, remove) || dos::_dos_rmdir(dir.c_str()) != 0) {
         result = -1;
         break;
       }
@@ -89,7 +104,13 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
     }
   }
   // 3. Select the parent (or the directory that stayed) and show the tree again.
-  tree.Select(result == 0 ? a - 1 : a);
+  ShowTreeAfterDelete(screen, result == 0 ? a - 1 : a);
+  return result;
+}
+
+void ShowTreeAfterDelete(const TreeOpsTarget& screen, int current) {
+  DriveTree& tree = screen.tree;
+  tree.Select(current);
   tree.Layout();
   if (screen.horz) {
     screen.horz->Repaint();
@@ -103,7 +124,6 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
     screen.vert->Repaint();
   }
   screen.SendDirChanged();
-  return result;
 }
 
 void DeleteDirectory(const TreeOpsTarget& screen) {
@@ -122,23 +142,30 @@ void DeleteDirectory(const TreeOpsTarget& screen) {
   const int deepest = DeepestLevel(tree, a, level);
   // 3. The delete sound.
   PlaySoundEvent(sound::kDelete);
-  // 4. Ask: the dialog "ディレクトリ削除" when there are subdirectories, else yes or no.
+  // 4. Ask: the dialog "ディレクトリ削除" when there are subdirectories, else yes or no; both
+  //    say "ごみ箱へ移動" when the tree goes to the trash.
+  const bool toTrash = DeletesToTrash();
   int recursive = 0;
   if (deepest != 0) {
-    if (TDialog(owner, kDeleteTreeDialog).Execute() != IDOK) return;
+    if (TTreeDeleteDialog(owner, toTrash).Execute() != IDOK) return;
     recursive = 1;
   } else {
     // The caption whole: a 10-byte buffer would cut it to its first four characters.
-    const std::string caption = LoadText(kStrDeleteDirectoryCaption);
-    if (MessageBox(owner->HWindow, LoadText(kStrDeleteQuestion).c_str(), caption.c_str(),
-                   MB_YESNO) != IDYES)
-      return;
+    std::string caption = LoadText(kStrDeleteDirectoryCaption);
+    std::string question = LoadText(kStrDeleteQuestion);
+    if (toTrash) {
+      caption = TrashWording(caption);
+      question = TrashWording(question);
+    }
+    if (MessageBox(owner->HWindow, question.c_str(), caption.c_str(), MB_YESNO) != IDYES) return;
   }
   // 5. Delete under the hourglass.
   WaitCursor wait;
-  int result = DeleteSubtree(screen, a, level, deepest, recursive);
+  int result = toTrash ? TrashSubtree(screen, a, level, deepest, recursive)
+                       : DeleteSubtree(screen, a, level, deepest, recursive);
   wait.Restore();
-  // 6. Say what stopped it.
+  // 6. Say what stopped it; a tree the user chose to keep says nothing.
+  if (result == kTreeKept) return;
   if (result != 0) {
     char text[100];
     wsprintf(text, LoadText(kStrCannotDeleteDirectory).c_str(), static_cast<int>(dos::LastError()));

@@ -13,14 +13,17 @@ class TDeleteConfirmDialog : public TDialog {
   static constexpr int kAll = 43;
   static constexpr int kNo = 7;
 
-  TDeleteConfirmDialog(TWindow* parent, const std::string& name, unsigned attrib, int* answer);
+  // `toTrash`: the texts say "ごみ箱へ移動" where they say delete.
+  TDeleteConfirmDialog(TWindow* parent, const std::string& name, unsigned attrib, int* answer,
+                       bool toTrash = false);
 
+  void SetupWindow() override;
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
   void Ok(TMessage& msg) override;
 
   // The question: kStrReadOnlyFileOpen for a read-only file, else kStrFileOpen, the name,
   // kStrDeleteItClose.
-  static std::string Question(const std::string& name, unsigned attrib);
+  static std::string Question(const std::string& name, unsigned attrib, bool toTrash = false);
 
  protected:
   void All(TMessage& msg);
@@ -30,6 +33,7 @@ class TDeleteConfirmDialog : public TDialog {
   std::string m_name;
   unsigned m_attrib;
   int* m_answer;
+  bool m_toTrash;
 
   NUVW_DECLARE_RESPONSE_TABLE(TDeleteConfirmDialog);
 };

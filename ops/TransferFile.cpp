@@ -10,6 +10,7 @@
 #include "ops/CopyRun.h"
 #include "ops/DeleteFiles.h"
 #include "ops/MakePath.h"
+#include "ops/ReplaceQuestion.h"
 #include "platform/dos/Dos.h"
 #include "platform/dos/TempFile.h"
 #include "platform/win/base/Sjis.h"
@@ -289,6 +290,25 @@ std::optional<std::string> SameNameTarget(LPCSTR source, LPCSTR target) {
   return path;
 }
 
+// A file in the target's place gives way only when the user agrees: TF_DONE to go on.
+short AskBeforeReplacing(CopyRun& run, LPCSTR source, LPCSTR target) {
+  if (!run.replace.Asks()) return TF_DONE;
+  FileFacts existing = FactsOfFile(target);
+  if (!existing.found || dos::_dos_samefile(source, target)) return TF_DONE;
+  std::string name(target);
+  size_t slash = win::FindLastByte(name, '\\');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  run.state = CopyRun::kIdle;
+  switch (run.replace.Ask(run.MainWindow(), name, FactsOfFile(source), existing)) {
+    case ReplaceQuestion::kSkip:
+      return TF_SKIPPED;
+    case ReplaceQuestion::kAbort:
+      return TF_STOP;
+    default:
+      return TF_DONE;
+  }
+}
+
 }  // namespace
 
 short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
@@ -296,6 +316,12 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
   if (!own) return TF_FAILED;
   LPCSTR target = own->c_str();
   short result = TF_FAILED;
+  if (mode != TF_COPY_NEWER) {
+    if (short asked = AskBeforeReplacing(run, source, target); asked != TF_DONE) {
+      run.state = CopyRun::kRunning;
+      return asked;
+    }
+  }
   if (mode == TF_COPY) {
     // 1. Copy.
     result = CopyData(run, source, target, false);

@@ -22,6 +22,8 @@ constexpr short TF_SYSTEM = 7;
 constexpr short TF_FAILED = -1;
 // Within a run's tick: the file is copied in the ticks that follow (ContinueTransfer).
 constexpr short TF_PENDING = 8;
+// The user kept the existing target (the question before replacing); the run goes on.
+constexpr short TF_SKIPPED = 9;
 
 // A run's file under way between ticks; the run holds it, and dropping it removes the
 // unfinished copy and leaves the old target as it was.
@@ -35,6 +37,8 @@ class PendingTransfer {
 // up, running again on return). Paths are full DOS paths of at most 80 bytes.
 // Within a run's tick a large file takes as many ticks as it needs: TF_PENDING until the step
 // that gives its result through ContinueTransfer; outside a tick (a drop) it is done at once.
+// A copy or move that would replace a file asks first (the run's ReplaceQuestion): skip gives
+// TF_SKIPPED, abort TF_STOP. Newer-only copies keep their own rule and never ask.
 short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode);
 // Goes on with the run's file under way: TF_PENDING or the file's result.
 short ContinueTransfer(CopyRun& run);

@@ -28,6 +28,9 @@ void ProgramFixture::SetUp() {
   setenv("NUVW_WINDIR", WinDir().c_str(), 1);
   std::ofstream(WinDir() / "SYSTEM.INI") << "[boot]\r\n[Drives]\r\nC=" << DriveC().string()
                                          << "\r\nD=" << (root_ / "d").string() << "\r\n";
+  // Copies replace and deletes delete, as before the question and the trash: a test of
+  // either turns it on.
+  std::ofstream(WinDir() / "VELDIX.INI") << "[NUV for Windows]\r\nUwagaki=0\r\nGomibako=0\r\n";
   dos::ReloadDrives();
   chdir(DriveC().c_str());
   HeadlessFixture::SetUp();

@@ -62,6 +62,42 @@ TEST_F(ArchiveOperationsTest, ExtractsTheSelectedMembersToARootOrADirectory) {
   }
 }
 
+// A member whose file is already in the target asks first; skip keeps that file, abort ends
+// the extraction there, and a member without a file in the way is never asked about.
+TEST_F(ArchiveOperationsTest, AMemberOverAnExistingFileAsksBeforeReplacingIt) {
+  struct Case {
+    std::vector<int> answers;  // for M000.TXT, then M002.TXT
+    const char* m000;
+    const char* m001;  // "" when not extracted
+    const char* m002;
+  } cases[] = {{{7, 1}, "old", "aa", "aaa"}, {{3}, "old", "", "old"}};
+  Setting("Uwagaki", "1");
+  for (const Case& c : cases) {
+    std::ofstream(HostC("M000.TXT")) << "old";
+    std::ofstream(HostC("M002.TXT")) << "old";
+    t::ClearModalHistory();
+    AnswerDrive('C');
+    AnswerTarget(0);
+    std::vector<std::string> named;
+    for (int answer : c.answers)
+      t::OnModalDialog({237, ""}, [answer, &named](const t::ModalInfo& d) {
+        named.push_back(win::ToUtf8(t::ItemText(d.dialog, 10)));
+        t::PressButton(d.dialog, answer);
+      });
+    OnDocsArchive([](HWND d) {
+      Select(d, {0, 1, 2});
+      t::PressButton(d, kExtract);
+    });
+    EXPECT_EQ(named.size(), c.answers.size());
+    EXPECT_EQ(named.front(), "M000.TXT は既にあります。上書きしますか？");
+    EXPECT_EQ(ReadC("M000.TXT"), c.m000);
+    EXPECT_EQ(ExistsC("M001.TXT") ? ReadC("M001.TXT") : "", c.m001);
+    EXPECT_EQ(ReadC("M002.TXT"), c.m002);
+    EXPECT_TRUE(Messages().empty());
+    for (const char* f : {"M000.TXT", "M001.TXT", "M002.TXT"}) fs::remove(HostC(f));
+  }
+}
+
 TEST_F(ArchiveOperationsTest, AMemberWithAJapaneseNameIsExtracted) {
   CopyFixture("sjis-l1.lzh", "DOCS/ARC.LZH");
   AnswerDrive('C');

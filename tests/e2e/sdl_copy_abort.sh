@@ -20,7 +20,7 @@ printf head >"$OUT/c/HUGE.BIN"
 truncate -s 4G "$OUT/c/HUGE.BIN"
 printf 'the old target' >"$OUT/d/HUGE.BIN"
 printf '[Drives]\r\nC=%s\r\nD=%s\r\n' "$OUT/c" "$OUT/d" >"$OUT/windows/SYSTEM.INI"
-printf '[NUV for Windows]\r\nSize=0\r\nWinX=0\r\nWinY=0\r\nWinCX=640\r\nWinCY=440\r\n[NUVW File]\r\nSubdir=0\r\n' \
+printf '[NUV for Windows]\r\nSize=0\r\nWinX=0\r\nWinY=0\r\nWinCX=640\r\nWinCY=440\r\nUwagaki=0\r\n[NUVW File]\r\nSubdir=0\r\n' \
   >"$OUT/windows/VELDIX.INI"
 
 start_xvfb

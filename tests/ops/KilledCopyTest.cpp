@@ -36,7 +36,8 @@ class KilledCopyTest : public ::testing::Test {
     fs::create_directories(d());
     std::ofstream(m_root / "windows" / "SYSTEM.INI")
         << "[Drives]\r\nC=" << c().string() << "\r\nD=" << d().string() << "\r\n";
-    std::ofstream(m_root / "windows" / "VELDIX.INI") << "[NUVW File]\r\nSubdir=0\r\n";
+    std::ofstream(m_root / "windows" / "VELDIX.INI")
+        << "[NUV for Windows]\r\nUwagaki=0\r\n[NUVW File]\r\nSubdir=0\r\n";
     // Real bytes at the ends, holes between: made at once, and every byte is copied.
     int fd = open((c() / "HUGE.BIN").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
