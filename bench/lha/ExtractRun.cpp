@@ -3,9 +3,12 @@
 //   extract_run make ARCHIVE FILE...        packs the files (host paths) into a new -lh5-
 //                                           archive under their own names
 //   extract_run extract ROOT ARCHIVE OUT N  with C: = ROOT, lists C:\ARCHIVE as the dialog
-//                                           opens, then extracts its first N members (0:
-//                                           all) into C:\OUT with one archiver call each,
-//                                           the command lines the dialog's extract makes
+//                                           opens, then extracts its first N members ("all":
+//                                           every one) into C:\OUT with one archiver call
+//                                           each, the command lines the dialog's extract
+//                                           makes; prints the archive parses it took
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "modules/lha/Crc16.h"
 #include "modules/lha/HeaderWriter.h"
 #include "modules/lha/Lh5Encoder.h"
+#include "modules/lha/LoadedArchive.h"
 #include "modules/lha/MemberNames.h"
 #include "platform/dos/Dos.h"
 #include "platform/host/HeadlessBackend.h"
@@ -82,7 +86,7 @@ int Extract(const std::string& root, const std::string& archive, const std::stri
   win::test::OnModalDialog(
       {0, "", true}, [](const win::test::ModalInfo& d) { win::test::PressButton(d.dialog, IDOK); });
   std::vector<std::string> names = MemberNames(root + "/" + archive);
-  if (wanted == 0 || wanted > names.size()) wanted = names.size();
+  wanted = std::min(wanted, names.size());
   std::string dosArchive = "C:\\" + archive;
   int failed = 0;
   {
@@ -104,6 +108,7 @@ int Extract(const std::string& root, const std::string& archive, const std::stri
     }
   }
   host::StopPlatform();
+  std::printf("archive parses: %zu\n", lha::ArchiveParses());
   return failed ? 1 : 0;
 }
 
@@ -114,7 +119,8 @@ int main(int argc, char** argv) {
   if (mode == "make" && argc >= 3)
     return Make(argv[2], std::vector<std::string>(argv + 3, argv + argc));
   if (mode == "extract" && argc == 6)
-    return Extract(argv[2], argv[3], argv[4], std::strtoul(argv[5], nullptr, 10));
+    return Extract(argv[2], argv[3], argv[4],
+                   std::string(argv[5]) == "all" ? SIZE_MAX : std::strtoul(argv[5], nullptr, 10));
   std::fprintf(stderr,
                "usage: extract_run make ARCHIVE FILE... | extract ROOT ARCHIVE OUTDIR COUNT\n");
   return 2;
