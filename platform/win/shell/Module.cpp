@@ -64,6 +64,12 @@ void RegisterModule(std::string_view fileName, std::vector<ModuleExport> exports
 
 void ResetModules() {
   Modules& m = State();
+  // Modules still loaded end with the system.
+  std::map<uintptr_t, Loaded> loaded;
+  loaded.swap(m.loaded);
+  for (const auto& [handle, module] : loaded)
+    if (FARPROC exit = ExportNamed(m, module.fileName, "WEP"))
+      win::ProcAs<WepProc>(exit)(WEP_SYSTEM_EXIT);
   m.registered.clear();
   m.loaded.clear();
   m.errorMode = 0;

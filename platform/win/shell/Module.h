@@ -22,7 +22,8 @@ struct ModuleExport {
 // of the same name replaces the exports. Names compare without regard to case.
 void RegisterModule(std::string_view fileName, std::vector<ModuleExport> exports);
 
-// Forgets every registered module and loaded handle (platform shutdown, tests).
+// Forgets every registered module and loaded handle (platform shutdown, tests); a module
+// still loaded has its exit procedure called with WEP_SYSTEM_EXIT first.
 void ResetModules();
 
 // Casts a looked-up routine to its real type.

@@ -71,4 +71,8 @@ TEST_F(ModuleTest, TheExitProcedureRunsWhenTheLastLoadIsFreed) {
   EXPECT_EQ(g_exits.size(), 1u);
   // A module without one is freed all the same.
   EXPECT_TRUE(FreeLibrary(LoadLibrary("VELDIX.DLL")));
+  // One still loaded at the end ends with the system.
+  LoadLibrary("LHA.DLL");
+  win::ResetModules();
+  EXPECT_EQ(g_exits, (std::vector<int>{WEP_FREE_DLL, WEP_SYSTEM_EXIT}));
 }
