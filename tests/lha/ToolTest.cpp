@@ -102,8 +102,10 @@ namespace {
 // The flushes of one run of the tool, counted by strace; -1 when it cannot trace.
 int Flushes(const TempDir& root, const std::string& args) {
   std::string log = root / "strace.log";
-  std::string command = "strace -f -qq -e trace=fsync,fdatasync,sync_file_range -o '" + log +
-                        "' '" NUVW_LHA "' " + args + " > /dev/null 2>&1";
+  // LeakSanitizer cannot run under a tracer; the leak check is the other tests' job.
+  std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fsync,fdatasync,sync_file_range -o '" +
+      log + "' '" NUVW_LHA "' " + args + " > /dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return -1;
   std::ifstream in(log);
   int flushes = 0;
