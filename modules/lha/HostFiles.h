@@ -113,7 +113,7 @@ struct HostWrite {
   unsigned mode = 0666;  // of a new file, less the umask
   std::optional<int64_t> mtime;
   // Flushed to the disk before the rename, so that a crash leaves the old file or the new
-  // one whole. A file new under its name needs no flush: nothing whole is lost if it is.
+  // one whole. A file new under its name is not: a crash can cost only that new file.
   bool sync = true;
   // Sweep the directory of leftover temporary files first (see FileReplacement.h).
   bool sweep = true;
