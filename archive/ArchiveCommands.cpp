@@ -1,6 +1,7 @@
 #include "archive/ArchiveCommands.h"
 
 #include "archive/ArchiveListing.h"
+#include "archive/LhaCall.h"
 #include "archive/TArchiveDialog.h"
 #include "archive/TNewArchiveDialog.h"
 #include "common/ErrorBox.h"
@@ -45,6 +46,7 @@ void RunArchiveDialog(const ArchiveCommandContext& c, const std::string* newName
     if (table && buffer) {
       ArchiveSession session{path,   table.get(), buffer.get(),      c.tree->Drive(),
                              c.tree, c.services,  newName != nullptr};
+      LhaBatch calls;
       TArchiveDialog(c.frame, session).Execute();
     }
   }

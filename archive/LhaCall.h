@@ -6,3 +6,16 @@
 #include "platform/win/Windows.h"
 
 SHORT CallLhaCommand(HWND dialog, LPSTR buffer, WORD size);
+
+// Keeps the archiver loaded while it lives, so that the calls made meanwhile are one batch
+// on the same archive (the archiver keeps its parse of it until it is unloaded).
+class LhaBatch {
+ public:
+  LhaBatch();
+  ~LhaBatch();
+  LhaBatch(const LhaBatch&) = delete;
+  LhaBatch& operator=(const LhaBatch&) = delete;
+
+ private:
+  HINSTANCE m_lha;
+};

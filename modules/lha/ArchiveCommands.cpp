@@ -8,6 +8,7 @@
 #include "modules/lha/HeaderWriter.h"
 #include "modules/lha/HostFiles.h"
 #include "modules/lha/Listing.h"
+#include "modules/lha/LoadedArchive.h"
 #include "modules/lha/MacBinary.h"
 #include "modules/lha/MemberNames.h"
 
@@ -25,26 +26,12 @@ CommandResult FailSaying(Status s, const std::string& text) {
   return {s, "LHA: " + text};
 }
 
-struct LoadedArchive {
-  std::string hostPath;
-  HostFileInfo info;
-  MappedFile file;
-  Archive archive;
-  std::vector<std::string> listed;
-};
+using Loaded = std::shared_ptr<const LoadedArchive>;
 
-Status LoadArchive(PathResolver& paths, std::string_view archive, LoadedArchive& out) {
+Status LoadArchive(PathResolver& paths, std::string_view archive, Loaded& out) {
   auto host = paths.HostPath(archive);
   if (!host) return Status::IoError;
-  out.hostPath = *host;
-  out.info = StatHost(*host);
-  if (!out.info.exists || !out.info.isRegular) return Status::IoError;
-  if (out.file.Open(*host) != Status::Ok) return Status::IoError;
-  out.archive.view = std::span<const uint8_t>(out.file.data(), out.file.size());
-  Status s = ReadMembers(out.archive);
-  if (s != Status::Ok) return s;
-  out.listed = ListedNames(out.archive.members);
-  return Status::Ok;
+  return LoadArchive(*host, &out);
 }
 
 unsigned CurrentUmask() {
@@ -82,6 +69,8 @@ struct Part {
 // attributes); a new archive gets the permissions of a new file.
 Status WriteArchive(const std::string& hostPath, const std::vector<Part>& parts) {
   static const uint8_t kEnd = 0;
+  // The kept parse goes now; the pieces still read from it through the caller's hold.
+  ForgetLoadedArchives();
   HostWrite how;
   how.rewrite = true;
   return WriteHostFileAtomically(hostPath, how, [&](const WriteFn& write) {
@@ -165,9 +154,10 @@ std::optional<CommandResult> RefuseDamaged(const LoadedArchive& a) {
 }  // namespace
 
 CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t capacity) {
-  LoadedArchive a;
-  Status s = LoadArchive(paths, archive, a);
+  Loaded loaded;
+  Status s = LoadArchive(paths, archive, loaded);
   if (s != Status::Ok) return Fail(s, archive);
+  const LoadedArchive& a = *loaded;
   // The members before any damage are listed; the note says where the rest was lost.
   std::string note;
   if (a.archive.damage) note = "*** " + DamageText(*a.archive.damage);
@@ -178,10 +168,11 @@ CommandResult ListArchive(PathResolver& paths, std::string_view archive, size_t 
 
 CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
                             std::string_view targetDir, std::string_view name) {
-  LoadedArchive a;
-  Status s = LoadArchive(paths, archive, a);
+  Loaded loaded;
+  Status s = LoadArchive(paths, archive, loaded);
   if (s != Status::Ok) return Fail(s, archive);
-  auto index = FindMember(a.archive.members, a.listed, name);
+  const LoadedArchive& a = *loaded;
+  auto index = a.Find(name);
   if (!index) return Fail(Status::NotFound, name);
   const MemberHeader& m = a.archive.members[*index];
   // A method this archiver does not know (links and directories are never listed).
@@ -198,23 +189,28 @@ CommandResult ExtractMember(PathResolver& paths, std::string_view archive,
   std::string target = *dir;
   if (target.empty() || target.back() != '/') target += '/';
   target += *hostName;
-  if (StatHost(target).isDirectory) return Fail(Status::IoError, target);
+  HostFileInfo existing = StatHost(target);
+  if (existing.isDirectory) return Fail(Status::IoError, target);
   if (!RoomFor(*dir, m.originalSize)) return Fail(Status::DiskFull, a.listed[*index]);
 
   HostWrite how;
   how.mode = ExtractedMode(m);
   how.mtime = DosDateTimeToUnix(m.dosDateTime);
+  how.sync = existing.exists;
+  how.sweep = FirstWriteInto(*dir);
   s = WriteHostFileAtomically(target, how, [&](const WriteFn& write) {
     return DecodeMember(a.archive, m, DataForkSink(m, write));
   });
   if (s != Status::Ok) return Fail(s, a.listed[*index]);
+  paths.Made(*dir, *hostName, existing.exists);
   return {Status::Ok, "Extracted " + a.listed[*index]};
 }
 
 CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
-  LoadedArchive a;
-  Status s = LoadArchive(paths, archive, a);
+  Loaded loaded;
+  Status s = LoadArchive(paths, archive, loaded);
   if (s != Status::Ok) return Fail(s, archive);
+  const LoadedArchive& a = *loaded;
   // Every member is tried; the text names those that failed and why, the status is the
   // first failure's.
   size_t tested = 0, good = 0;
@@ -243,15 +239,17 @@ CommandResult TestArchive(PathResolver& paths, std::string_view archive) {
 }
 
 CommandResult DeleteMember(PathResolver& paths, std::string_view archive, std::string_view name) {
-  LoadedArchive a;
-  Status s = LoadArchive(paths, archive, a);
+  Loaded loaded;
+  Status s = LoadArchive(paths, archive, loaded);
   if (s != Status::Ok) return Fail(s, archive);
-  auto index = FindMember(a.archive.members, a.listed, name);
+  const LoadedArchive& a = *loaded;
+  auto index = a.Find(name);
   if (!index) return Fail(Status::NotFound, name);
   if (auto refused = RefuseDamaged(a)) return *refused;
   std::string deleted = a.listed[*index];
   if (a.archive.members.size() == 1) {
     // Nothing left: the archive goes, as the classic archivers do.
+    ForgetLoadedArchives();
     s = RemoveHostFile(a.hostPath);
     if (s != Status::Ok) return Fail(s, archive);
     return {Status::Ok, "Deleted " + deleted};
@@ -271,17 +269,16 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
   HostFileInfo fileInfo = StatHost(*fileHost);
   if (!fileInfo.isRegular || fileInfo.size > 0xFFFFFFFFu) return Fail(Status::IoError, file);
 
-  LoadedArchive a;
   auto archiveHost = paths.HostPath(archive);
   if (!archiveHost) return Fail(Status::IoError, archive);
-  bool exists = StatHost(*archiveHost).exists;
-  if (exists) {
-    Status s = LoadArchive(paths, archive, a);
+  // A new archive has no members yet.
+  Loaded loaded = std::make_shared<LoadedArchive>();
+  if (StatHost(*archiveHost).exists) {
+    Status s = LoadArchive(*archiveHost, &loaded);
     if (s != Status::Ok) return Fail(s, archive);
-    if (auto refused = RefuseDamaged(a)) return *refused;
-  } else {
-    a.hostPath = *archiveHost;
+    if (auto refused = RefuseDamaged(*loaded)) return *refused;
   }
+  const LoadedArchive& a = *loaded;
 
   // The file is read as the encoder goes; one that does not shrink is read again, to be
   // stored as it is.
@@ -306,7 +303,7 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
   // Encoding gives up as soon as the output is no smaller than the input: stored then.
   EncodeOptions o = options;
   o.giveUpAt = size;
-  PackedStore packed(DirectoryOf(a.hostPath));
+  PackedStore packed(DirectoryOf(*archiveHost));
   if (!EncodeLh5(
           size, readInput, [&](const uint8_t* p, size_t n) { return packed.Write(p, n); }, o))
     return packed.status() != Status::Ok ? Fail(packed.status(), archive)
@@ -348,7 +345,7 @@ CommandResult AddFile(PathResolver& paths, std::string_view archive, std::string
     parts.push_back({header, {}});
     parts.push_back(body);
   }
-  Status s = WriteArchive(a.hostPath, parts);
+  Status s = WriteArchive(*archiveHost, parts);
   if (s != Status::Ok) return Fail(s, archive);
   return {Status::Ok, (replaced ? "Replaced " : "Added ") + h.name};
 }

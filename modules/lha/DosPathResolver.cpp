@@ -51,6 +51,12 @@ std::optional<std::string> DosPathResolver::HostName(const std::string& hostDir,
   return DefaultMemberHostName(sjisName);
 }
 
+void DosPathResolver::Made(const std::string& hostDir, const std::string& hostName, bool replaced) {
+  // The directory's table is patched rather than read again for every member extracted.
+  if (replaced) dos::NoteEntryRemoved(hostDir, hostName);
+  dos::NoteEntryAdded(hostDir, hostName, dos::EntryKind::File);
+}
+
 bool AutoPathResolver::IsDosPath(std::string_view path) {
   if (path.size() >= 2 && path[1] == ':' &&
       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
@@ -73,6 +79,11 @@ uint8_t AutoPathResolver::Attributes(const std::string& hostPath) {
 std::optional<std::string> AutoPathResolver::HostName(const std::string& hostDir,
                                                       std::string_view sjisName) {
   return m_dos.HostName(hostDir, sjisName);
+}
+
+void AutoPathResolver::Made(const std::string& hostDir, const std::string& hostName,
+                            bool replaced) {
+  m_dos.Made(hostDir, hostName, replaced);
 }
 
 }  // namespace lha

@@ -14,6 +14,7 @@ class DosPathResolver : public PathResolver {
   uint8_t Attributes(const std::string& hostPath) override;
   std::optional<std::string> HostName(const std::string& hostDir,
                                       std::string_view sjisName) override;
+  void Made(const std::string& hostDir, const std::string& hostName, bool replaced) override;
 };
 
 // DOS paths (a drive letter and colon, or backslashes and no slash) through the DOS
@@ -25,6 +26,7 @@ class AutoPathResolver : public PathResolver {
   uint8_t Attributes(const std::string& hostPath) override;
   std::optional<std::string> HostName(const std::string& hostDir,
                                       std::string_view sjisName) override;
+  void Made(const std::string& hostDir, const std::string& hostName, bool replaced) override;
 
  private:
   static bool IsDosPath(std::string_view path);

@@ -32,7 +32,16 @@ HostFileInfo StatHost(const std::string& path) {
   info.size = static_cast<uint64_t>(st.st_size);
   info.mtime = static_cast<int64_t>(st.st_mtime);
   info.mode = st.st_mode & 07777;
+  info.device = static_cast<uint64_t>(st.st_dev);
+  info.inode = static_cast<uint64_t>(st.st_ino);
+  info.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  info.ctimeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return info;
+}
+
+bool SameFileState(const HostFileInfo& a, const HostFileInfo& b) {
+  return a.exists && b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.mtimeNs == b.mtimeNs && a.ctimeNs == b.ctimeNs && a.mode == b.mode;
 }
 
 MappedFile::~MappedFile() {
@@ -163,6 +172,8 @@ Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
   options.keepOld = how.rewrite;
   options.mode = how.mode;
   options.mtime = how.mtime;
+  options.sync = how.sync;
+  options.sweep = how.sweep;
   if (!file.Begin(path, options)) return ErrorStatus(file.error());
   WriteFn write = [&](const uint8_t* p, size_t n) { return file.Write(p, n); };
   Status s = fill(write);

@@ -21,7 +21,15 @@ struct HostFileInfo {
   uint64_t size = 0;
   int64_t mtime = 0;
   unsigned mode = 0;
+  // Which file it is and when it last changed, to tell whether it is still the one read.
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t mtimeNs = 0;
+  int64_t ctimeNs = 0;
 };
+
+// True when both describe the same file in the same state.
+bool SameFileState(const HostFileInfo& a, const HostFileInfo& b);
 
 HostFileInfo StatHost(const std::string& path);
 // A regular file for reading: read into memory up to 64 MB, mapped beyond, so that even a
@@ -104,6 +112,11 @@ struct HostWrite {
   bool rewrite = false;
   unsigned mode = 0666;  // of a new file, less the umask
   std::optional<int64_t> mtime;
+  // Flushed to the disk before the rename, so that a crash leaves the old file or the new
+  // one whole. A file new under its name is not: a crash can cost only that new file.
+  bool sync = true;
+  // Sweep the directory of leftover temporary files first (see FileReplacement.h).
+  bool sweep = true;
 };
 Status WriteHostFileAtomically(const std::string& path, const HostWrite& how,
                                const std::function<Status(const WriteFn&)>& fill);

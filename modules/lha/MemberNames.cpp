@@ -184,17 +184,41 @@ std::string StoredPath(const MemberHeader& m) {
   return p + m.name;
 }
 
-std::optional<size_t> FindMember(const std::vector<MemberHeader>& members,
-                                 const std::vector<std::string>& listed, std::string_view name) {
-  std::string wanted = UpperAscii(Trim(name));
-  if (wanted.empty()) return std::nullopt;
-  for (size_t i = 0; i < listed.size(); ++i)
-    if (!listed[i].empty() && listed[i] == wanted) return i;
+namespace {
+
+// A member not named by its listed name: by its stored path, else by its last component.
+std::optional<size_t> FindByStoredName(const std::vector<MemberHeader>& members,
+                                       const std::vector<std::string>& listed,
+                                       const std::string& wanted) {
   for (size_t i = 0; i < members.size(); ++i)
     if (!listed[i].empty() && UpperAscii(StoredPath(members[i])) == wanted) return i;
   for (size_t i = 0; i < members.size(); ++i)
     if (!listed[i].empty() && UpperAscii(members[i].name) == wanted) return i;
   return std::nullopt;
+}
+
+}  // namespace
+
+ListedIndex IndexListed(const std::vector<std::string>& listed) {
+  ListedIndex index;
+  index.reserve(listed.size());
+  for (size_t i = 0; i < listed.size(); ++i)
+    if (!listed[i].empty()) index.emplace(listed[i], i);
+  return index;
+}
+
+std::optional<size_t> FindMember(const std::vector<MemberHeader>& members,
+                                 const std::vector<std::string>& listed, const ListedIndex& index,
+                                 std::string_view name) {
+  std::string wanted = UpperAscii(Trim(name));
+  if (wanted.empty()) return std::nullopt;
+  if (auto found = index.find(wanted); found != index.end()) return found->second;
+  return FindByStoredName(members, listed, wanted);
+}
+
+std::optional<size_t> FindMember(const std::vector<MemberHeader>& members,
+                                 const std::vector<std::string>& listed, std::string_view name) {
+  return FindMember(members, listed, IndexListed(listed), name);
 }
 
 }  // namespace lha

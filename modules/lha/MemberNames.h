@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/lha/MemberHeader.h"
@@ -25,6 +26,14 @@ std::vector<std::string> ListedNames(const std::vector<MemberHeader>& members);
 // without regard to case), else its stored path or last component.
 std::optional<size_t> FindMember(const std::vector<MemberHeader>& members,
                                  const std::vector<std::string>& listed, std::string_view name);
+
+// The listed names and their members, so that a member is found among thousands at once.
+using ListedIndex = std::unordered_map<std::string_view, size_t>;
+ListedIndex IndexListed(const std::vector<std::string>& listed);
+// FindMember with the listed names looked up in `index`, made from `listed`.
+std::optional<size_t> FindMember(const std::vector<MemberHeader>& members,
+                                 const std::vector<std::string>& listed, const ListedIndex& index,
+                                 std::string_view name);
 
 // The stored path of a member with '\' between components.
 std::string StoredPath(const MemberHeader& m);

@@ -24,6 +24,11 @@ class PathResolver {
   // `hostDir`; nothing when the name cannot be made safe.
   virtual std::optional<std::string> HostName(const std::string& hostDir,
                                               std::string_view sjisName) = 0;
+  // A file of ours, `hostName`, was made in `hostDir` (replacing one of that name when
+  // `replaced`): a resolver that keeps directories' names in memory notes it.
+  virtual void Made(const std::string& hostDir, const std::string& hostName, bool replaced) {
+    (void)hostDir, (void)hostName, (void)replaced;
+  }
 };
 
 // Host paths as they are; member names in Shift-JIS as DOS shows them.

@@ -182,7 +182,7 @@ bool FileReplacement::Begin(const std::string& path, const ReplaceOptions& optio
   if (!target) return Fail(error);
   m_target = *target;
   std::string dir = DirectoryOf(m_target);
-  RemoveStaleTemporaries(dir);
+  if (options.sweep) RemoveStaleTemporaries(dir);
   m_fd = CreateTemporaryFile(dir, options.kind, options.mode, &m_temp, &m_onSignal);
   if (m_fd < 0) return Fail(errno);
   return true;

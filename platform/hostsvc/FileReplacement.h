@@ -29,6 +29,9 @@ struct ReplaceOptions {
   bool keepOld = true;
   std::optional<int64_t> mtime;  // seconds since the epoch
   bool sync = true;              // flush to the disk before the rename
+  // Remove other processes' leftovers from the directory first. A caller writing many
+  // files into one directory sweeps it with the first only: each sweep reads it whole.
+  bool sweep = true;
 };
 
 class FileReplacement {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "modules/lha/LoadedArchive.h"
 #include "platform/win/Windows.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/CommDlg.h"
@@ -96,6 +99,28 @@ TEST_F(ArchiveOperationsTest, AMemberOverAnExistingFileAsksBeforeReplacingIt) {
     EXPECT_TRUE(Messages().empty());
     for (const char* f : {"M000.TXT", "M001.TXT", "M002.TXT"}) fs::remove(HostC(f));
   }
+}
+
+// The dialog keeps the archiver loaded while it is open: its listing and every member's
+// extract share one parse of the archive, which is let go when the dialog closes.
+TEST_F(ArchiveOperationsTest, TheDialogsCallsShareOneParseOfTheArchive) {
+  WriteMembers("DOCS/ARC.LZH", 20);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // still long enough to be kept
+  AnswerDrive('C');
+  AnswerTarget(1);
+  size_t before = lha::ArchiveParses(), inDialog = 0;
+  OnDocsArchive([&](HWND d) {
+    t::PressButton(d, kSelectAll);
+    t::PressButton(d, kExtract);
+    inDialog = lha::ArchiveParses() - before;
+  });
+  EXPECT_EQ(inDialog, 1u);
+  EXPECT_EQ(ReadC("DOCS/M000.TXT"), "a");
+  EXPECT_EQ(ReadC("DOCS/M019.TXT"), std::string(20, 'a'));
+  EXPECT_TRUE(Messages().empty());
+  size_t closed = lha::ArchiveParses();
+  RawListing("C:\\DOCS\\ARC.LZH");
+  EXPECT_EQ(lha::ArchiveParses() - closed, 1u) << "read again once the dialog closed";
 }
 
 TEST_F(ArchiveOperationsTest, AMemberWithAJapaneseNameIsExtracted) {

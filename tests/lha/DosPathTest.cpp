@@ -11,6 +11,7 @@
 #include "platform/dos/Drives.h"
 #include "tests/lha/CommandTestUtil.h"
 #include "tests/lha/HostTestUtil.h"
+#include "tests/support/DirectoryReads.h"
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST_F(DosPaths, CommandsTakeDrivesAndAliases) {
   // The root of a drive as target, passed without a second backslash.
   ASSERT_EQ(Dos("e C:\\ARC\\NEW.LZH C:\\ LONGFI~1.TXT", 190).rc, 0);
   EXPECT_TRUE(ReadBytes(m_root / "c/Long File Name.txt") == text);
+}
+
+// Each extracted member is a new name in the target directory: the directory's table is
+// told of it, not read again, and no leftover sweep reads it per member either.
+TEST_F(DosPaths, ExtractingManyMembersReadsTheTargetDirectoryOnce) {
+  constexpr int kMembers = 60;
+  std::vector<CraftedMember> members;
+  for (int i = 0; i < kMembers; ++i)
+    members.push_back(Stored("M" + std::to_string(i) + ".TXT", {'m'}));
+  WriteBytes(m_root / "c/arc/many.lzh", CraftArchive(members));
+  WriteText(m_root / "c/out/M0.TXT", "old");
+  testsupport::DirectoryReads reads(m_root / "c/out");
+  ASSERT_TRUE(reads.watching());
+  for (int i = 0; i < kMembers; ++i)
+    ASSERT_EQ(Dos("e C:\\ARC\\MANY.LZH C:\\OUT\\ M" + std::to_string(i) + ".TXT", 190).rc, 0) << i;
+  // A read of the table and a sweep; a slow moment may cost the table one more read.
+  EXPECT_LE(reads.Take(), 4);
+  EXPECT_EQ(ReadBytes(m_root / "c/out/M0.TXT"), std::vector<uint8_t>{'m'});
+  EXPECT_EQ(ReadBytes(m_root / "c/out/m59.txt"), std::vector<uint8_t>{'m'});
+  // The new names are known to the DOS view as they are on disk.
+  auto table = dos::GetDirTable(m_root / "c/out");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->entries.size(), static_cast<size_t>(kMembers));
+  EXPECT_TRUE(table->FindDos("M59.TXT"));
 }
 
 TEST_F(DosPaths, UnknownDrivesAndMissingArchivesFail) {

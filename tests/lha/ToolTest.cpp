@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/lha/HostTestUtil.h"
 
@@ -91,6 +93,42 @@ TEST(Tool, ListsEveryMemberOfALargeArchive) {
   EXPECT_EQ(lines, 2000u);
   EXPECT_NE(run.out.find(" M1999.TXT"), std::string::npos);
   EXPECT_NE(run.out.find(" 2000 files"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The flushes of one run of the tool, counted by strace; -1 when it cannot trace.
+int Flushes(const TempDir& root, const std::string& args) {
+  std::string log = root / "strace.log";
+  // LeakSanitizer cannot run under a tracer; the leak check is the other tests' job.
+  std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fsync,fdatasync,sync_file_range -o '" +
+      log + "' '" NUVW_LHA "' " + args + " > /dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return -1;
+  std::ifstream in(log);
+  int flushes = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find("sync") != std::string::npos) ++flushes;
+  std::filesystem::remove(log);
+  return flushes;
+}
+
+// A new file is whole once renamed into place; only one that replaces a file is flushed
+// first, so that a crash leaves the old one or the new one.
+TEST(Tool, AnExtractedFileIsFlushedOnlyWhenItReplacesOne) {
+  if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
+  TempDir root;
+  fs::create_directories(root / "out");
+  std::string arc = root / "a.lzh";
+  WriteBytes(arc, CraftArchive({Stored("A.TXT", {'a'})}));
+  std::string extract = "e '" + arc + "' '" + (root / "out/") + "' A.TXT";
+  int first = Flushes(root, extract);
+  if (first < 0) GTEST_SKIP() << "strace cannot trace here";
+  EXPECT_EQ(first, 0) << "a new file";
+  EXPECT_EQ(Flushes(root, extract), 1) << "a file replaced";
+  EXPECT_TRUE(ReadBytes(root / "out/a.txt") == std::vector<uint8_t>{'a'});
 }
 
 }  // namespace

@@ -43,6 +43,16 @@ std::string FileNamePart(std::string_view path) {
   return AnsiUpperString(path.substr(cut));
 }
 
+using WepProc = int (*)(int exitType);
+
+FARPROC ExportNamed(const Modules& m, const std::string& fileName, const char* name) {
+  auto reg = m.registered.find(fileName);
+  if (reg == m.registered.end()) return nullptr;
+  for (const win::ModuleExport& e : reg->second.exports)
+    if (e.name && std::strcmp(e.name, name) == 0) return e.proc;
+  return nullptr;
+}
+
 }  // namespace
 
 namespace win {
@@ -54,6 +64,12 @@ void RegisterModule(std::string_view fileName, std::vector<ModuleExport> exports
 
 void ResetModules() {
   Modules& m = State();
+  // Modules still loaded end with the system.
+  std::map<uintptr_t, Loaded> loaded;
+  loaded.swap(m.loaded);
+  for (const auto& [handle, module] : loaded)
+    if (FARPROC exit = ExportNamed(m, module.fileName, "WEP"))
+      win::ProcAs<WepProc>(exit)(WEP_SYSTEM_EXIT);
   m.registered.clear();
   m.loaded.clear();
   m.errorMode = 0;
@@ -82,7 +98,11 @@ BOOL FreeLibrary(HINSTANCE module) {
   Modules& m = State();
   auto it = m.loaded.find(reinterpret_cast<uintptr_t>(module));
   if (it == m.loaded.end()) return FALSE;
-  if (--it->second.loads == 0) m.loaded.erase(it);
+  if (--it->second.loads > 0) return TRUE;
+  std::string fileName = it->second.fileName;
+  m.loaded.erase(it);
+  // The last user is gone: the module's exit procedure lets it release what it holds.
+  if (FARPROC exit = ExportNamed(m, fileName, "WEP")) win::ProcAs<WepProc>(exit)(WEP_FREE_DLL);
   return TRUE;
 }
 
@@ -90,15 +110,11 @@ FARPROC GetProcAddress(HINSTANCE module, LPCSTR name) {
   Modules& m = State();
   auto it = m.loaded.find(reinterpret_cast<uintptr_t>(module));
   if (it == m.loaded.end() || !name) return nullptr;
+  if (!IS_INTRESOURCE(name)) return ExportNamed(m, it->second.fileName, name);
   auto reg = m.registered.find(it->second.fileName);
   if (reg == m.registered.end()) return nullptr;
-  for (const win::ModuleExport& e : reg->second.exports) {
-    if (IS_INTRESOURCE(name)) {
-      if (e.ordinal != 0 && e.ordinal == reinterpret_cast<uintptr_t>(name)) return e.proc;
-    } else if (e.name && std::strcmp(e.name, name) == 0) {
-      return e.proc;
-    }
-  }
+  for (const win::ModuleExport& e : reg->second.exports)
+    if (e.ordinal != 0 && e.ordinal == reinterpret_cast<uintptr_t>(name)) return e.proc;
   return nullptr;
 }
 

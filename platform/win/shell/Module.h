@@ -22,7 +22,8 @@ struct ModuleExport {
 // of the same name replaces the exports. Names compare without regard to case.
 void RegisterModule(std::string_view fileName, std::vector<ModuleExport> exports);
 
-// Forgets every registered module and loaded handle (platform shutdown, tests).
+// Forgets every registered module and loaded handle (platform shutdown, tests); a module
+// still loaded has its exit procedure called with WEP_SYSTEM_EXIT first.
 void ResetModules();
 
 // Casts a looked-up routine to its real type.
@@ -37,7 +38,11 @@ Fn ProcAs(FARPROC p) {
 // handle of 32 or more, or an error code below 32 (2: no such module). Every load counts and
 // wants a FreeLibrary.
 HINSTANCE LoadLibrary(LPCSTR path);
+// When the last load is freed, the module's exit procedure (an export named "WEP", called
+// with WEP_FREE_DLL) runs, if it has one.
 BOOL FreeLibrary(HINSTANCE module);
+#define WEP_SYSTEM_EXIT 1
+#define WEP_FREE_DLL 0
 // `name` is a routine name, or an ordinal made with MAKEINTRESOURCE. Null when not exported or
 // when the handle is not a loaded module.
 FARPROC GetProcAddress(HINSTANCE module, LPCSTR name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 int Five() {
   return 5;
@@ -45,4 +47,32 @@ TEST_F(ModuleTest, UnknownModuleGivesFileNotFoundAndFreedHandleIsInvalid) {
   EXPECT_FALSE(FreeLibrary(a));
   EXPECT_EQ(SetErrorMode(SEM_FAILCRITICALERRORS), 0u);
   EXPECT_EQ(SetErrorMode(0), static_cast<UINT>(SEM_FAILCRITICALERRORS));
+}
+
+namespace {
+std::vector<int> g_exits;
+int Exit(int exitType) {
+  g_exits.push_back(exitType);
+  return 1;
+}
+}  // namespace
+
+TEST_F(ModuleTest, TheExitProcedureRunsWhenTheLastLoadIsFreed) {
+  win::RegisterModule("LHA.DLL", {{1, "LhaCommand", reinterpret_cast<FARPROC>(&Five)},
+                                  {0, "WEP", reinterpret_cast<FARPROC>(&Exit)}});
+  g_exits.clear();
+  HINSTANCE a = LoadLibrary("LHA.DLL");
+  HINSTANCE b = LoadLibrary("LHA.DLL");
+  EXPECT_TRUE(FreeLibrary(a));
+  EXPECT_TRUE(g_exits.empty()) << "still loaded once";
+  EXPECT_TRUE(FreeLibrary(b));
+  EXPECT_EQ(g_exits, std::vector<int>{WEP_FREE_DLL});
+  EXPECT_FALSE(FreeLibrary(b));
+  EXPECT_EQ(g_exits.size(), 1u);
+  // A module without one is freed all the same.
+  EXPECT_TRUE(FreeLibrary(LoadLibrary("VELDIX.DLL")));
+  // One still loaded at the end ends with the system.
+  LoadLibrary("LHA.DLL");
+  win::ResetModules();
+  EXPECT_EQ(g_exits, (std::vector<int>{WEP_FREE_DLL, WEP_SYSTEM_EXIT}));
 }
