@@ -3,6 +3,7 @@
 #include "archive/ArchiveListing.h"
 #include "archive/ExtractTarget.h"
 #include "archive/LhaCall.h"
+#include "archive/LongArchiveName.h"
 #include "archive/MemberDeleteQuestion.h"
 #include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
@@ -196,6 +197,7 @@ void TArchiveDialog::Add(TMessage&) {
     Report("%s が追加できませんでした", file);
     return;
   }
+  if (m_session.newArchive) NameMadeArchive(&m_session.path);
   Relist();
 }
 
