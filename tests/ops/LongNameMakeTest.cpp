@@ -30,11 +30,6 @@ class LongNameMakeTest : public OpsTest {
     Setting("Level", "4");
     Setting("LongName", "1");
   }
-  // The records below the root.
-  static std::string Below(const TreeSnapshot& s) {
-    size_t blank = s.records.find(' ');
-    return blank == std::string::npos ? "" : s.records.substr(blank + 1);
-  }
 };
 
 TEST_F(LongNameMakeTest, MakeDirectoryTakesAHostNameWholeAndTheTreeKeepsItsAlias) {
@@ -48,7 +43,7 @@ TEST_F(LongNameMakeTest, MakeDirectoryTakesAHostNameWholeAndTheTreeKeepsItsAlias
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(fs::is_directory(DriveC() / name));
     // The first child of the root, under an alias of up to 8.3 bytes.
-    std::string first = Below(after).substr(0, Below(after).find(' '));
+    std::string first = after.Below().substr(0, after.Below().find(' '));
     EXPECT_NE(first.find("~"), std::string::npos) << after.records;
     EXPECT_EQ(after.current, 0);
     fs::remove(DriveC() / name);
@@ -86,7 +81,7 @@ TEST_F(LongNameMakeTest, MakeDirectoryRefusesBadAndTakenNames) {
     TreeSnapshot after;
     Run({"command 112", TreeProbe(&after), "quit"});
     EXPECT_EQ(text, c.message);
-    EXPECT_EQ(Below(after), "");
+    EXPECT_EQ(after.Below(), "");
     size_t entries = std::distance(fs::directory_iterator(DriveC()), {});
     EXPECT_EQ(entries, *c.existing ? 1u : 0u);
   }
@@ -108,7 +103,7 @@ TEST_F(LongNameMakeTest, TheEditTakesANameOf255Bytes) {
   TreeSnapshot after;
   Run({"command 112", "type " + name + "yz", "key Enter", TreeProbe(&after), "quit"});
   EXPECT_TRUE(fs::is_directory(DriveC() / name));
-  EXPECT_EQ(Below(after).substr(0, 7), "XXXXXX~");
+  EXPECT_EQ(after.Below().substr(0, 7), "XXXXXX~");
 }
 
 TEST_F(LongNameMakeTest, ADirectoryRenamedToAHostNameKeepsItsPlace) {
