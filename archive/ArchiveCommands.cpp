@@ -2,11 +2,13 @@
 
 #include "archive/ArchiveListing.h"
 #include "archive/LhaCall.h"
+#include "archive/LongArchiveName.h"
 #include "archive/TArchiveDialog.h"
 #include "archive/TNewArchiveDialog.h"
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
 #include "common/LockedBlock.h"
+#include "common/LongNameView.h"
 #include "common/Paths.h"
 #include "files/TFileWindow.h"
 #include "platform/win/base/Sjis.h"
@@ -73,14 +75,17 @@ void NewArchive(const ArchiveCommandContext& c) {
   // 1. Only on the file screen.
   if (c.busy || !c.fileScreen || !c.files) return;
   // 2. Start the name in the file screen's directory.
-  char name[TNewArchiveDialog::kTextBytes] = {};
+  const bool longNames = LongNameView();
+  const int size = longNames ? TNewArchiveDialog::kLongTextBytes : TNewArchiveDialog::kTextBytes;
+  char name[TNewArchiveDialog::kLongTextBytes] = {};
   std::string dir = c.files->Path();
   if (dir.size() != 3) dir += '\\';
-  lstrcpyn(name, dir.c_str(), sizeof name);
+  lstrcpyn(name, dir.c_str(), size);
   // 3., 4. Ask for the name.
-  if (TNewArchiveDialog(c.frame, name).Execute() != IDOK) return;
+  if (TNewArchiveDialog(c.frame, name, size).Execute() != IDOK) return;
   // 5., 6. Add the extension and open the archive dialog on it; the archive comes into
   // being with its first member.
   std::string archive = WithArchiveExtension(name);
+  if (longNames && !LongArchivePath(c.frame->HWindow, &archive)) return;
   RunArchiveDialog(c, &archive);
 }

@@ -3,6 +3,7 @@
 #include "archive/ArchiveListing.h"
 #include "archive/ExtractTarget.h"
 #include "archive/LhaCall.h"
+#include "archive/LongArchiveName.h"
 #include "archive/MemberDeleteQuestion.h"
 #include "archive/MemberFacts.h"
 #include "common/BrowseForFile.h"
@@ -225,6 +226,7 @@ void TArchiveDialog::Add(TMessage&) {
     Report("%s が追加できませんでした", file);
     return;
   }
+  if (m_session.newArchive) NameMadeArchive(&m_session.path);
   Relist();
 }
 

@@ -10,12 +10,12 @@ NUVW_RESPONSE_TABLE(TNewArchiveDialog, TDialog)
 ON_CHILD_NOTIFY(TNewArchiveDialog::kBrowseId, BN_CLICKED, Browse);
 NUVW_END_RESPONSE_TABLE;
 
-TNewArchiveDialog::TNewArchiveDialog(TWindow* parent, char* buffer)
-    : TDialog(parent, IDD_NEWARCHIVE), m_buffer(buffer) {}
+TNewArchiveDialog::TNewArchiveDialog(TWindow* parent, char* buffer, int size)
+    : TDialog(parent, IDD_NEWARCHIVE), m_buffer(buffer), m_size(size) {}
 
 void TNewArchiveDialog::SetupWindow() {
   TDialog::SetupWindow();
-  SendDlgItemMessage(HWindow, kNameId, EM_LIMITTEXT, kTextBytes - 1, 0);
+  SendDlgItemMessage(HWindow, kNameId, EM_LIMITTEXT, m_size - 1, 0);
   SetDlgItemText(HWindow, kNameId, m_buffer);
 }
 
@@ -31,6 +31,6 @@ void TNewArchiveDialog::Browse(TMessage&) {
 }
 
 void TNewArchiveDialog::Ok(TMessage& msg) {
-  GetDlgItemText(HWindow, kNameId, m_buffer, kTextBytes);
+  GetDlgItemText(HWindow, kNameId, m_buffer, m_size);
   TDialog::Ok(msg);
 }

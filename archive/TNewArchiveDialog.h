@@ -6,11 +6,13 @@
 class TNewArchiveDialog : public TDialog {
  public:
   static constexpr int kTextBytes = 80;  // the edit takes 79 characters
+  // In the long-name view: a directory's DOS path, a backslash and a host name of 255 bytes.
+  static constexpr int kLongTextBytes = kTextBytes + 256;
   static constexpr int kNameId = 229;
   static constexpr int kBrowseId = 230;
 
-  // `buffer` holds kTextBytes bytes: the initial text, and the text at OK.
-  TNewArchiveDialog(TWindow* parent, char* buffer);
+  // `buffer` holds `size` bytes: the initial text, and the text at OK.
+  TNewArchiveDialog(TWindow* parent, char* buffer, int size = kTextBytes);
 
   void SetupWindow() override;
   void Ok(TMessage& msg) override;
@@ -20,6 +22,7 @@ class TNewArchiveDialog : public TDialog {
 
  private:
   char* m_buffer;
+  int m_size;
 
   NUVW_DECLARE_RESPONSE_TABLE(TNewArchiveDialog);
 };

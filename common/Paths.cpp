@@ -25,11 +25,14 @@ std::optional<std::string> FittingPath(std::string path) {
 }
 
 std::optional<std::string> JoinPath(std::string_view dir, std::string_view name) {
+  return FittingPath(JoinLongPath(dir, name));
+}
+
+std::string JoinLongPath(std::string_view dir, std::string_view name) {
   std::string out(dir);
   const bool endsInBackslash = !dir.empty() && win::FindLastByte(dir, '\\') == dir.size() - 1;
   if (dir.size() != 3 && !endsInBackslash) out += '\\';
-  out += name;
-  return FittingPath(std::move(out));
+  return out.append(name);
 }
 
 BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name) {

@@ -25,5 +25,8 @@ std::optional<std::string> FittingPath(std::string path);
 // trail byte 0x5C is none). Nothing when the result would not fit in kMaxPath bytes: a cut
 // path could name another file, so every caller refuses the step and says so.
 std::optional<std::string> JoinPath(std::string_view dir, std::string_view name);
+// The same join without the limit, for the long-name calls, which take host names longer
+// than a DOS path can hold.
+std::string JoinLongPath(std::string_view dir, std::string_view name);
 // The same into a buffer of kMaxPath bytes; FALSE (and an empty buffer) when it does not fit.
 BOOL JoinPath(LPSTR out, LPCSTR dir, LPCSTR name);

@@ -23,6 +23,8 @@ class FileCopyStep : public CopyStep {
                  const std::string& target);
   // Method 3: asks for the new name; the new target path, or "" when the file is refused.
   std::string NewTarget(CopyRun& run, const std::string& name);
+  // The same prompt's checks in the long-name view, for the host name `entered`.
+  std::string NewLongTarget(CopyRun& run, const std::string& name, const std::string& entered);
   // The file line and the next record once the file in hand has its result.
   void FileEnded(CopyRun& run, short result);
 

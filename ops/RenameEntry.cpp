@@ -5,11 +5,14 @@
 
 #include "common/ErrorBox.h"
 #include "common/FrameServices.h"
+#include "common/LongEntry.h"
+#include "common/LongNameView.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/SoundEvents.h"
 #include "common/StringIds.h"
 #include "files/TFileWindow.h"
+#include "ops/LongNewName.h"
 #include "ops/NewName.h"
 #include "platform/dos/Dos.h"
 #include "platform/owl/TInputDialog.h"
@@ -65,10 +68,21 @@ uint8_t RenameInParent(const std::string& path, const std::string& oldName,
   return al;
 }
 
-bool AskName(TWindow* owner, UINT captionId, const std::string& prompt, char* name) {
+// The name asked for with `shown` as its initial text, in a buffer of `size` bytes.
+bool AskName(TWindow* owner, UINT captionId, UINT promptId, const std::string& shown, char* name,
+             int size) {
+  char prompt[WSPRINTF_LIMIT];
+  wsprintf(prompt, LoadText(promptId).c_str(), shown.c_str());
+  std::memcpy(name, shown.data(), std::min<size_t>(shown.size(), static_cast<size_t>(size) - 1));
   const std::string caption = LoadText(captionId);
   PlaySoundEvent(sound::kRename);
-  return TInputDialog(owner, caption.c_str(), prompt.c_str(), name, kNameSize).Execute() == IDOK;
+  return TInputDialog(owner, caption.c_str(), prompt, name, static_cast<WORD>(size)).Execute() ==
+         IDOK;
+}
+
+// The directory part of `path`, its last backslash kept.
+std::string ParentOf(const std::string& path, const std::string& name) {
+  return path.substr(0, path.size() - name.size());
 }
 
 }  // namespace
@@ -82,31 +96,50 @@ void RenameDirectory(const TreeOpsTarget& screen) {
     ShowError(owner->HWindow, kStrCannotRenameRoot);
     return;
   }
-  // 2. The new name asked for.
+  // 2. The new name asked for; the long-name view shows and takes the host name.
   const std::string path = screen.CurrentPath();
   if (path.empty()) return;
   const TreeEntry entry = tree.EntryAt(index);
-  char prompt[100];
-  wsprintf(prompt, LoadText(kStrRenameDirPrompt).c_str(), entry.Name);
-  char name[kNameSize] = {};
-  std::memcpy(name, entry.Name, strnlen(entry.Name, kNameSize - 1));
-  if (!AskName(owner, kStrRenameDirCaption, prompt, name)) return;
-  // 3. A name the FCB would cut or read as a pattern is refused as well.
-  if (!IsValidShortName(name) || !IsCreatableName(name)) {
+  const std::string oldName(entry.Name, strnlen(entry.Name, sizeof entry.Name));
+  const std::string parent = ParentOf(path, oldName);
+  const bool longNames = LongNameView();
+  std::string host;
+  const std::string shown = longNames ? PromptNameOf(parent, oldName, &host) : oldName;
+  char name[kLongNameEdit] = {};
+  if (!AskName(owner, kStrRenameDirCaption, kStrRenameDirPrompt, shown, name,
+               longNames ? kLongNameEdit : kNameSize))
+    return;
+  if (longNames && shown == name) return;  // the name it has
+  // 3. A name the FCB would cut or read as a pattern is refused as well; in the long-name
+  // view one the host cannot take. A taken one fails as the FCB fails on it.
+  const LongNameVerdict verdict =
+      longNames ? CheckLongName(parent, name, host.c_str()) : LongNameVerdict::kFree;
+  if (longNames ? verdict == LongNameVerdict::kBad
+                : !IsValidShortName(name) || !IsCreatableName(name)) {
     ShowError(owner->HWindow, kStrBadNewDirName);
     return;
   }
   // 4.-5. Rename it in its parent, or say why not.
-  if (uint8_t al = RenameInParent(path, entry.Name, name)) {
+  uint8_t al = 0;
+  if (!longNames)
+    al = RenameInParent(path, entry.Name, name);
+  else if (verdict == LongNameVerdict::kTaken ||
+           dos::LongRename(dos::LongPath::Sjis(path),
+                           dos::LongPath::Sjis(JoinLongPath(parent, name))) != 0)
+    al = 0xFF;
+  if (al) {
     ShowCodeError(owner->HWindow, kStrCannotRenameDir, al);
     return;
   }
-  // 6. The tree shows the new name.
-  AnsiUpper(name);
-  if (auto records = tree.Records()) {
-    std::memset(records[index].Name, 0, sizeof records[index].Name);
-    std::memcpy(records[index].Name, name, std::strlen(name));
+  // 6. The tree shows the new name: in the long-name view the alias it has now.
+  std::string dosName = name, hostName;
+  if (longNames) {
+    std::optional<dos::long_find_t> renamed = LongEntryByHostName(parent, name);
+    dosName = renamed ? renamed->name : "";
+    hostName = renamed ? renamed->hostName : "";
   }
+  AnsiUpper(dosName.data());
+  tree.Rename(index, dosName.c_str(), hostName);
   screen.SaveCacheIfKept();
   screen.PostDirChanged();
   if (screen.horz) screen.horz->Repaint();
@@ -120,21 +153,27 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
   FileEntry e = files->EntryAt(cursor);
   if (e.IsDirectory()) return;
   TWindow* owner = frame.FrameObject();
-  // 2. The new name asked for.
+  // 2. The new name asked for; the long-name view shows and takes the host name.
   const std::string oldName = e.FullName();
-  char prompt[100];
-  wsprintf(prompt, LoadText(kStrNewNamePrompt).c_str(), oldName.c_str());
-  char name[kNameSize] = {};
-  std::memcpy(name, oldName.data(), std::min<size_t>(oldName.size(), kNameSize - 1));
-  if (!AskName(owner, kStrRenameFileCaption, prompt, name)) return;
-  // 3. Also a name the DOS layer cannot create as typed (a path, a pattern).
-  if (!IsValidShortName(name) || !IsCreatableName(name)) {
+  const bool longNames = LongNameView();
+  std::string host;
+  const std::string shown = longNames ? PromptNameOf(files->Path(), oldName, &host) : oldName;
+  char name[kLongNameEdit] = {};
+  if (!AskName(owner, kStrRenameFileCaption, kStrNewNamePrompt, shown, name,
+               longNames ? kLongNameEdit : kNameSize))
+    return;
+  if (longNames && shown == name) return;  // the name it has
+  // 3. Also a name the DOS layer cannot create as typed (a path, a pattern); in the long-name
+  // view one the host cannot take. A taken one fails in the rename, as it always did.
+  if (longNames ? CheckLongName(files->Path(), name, host.c_str()) == LongNameVerdict::kBad
+                : !IsValidShortName(name) || !IsCreatableName(name)) {
     ShowError(owner->HWindow, kStrBadFileName);
     return;
   }
-  // 4. Both full paths, within 80 bytes.
+  // 4. Both full paths, within 80 bytes; a host name is given whole, beyond them.
   auto oldPath = JoinPath(files->Path(), oldName);
-  auto newPath = JoinPath(files->Path(), name);
+  auto newPath = longNames ? std::optional<std::string>(JoinLongPath(files->Path(), name))
+                           : JoinPath(files->Path(), name);
   if (!oldPath || !newPath) {  // past 80 bytes: DOS's "path not found"
     ShowCodeError(owner->HWindow, kStrCannotRenameFile,
                   static_cast<int>(dos::DOSERR_PATH_NOT_FOUND));
@@ -147,18 +186,28 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
   dos::_dos_getfileattr(oldPath->c_str(), &attrib);
   attrib &= 0x27;
   if (!linked) dos::_dos_setfileattr(oldPath->c_str(), kArchiveOnly);
-  if (dos::_dos_rename(oldPath->c_str(), newPath->c_str()) != 0) {
+  const unsigned renamed =
+      longNames ? dos::LongRename(dos::LongPath::Sjis(*oldPath), dos::LongPath::Sjis(*newPath))
+                : dos::_dos_rename(oldPath->c_str(), newPath->c_str());
+  if (renamed != 0) {
     // 7. A failure puts the attributes back and says why.
     const unsigned code = dos::LastError();
     if (!linked) dos::_dos_setfileattr(oldPath->c_str(), attrib);
     ShowCodeError(owner->HWindow, kStrCannotRenameFile, static_cast<int>(code));
     return;
   }
-  // 6. The attributes back on the new name; the listing shows it.
-  if (!linked) dos::_dos_setfileattr(newPath->c_str(), attrib);
-  AnsiUpper(name);
+  // 6. The attributes back on the new name; the listing shows it, by the alias it now has in
+  // the long-name view.
+  std::string dosName = name;
+  if (longNames) {
+    std::optional<dos::long_find_t> found = LongEntryByHostName(files->Path(), name);
+    dosName = found ? found->name : "";
+    newPath = JoinPath(files->Path(), dosName);
+  }
+  if (!linked && newPath) dos::_dos_setfileattr(newPath->c_str(), attrib);
+  AnsiUpper(dosName.data());
   std::string base, ext;
-  SplitAtDot(name, &base, &ext);
+  SplitAtDot(dosName, &base, &ext);
   if (auto records = files->Records()) {
     FileEntry& r = records[cursor];
     std::memset(r.Name, 0, sizeof r.Name);

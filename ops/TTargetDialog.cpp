@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "common/ErrorBox.h"
+#include "common/LongNameView.h"
 #include "common/Paths.h"
 #include "common/ProgramValues.h"
 #include "common/Settings.h"
 #include "common/SoundEvents.h"
+#include "ops/LongNewName.h"
 #include "ops/NewName.h"
 #include "ops/TTargetTreeList.h"
 #include "platform/dos/Dos.h"
@@ -94,40 +96,26 @@ void TTargetDialog::MakeDirectory(TMessage&) {
   if (!m_tree) return;
   // 1. The make-directory sound.
   PlaySoundEvent(sound::kMakeDirectory);
-  // 2. Ask for the name.
-  char name[kNameSize] = "";
+  // 2. Ask for the name: in the long-name view a host name of up to 255 bytes.
+  const bool longNames = LongNameView();
+  char name[kLongNameEdit] = "";
   std::string caption = LoadText(kStrMakeDirectoryCaption);
   std::string prompt = LoadText(kStrDirectoryNamePrompt);
-  if (TInputDialog(this, caption.c_str(), prompt.c_str(), name, kNameSize).Execute() != IDOK)
+  if (TInputDialog(this, caption.c_str(), prompt.c_str(), name,
+                   longNames ? kLongNameEdit : kNameSize)
+          .Execute() != IDOK)
     return;
-  // 3. The path in the directory shown.
-  std::optional<std::string> path = JoinPath(m_path->GetText(), name);
-  if (!path) {
-    ShowError(HWindow, kStrDirNameTooLong);
-    return;
-  }
-  // 4. Refuse a name already there.
-  if (dos::_dos_access(path->c_str(), 0) == 0) {
-    ShowError(HWindow, kStrNameExists);
-    return;
-  }
-  // 5. Characters that separate paths or stand for patterns would make another directory.
-  if (!IsValidShortName(name) || !IsCreatableName(name)) {
-    ShowError(HWindow, kStrBadDirName);
-    return;
-  }
-  // 6. Make the directory.
-  if (unsigned err = dos::_dos_mkdir(path->c_str()); err != 0) {
-    char number[12], text[WSPRINTF_LIMIT];
-    wsprintf(number, "%u", err);
-    wsprintf(text, LoadText(kStrCannotMakeDirectory).c_str(), number);
-    ShowErrorText(HWindow, text);
+  std::string dosName = name, hostName;
+  if (longNames) {
+    if (!MakeLongDirectory(this, m_path->GetText(), name, kStrBadDirName, &dosName, &hostName))
+      return;
+  } else if (!MakeShortDirectory(name)) {
     return;
   }
   // 7. A full store keeps the list as it is: the directory exists, but the tree cannot show it.
-  AnsiUpper(name);
+  AnsiUpper(dosName.data());
   int at = m_tree->CurrentIndex() + 1;
-  if (m_tree->InsertChild(name) != 0) {
+  if (m_tree->InsertChild(dosName.data(), hostName) != 0) {
     ShowError(HWindow, kStrTooManyDirectories);
     return;
   }
@@ -144,4 +132,29 @@ void TTargetDialog::MakeDirectory(TMessage&) {
   // The selection moved down with the parent's row onto the new one; bring it into view.
   m_list->SetSelIndex(m_list->GetSelIndex());
   m_list->ShowSelection();
+}
+
+bool TTargetDialog::MakeShortDirectory(const char* name) {
+  // 3. The path in the directory shown.
+  std::optional<std::string> path = JoinPath(m_path->GetText(), name);
+  if (!path) {
+    ShowError(HWindow, kStrDirNameTooLong);
+    return false;
+  }
+  // 4. Refuse a name already there.
+  if (dos::_dos_access(path->c_str(), 0) == 0) {
+    ShowError(HWindow, kStrNameExists);
+    return false;
+  }
+  // 5. Characters that separate paths or stand for patterns would make another directory.
+  if (!IsValidShortName(name) || !IsCreatableName(name)) {
+    ShowError(HWindow, kStrBadDirName);
+    return false;
+  }
+  // 6. Make the directory.
+  if (unsigned err = dos::_dos_mkdir(path->c_str()); err != 0) {
+    ShowCannotMakeDirectory(HWindow, err);
+    return false;
+  }
+  return true;
 }

@@ -35,6 +35,8 @@ class TTargetDialog : public TDialog {
   virtual void StoreOptions() {}
 
   void MakeDirectory(TMessage& msg);
+  // The classic view's steps: an 8.3 name made in the directory shown, or a message.
+  bool MakeShortDirectory(const char* name);
   void ListNotify(TMessage& msg);
   void SelectionChanged(TMessage& msg);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/LongEntry.h"
 #include "common/ProgramValues.h"
 #include "platform/dos/Dos.h"
 #include "tree/TreeBuildState.h"
@@ -45,6 +46,7 @@ void DriveTree::Free(int drive) {
   if (m_handle[drive]) GlobalFree(m_handle[drive]);
   m_handle[drive] = nullptr;
   m_count[drive] = 0;
+  ForgetHostNames(drive);
 }
 
 void DriveTree::FreeAll() {
@@ -82,7 +84,7 @@ void DriveTree::Select(int index) {
   if (index >= 0 && index < Count()) r[index].Current = 1;
 }
 
-int DriveTree::InsertChild(char* name) {
+int DriveTree::InsertChild(char* name, std::string hostName) {
   if (Count() >= Capacity()) return -1;
   LockedBlock<TreeEntry> r = Records();
   if (!r) return -1;
@@ -90,8 +92,21 @@ int DriveTree::InsertChild(char* name) {
   int at = m_current + 1;
   std::memmove(&r[at + 1], &r[at], static_cast<size_t>(Count() - at) * sizeof(TreeEntry));
   WriteTreeEntry(r[at], name, static_cast<uint16_t>(r[m_current].Level + 1));
+  std::vector<std::optional<std::string>>& hosts = m_hostNames[m_drive];
+  if (hosts.size() == static_cast<size_t>(Count()))
+    hosts.insert(hosts.begin() + at,
+                 hostName.empty() ? std::nullopt : std::optional<std::string>(hostName));
   ++m_count[m_drive];
   return 0;
+}
+
+void DriveTree::Rename(int index, const char* name, std::string hostName) {
+  LockedBlock<TreeEntry> r = Records();
+  if (!r || index < 0 || index >= Count()) return;
+  std::memset(r[index].Name, 0, sizeof r[index].Name);
+  std::memcpy(r[index].Name, name, strnlen(name, sizeof r[index].Name - 2));
+  std::vector<std::optional<std::string>>& hosts = HostNames();
+  hosts[index] = hostName.empty() ? std::nullopt : std::optional<std::string>(hostName);
 }
 
 void DriveTree::RemoveCurrent() {
@@ -100,6 +115,8 @@ void DriveTree::RemoveCurrent() {
   LockedBlock<TreeEntry> r = Records();
   if (!r) return;
   std::memmove(&r[c], &r[c + 1], static_cast<size_t>(Count() - c - 1) * sizeof(TreeEntry));
+  std::vector<std::optional<std::string>>& hosts = m_hostNames[m_drive];
+  if (hosts.size() == static_cast<size_t>(Count())) hosts.erase(hosts.begin() + c);
   --m_count[m_drive];
   m_current = c - 1;
   r[m_current].Current = 1;
@@ -118,6 +135,26 @@ std::string DriveTree::PathOf(int index) {
     }
   }
   return path;
+}
+
+std::vector<std::optional<std::string>>& DriveTree::HostNames() {
+  std::vector<std::optional<std::string>>& hosts = m_hostNames[m_drive];
+  if (hosts.size() != static_cast<size_t>(Count())) hosts.assign(static_cast<size_t>(Count()), {});
+  return hosts;
+}
+
+std::string DriveTree::HostNameOf(int index) {
+  const TreeEntry e = EntryAt(index);
+  const std::string dosName(e.Name, strnlen(e.Name, sizeof e.Name));
+  if (index <= 0 || e.Level == kEndLevel) return dosName;
+  std::optional<std::string>& host = HostNames()[static_cast<size_t>(index)];
+  if (!host) {
+    std::string full = FullPathOf(index);
+    std::string parent = full.substr(0, full.size() - dosName.size());
+    auto found = LongEntryByDosName(parent, dosName);
+    host = found ? std::string(found->hostName) : dosName;
+  }
+  return *host;
 }
 
 std::string DriveTree::FullPathOf(int index) {

@@ -3,7 +3,9 @@
 // block of Buffer + 1 records; and the geometry of the horizontal tree drawing.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/LockedBlock.h"
 #include "platform/win/Windows.h"
@@ -13,7 +15,7 @@ class TScanProgressWindow;
 namespace dos {
 struct FoundDirectory;
 struct DirMount;
-}
+}  // namespace dos
 
 class DriveTree {
  public:
@@ -56,8 +58,11 @@ class DriveTree {
 
   void Select(int index);
   int CurrentIndex() const { return m_current; }
-  // A new first child of the current record; -1 when the array is full.
-  int InsertChild(char* name);
+  // A new first child of the current record; -1 when the array is full. `hostName` is the
+  // host name it was made with, when known.
+  int InsertChild(char* name, std::string hostName = {});
+  // Record `index` under a new DOS name, and the host name it now has when known.
+  void Rename(int index, const char* name, std::string hostName = {});
   // Removes the current record (never the root); the one before it becomes current.
   void RemoveCurrent();
   // The path below the root of record `index` (empty for the root).
@@ -66,6 +71,10 @@ class DriveTree {
   // the root ("C:\" for the root). It may be too long for DOS, as a scan lists directories
   // too deep to be named: FittingPath tells.
   std::string FullPathOf(int index);
+
+  // The host name of record `index` (UTF-8), for the long-name view: the root's own name,
+  // and the DOS name of a record whose directory the host no longer has.
+  std::string HostNameOf(int index);
 
   // The first record named `name` (case-sensitive) from `hint` on, round the array once;
   // -1 when there is none.
@@ -89,9 +98,15 @@ class DriveTree {
   void LayoutColumns(TreeEntry* records, int count);
   void LayoutCentreParents(TreeEntry* records, int count);
 
+  // The host names are looked up as the records are first drawn, and kept in step with
+  // the array; a build or a free forgets them.
+  void ForgetHostNames(int drive) { m_hostNames[drive].clear(); }
+  std::vector<std::optional<std::string>>& HostNames();
+
   HGLOBAL m_handle[kDrives] = {};
   int m_capacity[kDrives] = {};  // Buffer when the block was made
   int m_count[kDrives] = {};
+  std::vector<std::optional<std::string>> m_hostNames[kDrives];
   LONG m_maxX[kDrives] = {};
   LONG m_maxY[kDrives] = {};
   int m_level = 1;

@@ -6,6 +6,7 @@
 
 #include "common/ContextMenus.h"
 #include "common/FrameMessages.h"
+#include "common/LongNameView.h"
 #include "common/PaneDropHandler.h"
 #include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
@@ -197,6 +198,7 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   SetBkMode(dc, TRANSPARENT);
   const int count = m_tree->Count();
   const int half = m.BoxW / 2;
+  const bool longNames = LongNameView();
   // The records still open as parents, levels rising: each record's parent is found in one
   // pass over the tree, not by walking back over its earlier siblings' subtrees.
   std::vector<int> open;
@@ -226,11 +228,17 @@ void THorzTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
     MoveTo(dc, e.X, shadowY);
     LineTo(dc, shadowX, shadowY);
     LineTo(dc, shadowX, e.Y);
-    BoxLines lines = SplitBoxName(std::string_view(e.Name, strnlen(e.Name, sizeof e.Name)));
     bool current = e.Current == 1;
     SelectObject(dc, reinterpret_cast<HGDIOBJ>(current ? colours.highlight : colours.window));
     SetTextColor(dc, current ? colours.highlightText : colours.windowText);
     Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    if (longNames) {
+      LongBoxLines lines = SplitLongBoxName(dc, m_tree->HostNameOf(i), m.BoxW);
+      TextOutW(dc, e.X, e.Y, lines.first.data(), static_cast<int>(lines.first.size()));
+      TextOutW(dc, e.X, e.Y + m.CharH, lines.second.data(), static_cast<int>(lines.second.size()));
+      continue;
+    }
+    BoxLines lines = SplitBoxName(std::string_view(e.Name, strnlen(e.Name, sizeof e.Name)));
     TextOut(dc, e.X, e.Y, lines.first.data(), static_cast<int>(lines.first.size()));
     TextOut(dc, e.X, e.Y + m.CharH, lines.second.data(), static_cast<int>(lines.second.size()));
   }

@@ -5,6 +5,7 @@
 
 #include "common/ContextMenus.h"
 #include "common/FrameMessages.h"
+#include "common/LongNameView.h"
 #include "common/PaneDropHandler.h"
 #include "common/ProgramValues.h"
 #include "platform/owl/TScroller.h"
@@ -60,12 +61,35 @@ void TVertTreeView::SetRanges() {
   for (int pass = 0; pass < 2; ++pass) {
     RECT rc{};
     GetClientRect(HWindow, &rc);
-    Scroller->SetRange(m_tree->MaxY() / Metrics().LevelH,
+    Scroller->SetRange(std::max<long>(m_tree->MaxY() / Metrics().LevelH, LongNameColumns(rc)),
                        m_tree->Count() - rc.bottom / LineHeight());
     RECT after{};
     GetClientRect(HWindow, &after);
     if (after.bottom == rc.bottom) break;
   }
+}
+
+long TVertTreeView::LongNameColumns(const RECT& client) {
+  if (!LongNameView()) return 0;
+  const DisplayMetrics& m = Metrics();
+  const int unit = 3 * m.CharW;
+  HDC dc = GetDC(HWindow);
+  HGDIOBJ oldFont =
+      SelectObject(dc, m_font ? reinterpret_cast<HGDIOBJ>(m_font) : GetStockObject(SYSTEM_FONT));
+  long widest = 0;
+  const int count = m_tree->Count();
+  for (int i = 0; i < count; ++i) {
+    const TreeEntry e = m_tree->EntryAt(i);
+    if (e.Level == kEndLevel) break;
+    const std::string host = m_tree->HostNameOf(i);
+    long right = unit * e.Level + m.CharW +
+                 LOWORD(GetTextExtentW(dc, host.data(), static_cast<int>(host.size())));
+    widest = std::max(widest, right);
+  }
+  SelectObject(dc, oldFont);
+  ReleaseDC(HWindow, dc);
+  // Scrolled as far as the end of the widest name: its last character comes into view.
+  return (widest + unit - 1) / unit - client.right / unit;
 }
 
 void TVertTreeView::WMSize(TMessage& msg) {
@@ -177,6 +201,7 @@ void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
   HGDIOBJ oldBrush = SelectObject(dc, reinterpret_cast<HGDIOBJ>(colours.window));
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
   const int count = m_tree->Count();
+  const bool longNames = LongNameView();
   for (int i = 0; i < count && r[i].Level != kEndLevel; ++i) {
     const TreeEntry& e = r[i];
     RECT row = RowRect(i);
@@ -190,8 +215,13 @@ void TVertTreeView::Paint(HDC dc, BOOL, PAINTSTRUCT& ps) {
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(colours.window));
         SetTextColor(dc, colours.windowText);
       }
-      TextOut(dc, 3 * m.CharW * e.Level + m.CharW, i * h, e.Name,
-              static_cast<int>(strnlen(e.Name, sizeof e.Name)));
+      const int x = 3 * m.CharW * e.Level + m.CharW;
+      if (longNames) {
+        const std::string host = m_tree->HostNameOf(i);
+        TextOutW(dc, x, i * h, host.data(), static_cast<int>(host.size()));
+      } else {
+        TextOut(dc, x, i * h, e.Name, static_cast<int>(strnlen(e.Name, sizeof e.Name)));
+      }
       SelectObject(dc, GetStockObject(BLACK_PEN));
     }
     if (i > 0) PaintElbow(dc, r.get(), i, area);

@@ -20,7 +20,8 @@ class TVertTreeView : public TPane {
   void SetTree(DriveTree* tree) { m_tree = tree; }
   void SetColours(const TreeViewColours& colours) { m_colours = colours; }
 
-  // Ranges from the deepest level present, the count and the client height.
+  // Ranges from the deepest level present (in the long-name view also the widest name), the
+  // count and the client height.
   void SetRanges();
   void Repaint();
   // The record's line becomes the top line.
@@ -49,6 +50,9 @@ class TVertTreeView : public TPane {
   RECT RowRect(int i) const;
   void InvalidateLine(int i);
   void ScrollHalfPage(int direction);
+  // In the long-name view, the horizontal range that brings the end of the widest host name
+  // into view; 0 in the classic view.
+  long LongNameColumns(const RECT& client);
   void PaintElbow(HDC dc, const struct TreeEntry* r, int i, const RECT& area);
 
   DriveTree* m_tree = nullptr;

@@ -79,6 +79,7 @@ int DriveTree::Build() {
   ShowCursor(TRUE);
   m_current = 0;
   m_leftOut = 0;
+  ForgetHostNames(m_drive);
   // 4. The cache, when one is kept and the drive is not a removable one with its own.
   bool fromCache = false;
   bool keepCache = settings::Int("FileGetInfo", 0) == 1;

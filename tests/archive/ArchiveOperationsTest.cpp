@@ -249,6 +249,51 @@ TEST_F(ArchiveOperationsTest, ANewArchiveComesIntoBeingWithItsFirstAdd) {
   EXPECT_EQ(enabled, std::vector<bool>(4, true));
 }
 
+// In the long-name view the new archive takes a host name, blanks and all; a bad one, or one
+// too long for the archiver's paths, is refused before the archive dialog opens.
+TEST_F(ArchiveOperationsTest, TheLongNameViewsNewArchiveTakesAHostName) {
+  Setting("LongName", "1");
+  MakeFile("DOCS/NEW.TXT", 7);
+  // The archiver takes DOS paths of up to 79 bytes: C:\\DOCS\\ and 71 more.
+  const std::string longest = std::string(67, 'a') + ".lzh";
+  struct Case {
+    std::string typed;  // UTF-8, the name in DOCS
+    std::string made;   // the host name of the archive ("" none)
+    const char* refusal;
+  } cases[] = {{"Photos of the trip", "Photos of the trip.LZH", ""},
+               {"旅行の写真 2027.lzh", "旅行の写真 2027.lzh", ""},
+               {longest, longest, ""},
+               {"a" + longest, "", "ディレクトリ名が長すぎます"},
+               {"..", "", "ファイル名が正しくありません"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    t::ClearModalDialogHandlers();
+    t::ClearModalHistory();
+    const std::string typed = win::ToCp932("C:\\DOCS\\" + c.typed);
+    t::OnModalDialog({kNewArchiveDialog, ""}, [typed](const t::ModalInfo& d) {
+      t::SetItemText(d.dialog, 229, typed);
+      t::PressButton(d.dialog, IDOK);
+    });
+    AnswerBrowse("C:\\DOCS\\NEW.TXT");
+    AnswerMessages();
+    std::vector<std::string> lines;
+    t::OnModalDialog({kArchiveDialog, ""}, [&](const t::ModalInfo& d) {
+      t::PressButton(d.dialog, kAdd);
+      lines = Lines(d.dialog);
+      t::PressButton(d.dialog, IDOK);
+    });
+    Run({"key Down", "key Enter", "command 134", "quit"});
+    if (!c.made.empty()) {
+      EXPECT_TRUE(fs::exists(HostC("DOCS/" + c.made)));
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].substr(0, 9), " NEW.TXT ");
+      EXPECT_TRUE(Messages().empty());
+    } else {
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+    }
+  }
+}
+
 TEST_F(ArchiveOperationsTest, TheNewArchiveDialogBrowsesAndCancels) {
   std::string caption, start, afterBrowse;
   t::OnModalDialog({win::dlg::kOpenFileTemplate, ""}, [&](const t::ModalInfo& d) {

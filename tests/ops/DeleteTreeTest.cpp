@@ -25,11 +25,6 @@ class DeleteTreeTest : public OpsTest {
     OpsTest::SetUp();
     Setting("Level", "8");
   }
-  // The root record's part of a snapshot, whatever its name.
-  static std::string Below(const TreeSnapshot& s) {
-    size_t blank = s.records.find(' ');
-    return blank == std::string::npos ? "" : s.records.substr(blank + 1);
-  }
 };
 
 TEST_F(DeleteTreeTest, ASubtreeOfDepthThreeGoesWithItsHiddenReadOnlyAndSystemFiles) {
@@ -49,11 +44,11 @@ TEST_F(DeleteTreeTest, ASubtreeOfDepthThreeGoesWithItsHiddenReadOnlyAndSystemFil
   });
   TreeSnapshot before, after;
   Run({"key Down", TreeProbe(&before), "key Delete", TreeProbe(&after), "quit"});
-  EXPECT_EQ(Below(before), "A/1 B1/2 C1/3 D1/4 B2/2 Z/1");
+  EXPECT_EQ(before.Below(), "A/1 B1/2 C1/3 D1/4 B2/2 Z/1");
   EXPECT_TRUE(soundFirst);  // the delete sound comes before the question
   EXPECT_FALSE(Exists("A"));
   EXPECT_TRUE(Exists("Z"));
-  EXPECT_EQ(Below(after), "Z/1");
+  EXPECT_EQ(after.Below(), "Z/1");
   EXPECT_EQ(after.current, 0);  // the entry above: the parent
   EXPECT_EQ(after.treePath, "C:\\");
   EXPECT_TRUE(Messages().empty());
@@ -72,7 +67,7 @@ TEST_F(DeleteTreeTest, ALinkOutOfTheTreeIsRemovedAsALinkAndItsTargetsStay) {
                            [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
   TreeSnapshot after;
   Run({"key Down", "key Delete", TreeProbe(&after), "quit"});
-  EXPECT_EQ(Below(after), "OUT/1 INNER/2");
+  EXPECT_EQ(after.Below(), "OUT/1 INNER/2");
   EXPECT_FALSE(Exists("A"));
   EXPECT_TRUE(Exists("OUT/INNER/KEEP.TXT"));
   EXPECT_TRUE(Exists("OUT/RO.TXT"));
@@ -103,15 +98,15 @@ TEST_F(DeleteTreeTest, ABindMountOfTheDriveIsNeverEnteredAndNothingGoes) {
        "key Delete", TreeProbe(&afterAt), "quit"});
   const std::string tree = "OTHER/1 SUB/1 BIND/2";
   EXPECT_EQ(question, "削除してよろしいですか");
-  EXPECT_EQ(Below(before), tree);
+  EXPECT_EQ(before.Below(), tree);
   EXPECT_EQ(before.treePath, "C:\\SUB");
   EXPECT_EQ(above, "ディレクトリが削除できません(5)");
   EXPECT_EQ(afterAt.treePath, "C:\\SUB\\BIND");
   EXPECT_EQ(at, "ディレクトリが削除できません(5)");
   for (const char* kept : {"OTHER/O.TXT", "SUB/S.TXT", "SUB/BIND"})
     EXPECT_TRUE(Exists(kept)) << kept;
-  EXPECT_EQ(Below(afterAbove), tree);
-  EXPECT_EQ(Below(afterAt), tree);
+  EXPECT_EQ(afterAbove.Below(), tree);
+  EXPECT_EQ(afterAt.Below(), tree);
 }
 
 // C:\DEL\HARD.TXT is another name of a read-only file outside the tree: only the name goes,
@@ -122,7 +117,7 @@ TEST_F(DeleteTreeTest, AHardLinkGoesWithoutUnprotectingItsOtherName) {
   TreeSnapshot after;
   Run({"key Shift+D", "key Delete", TreeProbe(&after), "quit"});
   EXPECT_FALSE(Exists("DEL"));
-  EXPECT_EQ(Below(after), "KEEP/1");
+  EXPECT_EQ(after.Below(), "KEEP/1");
   ExpectOnlyTheLinkWent(outside);
   EXPECT_EQ(Messages(), std::vector<std::string>{"削除してよろしいですか"}) << "no error";
 }
@@ -148,11 +143,11 @@ TEST_F(DeleteTreeTest, ALeafIsAskedWithTheYesNoBoxAndTheCursorLandsOnTheEntryAbo
        "quit"});
   EXPECT_EQ(first, "削除してよろしいですか");
   EXPECT_TRUE(soundFirst);
-  EXPECT_EQ(Below(kept), "A/1 A1/2 B/1");
+  EXPECT_EQ(kept.Below(), "A/1 A1/2 B/1");
   EXPECT_EQ(kept.treePath, "C:\\B");
   EXPECT_EQ(second, "削除してよろしいですか");
   EXPECT_FALSE(Exists("B"));
-  EXPECT_EQ(Below(gone), "A/1 A1/2");
+  EXPECT_EQ(gone.Below(), "A/1 A1/2");
   // Just above B: the last entry of the previous sibling's subtree.
   EXPECT_EQ(gone.current, 2);
   EXPECT_EQ(gone.treePath, "C:\\A\\A1");
@@ -165,7 +160,7 @@ TEST_F(DeleteTreeTest, TheRootIsRefused) {
   TreeSnapshot after;
   Run({"key Delete", TreeProbe(&after), "quit"});
   EXPECT_EQ(text, "ルートディレクトリは削除できません");
-  EXPECT_EQ(Below(after), "A/1");
+  EXPECT_EQ(after.Below(), "A/1");
 }
 
 // Below the search level a directory is on disk but not in the tree: its parent's files go,
@@ -183,7 +178,7 @@ TEST_F(DeleteTreeTest, ADirectoryBelowTheSearchLevelMakesTheParentsRemovalFail) 
   EXPECT_EQ(error, "ディレクトリが削除できません(5)");
   EXPECT_FALSE(Exists("A/F.TXT"));
   EXPECT_TRUE(Exists("A/DEEP"));
-  EXPECT_EQ(Below(after), "A/1 B/1");
+  EXPECT_EQ(after.Below(), "A/1 B/1");
   EXPECT_EQ(after.current, 1);  // the directory that could not go
   EXPECT_EQ(after.treePath, "C:\\A");
 }
@@ -226,7 +221,7 @@ TEST_F(DeleteTreeTest, CancellingTheSubtreeQuestionKeepsEverything) {
   const std::string dump = DumpText(1);
   EXPECT_NE(dump.find("階層下のディレクトリも全て削除されます。"), std::string::npos) << dump;
   EXPECT_TRUE(Exists("A/B/F.TXT"));
-  EXPECT_EQ(Below(after), "A/1 B/2 C/3");
+  EXPECT_EQ(after.Below(), "A/1 B/2 C/3");
 }
 
 }  // namespace

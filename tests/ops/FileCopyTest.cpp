@@ -218,5 +218,59 @@ TEST_F(FileCopyTest, TheSameDirectoryUnderAnotherDriveLetterFailsEachFileAndLose
   }
 }
 
+// In the long-name view the prompt shows the host name and takes one of up to 255 bytes; the
+// file itself by any of its names is refused in its own directory, a bad name anywhere.
+TEST_F(FileCopyTest, TheLongNameViewsPromptTakesAHostName) {
+  const std::string longest(251, 'n');  // with ".txt", the host's 255 bytes
+  // 172 bytes in Shift-JIS, but 256 as a host name: too long, never cut.
+  std::string tooLong;
+  for (int i = 0; i < 84; ++i) tooLong += "あ";
+  struct Case {
+    const char* target;  // the directory below the root; "S" is the source's own
+    std::string answer;
+    const char* error;  // "" when the copy is made
+    const char* made;   // the host name made in the target ("" none)
+  };
+  const Case cases[] = {
+      {"T", "The minutes of the board meeting.txt", "", "The minutes of the board meeting.txt"},
+      {"T", longest + ".txt", "", ""},
+      {"S", "The minutes of the board meeting.txt", "", "The minutes of the board meeting.txt"},
+      {"S", "Meeting notes.txt", "同じﾃﾞｨﾚｸﾄﾘに同じ名前でコピーできません", ""},
+      {"S", "MEETING NOTES.TXT", "同じﾃﾞｨﾚｸﾄﾘに同じ名前でコピーできません", ""},
+      {"S", "MEETIN~1.TXT", "同じﾃﾞｨﾚｸﾄﾘに同じ名前でコピーできません", ""},
+      {"T", "..", "ファイル名が正しくありません", ""},
+      {"T", "a/b.txt", "ファイル名が正しくありません", ""},
+      {"T", tooLong + ".txt", "ファイル名が正しくありません", ""},
+  };
+  Setting("LongName", "1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    win::test::ClearModalDialogHandlers();
+    fs::remove_all(Host("C:\\S"));
+    fs::remove_all(Host("C:\\T"));
+    Write("C:\\S\\Meeting notes.txt", "minutes");
+    fs::create_directories(Host("C:\\T"));
+    ChooseDrive('C');
+    ChooseTarget(c.target, [](HWND d) { win::test::SetItemChecked(d, 50, true); });
+    std::vector<Asked> asked;
+    OnInput(c.answer, &asked);
+    std::string error, closing;
+    OnError(&error);
+    OnClosing(&closing);
+    Run(Plus(MarkRows({0}), {"command 109", "quit"}));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].prompt, "ファイル [Meeting notes.txt] を変更します");
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(closing, *c.error ? "コピーに失敗しました" : "コピーが正常に終了しました");
+    const std::string made = *c.made ? c.made : (*c.error ? "" : c.answer);
+    const std::string target = std::string("C:\\") + c.target;
+    if (!made.empty()) {
+      EXPECT_EQ(Read(target + "\\" + made), "minutes");
+    }
+    const size_t entries = std::distance(fs::directory_iterator(Host(target)), {});
+    EXPECT_EQ(entries, (made.empty() ? 0u : 1u) + (c.target[0] == 'S' ? 1u : 0u));
+  }
+}
+
 }  // namespace
 }  // namespace opstest

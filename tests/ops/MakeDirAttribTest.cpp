@@ -21,10 +21,6 @@ class MakeDirTest : public OpsTest {
     OpsTest::SetUp();
     Setting("Level", "4");
   }
-  static std::string Below(const TreeSnapshot& s) {
-    size_t blank = s.records.find(' ');
-    return blank == std::string::npos ? "" : s.records.substr(blank + 1);
-  }
 };
 
 // At the root the path has one backslash; the new directory is the first child.
@@ -37,7 +33,7 @@ TEST_F(MakeDirTest, ANewDirectoryAtTheRootComesFirstUnderItsParent) {
   EXPECT_EQ(initial, "");
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(fs::is_directory(DriveC() / "new"));
-  EXPECT_EQ(Below(after), "NEW/1 B/1");
+  EXPECT_EQ(after.Below(), "NEW/1 B/1");
   EXPECT_EQ(after.current, 0);  // the parent stays current
 }
 
@@ -53,7 +49,7 @@ TEST_F(MakeDirTest, BelowADirectoryAndRefusals) {
   TreeSnapshot after;
   Run({"key Down", "command 112", "command 112", "command 112", TreeProbe(&after), "quit"});
   EXPECT_EQ(Attrib("A/SUB"), 0x10);
-  EXPECT_EQ(Below(after), "A/1 SUB/2 OLD/2");
+  EXPECT_EQ(after.Below(), "A/1 SUB/2 OLD/2");
   EXPECT_EQ(after.current, 1);
   EXPECT_EQ(exists, "同名のディレクトリかファイルが存在します");
   EXPECT_EQ(bad, "ディレクトリ名が正しくありません");
@@ -69,7 +65,7 @@ TEST_F(MakeDirTest, AFullStoreMakesTheDirectoryOnDiskOnly) {
   TreeSnapshot after;
   Run({"command 112", TreeProbe(&after), "quit"});
   EXPECT_EQ(Attrib("NEW"), 0x10);
-  EXPECT_EQ(Below(after), "A/1 B/1");
+  EXPECT_EQ(after.Below(), "A/1 B/1");
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -16,6 +16,12 @@ struct TreeSnapshot {
   std::string records;  // "NAME/level" joined with blanks, the root first
   int current = -1;
   std::string treePath;
+
+  // The records after the root's, whatever its name.
+  std::string Below() const {
+    size_t blank = records.find(' ');
+    return blank == std::string::npos ? "" : records.substr(blank + 1);
+  }
 };
 
 class OpsTest : public filestest::FileScreenTest {

@@ -246,5 +246,37 @@ TEST_F(PickerTest, TheListDrawsADeepTreeWithJapaneseNames) {
   EXPECT_TRUE(fs::exists(shot17));
 }
 
+// In the long-name view the button makes a host name, shown by its alias; a taken or bad
+// name is refused and nothing is made.
+TEST_F(PickerTest, TheLongNameViewMakesAHostNamedDirectory) {
+  Setting("LongName", "1");
+  Write("C:\\S\\Annual report.txt", "f");
+  struct Case {
+    const char* name;
+    const char* error;  // "" when made
+  };
+  const Case cases[] = {
+      {"annual REPORT.TXT", "同名のディレクトリかファイルが存在します"},
+      {"ANNUAL~1.TXT", "同名のディレクトリかファイルが存在します"},
+      {"..", "ディレクトリ名が正しくありません"},
+      {"Drafts for the annual report", ""},
+  };
+  std::vector<std::string> errors(std::size(cases));
+  std::string shown;
+  ChooseDrive('C');
+  win::test::OnModalDialog(
+      {0, win::ToCp932("コピー先ディレクトリ選択")}, [&](const win::test::ModalInfo& d) {
+        for (size_t i = 0; i < std::size(cases); ++i)
+          MakeBelow(d.dialog, "S", cases[i].name, *cases[i].error ? &errors[i] : nullptr);
+        shown = win::ToUtf8(win::test::ItemText(d.dialog, 22));
+        win::test::PressButton(d.dialog, IDCANCEL);
+      });
+  Run({Jump('S'), "command 109", "quit"});
+  for (size_t i = 0; i + 1 < std::size(cases); ++i)
+    EXPECT_EQ(errors[i], cases[i].error) << cases[i].name;
+  EXPECT_EQ(shown, "C:\\S\\DRAFTS~1");
+  EXPECT_EQ(Entries("C:\\S"), "Annual report.txt Drafts for the annual report");
+}
+
 }  // namespace
 }  // namespace opstest
