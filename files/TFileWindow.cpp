@@ -84,6 +84,12 @@ std::string TFileWindow::HostNameAt(int index, bool* asDosName) {
   return found.utf8;
 }
 
+void TFileWindow::SetHostName(int index, std::string_view utf8) {
+  if (!m_longView || index < 0 || index >= m_count) return;
+  if (LockedBlock<FileEntry> records = Records()) records[index].HostName = m_hostNames.Add(utf8);
+  if (index == m_cursor) ShowCursorHostName();
+}
+
 void TFileWindow::ShowCursorHostName() {
   FrameServices* frame = Services();
   if (!frame || !m_active) return;

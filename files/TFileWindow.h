@@ -45,6 +45,8 @@ class TFileWindow : public TPane {
   // layer; its 8.3 name where it has none of its own (".."). `asDosName` tells whether the
   // 8.3 name says it already (the same but for ASCII case).
   std::string HostNameAt(int index, bool* asDosName = nullptr);
+  // In the long-name view, record i now goes by `utf8` (after a rename of ours).
+  void SetHostName(int index, std::string_view utf8);
 
   // ---- Cursor and marks
   void CursorDown();

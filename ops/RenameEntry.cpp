@@ -198,10 +198,11 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
   }
   // 6. The attributes back on the new name; the listing shows it, by the alias it now has in
   // the long-name view.
-  std::string dosName = name;
+  std::string dosName = name, hostName;
   if (longNames) {
     std::optional<dos::long_find_t> found = LongEntryByHostName(files->Path(), name);
     dosName = found ? found->name : "";
+    hostName = found ? found->hostName : "";
     newPath = JoinPath(files->Path(), dosName);
   }
   if (!linked && newPath) dos::_dos_setfileattr(newPath->c_str(), attrib);
@@ -215,5 +216,6 @@ void RenameFile(FrameServices& frame, TFileWindow* files) {
     std::memcpy(r.Name, base.data(), std::min(base.size(), sizeof r.Name - 1));
     std::memcpy(r.Ext, ext.data(), std::min(ext.size(), sizeof r.Ext - 1));
   }
+  if (longNames) files->SetHostName(cursor, hostName);
   files->RepaintLines(cursor, 1, TRUE);
 }

@@ -158,7 +158,9 @@ TEST_F(LongNameMakeTest, AFileRenamedToAHostNameAndBackInAnotherCase) {
   std::string first, second;
   AnswerInput("Report for the board (final).txt", &first);
   AnswerInput("REPORT FOR THE BOARD (FINAL).TXT", &second);
-  Run({"key Enter", "key End", "command 106", "command 106", "quit"});
+  Run({"key Enter", "key End", "command 106", "command 106", DumpLine(1), "quit"});
+  EXPECT_NE(DumpText(1).find("\"REPORT FOR THE BOARD (FINAL).TXT\""), std::string::npos)
+      << "the list shows the new host name";
   EXPECT_EQ(first, "report.txt");
   EXPECT_EQ(second, "Report for the board (final).txt");
   EXPECT_TRUE(Messages().empty());
