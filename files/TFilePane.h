@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/DirectoryWatch.h"
 #include "common/TPane.h"
 
 class TFilePane : public TPane {
@@ -40,6 +41,8 @@ class TFilePane : public TPane {
   void WMLButtonDblClk(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
   void WMSize(TMessage& msg) override;
+  // Another program changed the directory shown.
+  void WMDiskChanged(TMessage& msg);
 
  private:
   void LoadNames();
@@ -55,6 +58,7 @@ class TFilePane : public TPane {
   bool m_cut = false;
   HGLOBAL m_block = nullptr;
   int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+  DirectoryWatch m_watch;  // the loaded directory, while the pane is not suspended
 
   NUVW_DECLARE_RESPONSE_TABLE(TFilePane);
 };

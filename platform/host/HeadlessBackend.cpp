@@ -1,16 +1,26 @@
 #include "platform/host/HeadlessBackend.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+
+#include "platform/host/ChangeDelivery.h"
 
 namespace host {
 
 void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
+  // What other programs changed on the disk so far comes first, as input does.
+  DeliverHostChanges();
   if (m_runner.Busy()) {
     m_waitingWithoutScript = false;
-    if (auto until = m_runner.Step(m_now, nextTimerDue)) SetClock(*until);
+    if (auto until = m_runner.Step(m_now, nextTimerDue)) {
+      // A script's wait lets real time pass as well while directories are watched, so that
+      // what other programs do meanwhile arrives during it.
+      if (m_runner.InWaitCommand() && HostChangesWatched() && *until > m_now) {
+        SetClock(m_now + WaitForHostChanges(*until - m_now));
+      } else {
+        SetClock(*until);
+      }
+    }
     return;
   }
   if (m_whenIdle == WhenIdle::kFollowRealTime) {
@@ -38,13 +48,13 @@ void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
 }
 
 void HeadlessBackend::WaitInRealTime(std::optional<uint32_t> nextTimerDue) {
-  // Nothing can arrive from outside any more: sleep until the next timer, or for good.
-  using namespace std::chrono;
-  if (!nextTimerDue) {
-    for (;;) std::this_thread::sleep_for(hours(1));
-  }
-  if (*nextTimerDue > m_now) std::this_thread::sleep_for(milliseconds(*nextTimerDue - m_now));
-  SetClock(*nextTimerDue);
+  // Only other programs' changes to watched directories can arrive from outside any more:
+  // wait for them until the next timer, or for good.
+  constexpr uint32_t kLongWaitMs = 3600 * 1000;
+  const uint32_t span = !nextTimerDue           ? kLongWaitMs
+                        : *nextTimerDue > m_now ? *nextTimerDue - m_now
+                                                : 0;
+  SetClock(m_now + WaitForHostChanges(span));
 }
 
 void HeadlessBackend::Present(const gdi::Surface&, const RECT&) {

@@ -26,6 +26,8 @@ class ScriptRunner {
 
   // True while commands are queued or one is still in progress (a wait, a drag).
   bool Busy() const { return !m_commands.empty() || m_waitUntil || !m_steps.empty(); }
+  // A `wait` command is in progress (not the spacing of two clicks).
+  bool InWaitCommand() const { return m_waitUntil && m_waitCommand; }
 
   // Called when nothing is queued, no paint is pending and no timer is due now. Either runs
   // the next command (and returns nothing: come back when the queue is empty again), or
@@ -45,6 +47,7 @@ class ScriptRunner {
   std::deque<ScriptCommand> m_commands;
   std::deque<std::function<void()>> m_steps;  // the rest of a command taken in steps
   std::optional<uint32_t> m_waitUntil;
+  bool m_waitCommand = false;
   std::optional<uint32_t> m_idleSince;
   std::optional<uint32_t> m_lastClick;  // when the last button went down
   bool m_gaveUp = false;
