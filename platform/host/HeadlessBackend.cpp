@@ -1,5 +1,6 @@
 #include "platform/host/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,15 +13,9 @@ void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
   DeliverHostChanges();
   if (m_runner.Busy()) {
     m_waitingWithoutScript = false;
-    if (auto until = m_runner.Step(m_now, nextTimerDue)) {
-      // A script's wait lets real time pass as well while directories are watched, so that
-      // what other programs do meanwhile arrives during it.
-      if (m_runner.InWaitCommand() && HostChangesWatched() && *until > m_now) {
-        SetClock(m_now + WaitForHostChanges(*until - m_now));
-      } else {
-        SetClock(*until);
-      }
-    }
+    if (!m_runner.WaitCommandEnd()) m_realWaitLeft = kRealWaitMs;
+    if (auto until = m_runner.Step(m_now, nextTimerDue))
+      SetClock(*until - RealPartOfWait(*until, nextTimerDue));
     return;
   }
   if (m_whenIdle == WhenIdle::kFollowRealTime) {
@@ -45,6 +40,20 @@ void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
   std::fprintf(stderr,
                "nuvw: headless: the program waits for input and no script command is left\n");
   std::abort();
+}
+
+// While directories are watched and nothing is due before a script's wait ends, the wait
+// lets real time pass too (up to kRealWaitMs of it), so that what other programs do meanwhile
+// arrives during it; the rest, and any wait with timers running, passes at once. Returns how
+// much of the way to `until` is left: 0 when the clock may go all the way.
+uint32_t HeadlessBackend::RealPartOfWait(uint32_t until, std::optional<uint32_t> nextTimerDue) {
+  const std::optional<uint32_t> end = m_runner.WaitCommandEnd();
+  const bool idle = !nextTimerDue || (end && *nextTimerDue >= *end);
+  if (!end || !idle || until <= m_now || m_realWaitLeft == 0 || !HostChangesWatched()) return 0;
+  const uint32_t span = std::min(until - m_now, m_realWaitLeft);
+  const uint32_t passed = WaitForHostChanges(span);
+  m_realWaitLeft -= passed;
+  return until - m_now - passed;
 }
 
 void HeadlessBackend::WaitInRealTime(std::optional<uint32_t> nextTimerDue) {

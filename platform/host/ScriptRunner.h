@@ -26,8 +26,11 @@ class ScriptRunner {
 
   // True while commands are queued or one is still in progress (a wait, a drag).
   bool Busy() const { return !m_commands.empty() || m_waitUntil || !m_steps.empty(); }
-  // A `wait` command is in progress (not the spacing of two clicks).
-  bool InWaitCommand() const { return m_waitUntil && m_waitCommand; }
+  // When the `wait` command in progress ends (not the spacing of two clicks); none when no
+  // wait command is in progress.
+  std::optional<uint32_t> WaitCommandEnd() const {
+    return m_waitCommand ? m_waitUntil : std::nullopt;
+  }
 
   // Called when nothing is queued, no paint is pending and no timer is due now. Either runs
   // the next command (and returns nothing: come back when the queue is empty again), or
