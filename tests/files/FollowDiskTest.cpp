@@ -38,6 +38,12 @@ struct ViewState {
 
 class FollowDiskTest : public FileScreenTest {
  protected:
+  // C: made empty again for the next case of a table.
+  void EmptyDriveC() {
+    fs::current_path(root_);  // the last run left its current directory in C:
+    fs::remove_all(DriveC());
+    fs::create_directories(DriveC());
+  }
   // The script line during which another process runs `shell` (with C: as its directory).
   std::string ByAnotherProcess(const std::string& shell) {
     const std::string command = "cd '" + DriveC().string() + "' && " + shell;
@@ -92,9 +98,7 @@ TEST_F(FollowDiskTest, TheFileScreenKeepsItsCursorAndTheMarksOfFilesStillThere) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::current_path(root_);  // the last run left its current directory in C:
-    fs::remove_all(DriveC());
-    fs::create_directories(DriveC());
+    EmptyDriveC();
     MakeFile("A.TXT", 1);
     MakeFile("B.TXT", 2);
     MakeFile("C.TXT", 3);
@@ -126,9 +130,7 @@ TEST_F(FollowDiskTest, ThePaneFollowsItsDirectory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::current_path(root_);  // the last run left its current directory in C:
-    fs::remove_all(DriveC());
-    fs::create_directories(DriveC());
+    EmptyDriveC();
     MakeDir("SUB");
     MakeFile("X.TXT", 1);
     MakeFile("Y.TXT", 1);
@@ -162,9 +164,7 @@ TEST_F(FollowDiskTest, TheTreeFollowsDirectoriesBelowTheDrive) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::current_path(root_);  // the last run left its current directory in C:
-    fs::remove_all(DriveC());
-    fs::create_directories(DriveC());
+    EmptyDriveC();
     MakeDir("A/OLD");
     MakeDir("B");
     Setting("Treemode", "0");
