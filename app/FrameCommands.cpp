@@ -27,6 +27,7 @@ ON_MESSAGE(WM_TIMER, WMTimer);
 ON_MESSAGE(WM_SELECTDRIVE, WMSelectDrive);
 ON_MESSAGE(WM_BUILDTREE, WMBuildTree);
 ON_MESSAGE(WM_DIRCHANGED, WMDirChanged);
+ON_MESSAGE(WM_DISKCHANGED, WMDiskChanged);
 ON_MESSAGE(WM_FILEMODE, WMFileMode);
 ON_MESSAGE(WM_DROPCOPY, WMDropCopy);
 ON_MESSAGE(WM_DROPDONE, WMDropDone);
@@ -77,6 +78,11 @@ void TMainFrame::WMDirChanged(TMessage&) {
   InvalidateRect(m_treePathBar->HWindow, nullptr, FALSE);
   m_filePane->SetPath(path);
   InvalidateRect(m_filePane->HWindow, nullptr, TRUE);
+  m_treeScreen.FollowDisk();
+}
+
+void TMainFrame::WMDiskChanged(TMessage& msg) {
+  m_treeScreen.DiskChanged(msg.WParam);
 }
 
 // ---- Commands

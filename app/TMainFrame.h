@@ -94,6 +94,7 @@ class TMainFrame : public TWindow, public FrameServices {
   void NoteStartDirectory(int drive);
   static constexpr int kMaxStartPath = 260;
   void WMDirChanged(TMessage& msg);
+  void WMDiskChanged(TMessage& msg);
   void WMFileMode(TMessage& msg);
   void WMDropCopy(TMessage& msg);
   void WMDropDone(TMessage& msg);

@@ -9,3 +9,6 @@ constexpr UINT WM_DIRCHANGED = 0x402;
 constexpr UINT WM_FILEMODE = 0x403;
 constexpr UINT WM_DROPCOPY = 0x404;
 constexpr UINT WM_DROPDONE = 0x405;
+// Another program changed a watched directory (wParam: the watch, common/DirectoryWatch.h);
+// posted to the window that watches it.
+constexpr UINT WM_DISKCHANGED = 0x410;

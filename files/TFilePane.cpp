@@ -5,6 +5,7 @@
 
 #include "common/CommandIds.h"
 #include "common/ErrorBox.h"
+#include "common/FrameMessages.h"
 #include "common/FrameServices.h"
 #include "common/LongNameView.h"
 #include "common/Paths.h"
@@ -26,6 +27,7 @@ constexpr unsigned kFileMask = 0x27;  // read-only, hidden, system, archive: no 
 NUVW_RESPONSE_TABLE(TFilePane, TPane)
 ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
 ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
+ON_MESSAGE(WM_DISKCHANGED, WMDiskChanged);
 NUVW_END_RESPONSE_TABLE;
 
 TFilePane::TFilePane(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER | WS_VSCROLL) {
@@ -60,6 +62,22 @@ void TFilePane::SetPath(const std::string& path) {
 void TFilePane::Suspend() {
   m_suspended = 1;
   m_reload = 1;
+  m_watch.Stop();
+}
+
+void TFilePane::WMDiskChanged(TMessage& msg) {
+  FrameServices* frame = Services();
+  if (!m_watch.Owns(msg.WParam) || m_suspended || !frame) return;
+  if (!CanFollowDiskNow(*frame)) {
+    m_watch.AgainLater();
+    return;
+  }
+  if (m_reload || m_loadedPath != m_requestedPath) return;  // the next paint reads it anyway
+  // Read now, so that the rows shown stay where they were.
+  const long top = Scroller->YPos;
+  LoadNames();
+  Scroller->ScrollTo(0, top);
+  InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 std::string TFilePane::NameAt(int index) {
@@ -141,6 +159,8 @@ void TFilePane::LoadNames() {
   Scroller->YPage = std::max(1, static_cast<int>(rc.bottom) / CellH());
   Scroller->ScrollTo(0, 0);
   SetScrollRange();
+  // What other programs do in the directory shows while it is shown.
+  m_watch.Follow(HWindow, m_loadedPath);
   // 5. The cursor restored (it goes with `wait`).
 }
 

@@ -6,10 +6,11 @@
 
 #include <string>
 
-struct FileEntry;
-
+#include "common/DirectoryWatch.h"
 #include "common/TPane.h"
 #include "files/HostNameList.h"
+
+struct FileEntry;
 
 class TFilePane : public TPane {
  public:
@@ -45,6 +46,8 @@ class TFilePane : public TPane {
   void WMLButtonDblClk(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
   void WMSize(TMessage& msg) override;
+  // Another program changed the directory shown.
+  void WMDiskChanged(TMessage& msg);
 
  private:
   void LoadNames();
@@ -63,6 +66,7 @@ class TFilePane : public TPane {
   HostNameList m_hostNames;
   HGLOBAL m_block = nullptr;
   int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+  DirectoryWatch m_watch;  // the loaded directory, while the pane is not suspended
 
   NUVW_DECLARE_RESPONSE_TABLE(TFilePane);
 };

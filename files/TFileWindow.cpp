@@ -6,6 +6,7 @@
 #include "common/CommandIds.h"
 #include "common/ContextMenus.h"
 #include "common/ErrorBox.h"
+#include "common/FrameMessages.h"
 #include "common/FrameServices.h"
 #include "common/LongNameView.h"
 #include "common/PaneDropHandler.h"
@@ -30,6 +31,7 @@ ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown);
 ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown);
 ON_MESSAGE(WM_LBUTTONDBLCLK, WMLButtonDblClk);
 ON_MESSAGE(WM_DROPFILES, WMDropFiles);
+ON_MESSAGE(WM_DISKCHANGED, WMDiskChanged);
 NUVW_END_RESPONSE_TABLE;
 
 TFileWindow::TFileWindow(TWindow* frame) : TPane(frame, WS_CHILD | WS_BORDER | WS_VSCROLL) {
@@ -184,6 +186,8 @@ void TFileWindow::ReadList() {
     m_totalBytes = r.totalBytes;
     cut = r.cut;
   }
+  // What other programs do in the directory shows while it is listed.
+  if (m_active) m_watch.Follow(HWindow, m_path);
   // 4. The scroll range, from the top.
   SetRange();
   ScrollToLine(0);

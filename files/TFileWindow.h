@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/DirectoryWatch.h"
 #include "common/LockedBlock.h"
 #include "common/TPane.h"
 #include "files/FileEntry.h"
@@ -24,7 +25,11 @@ class TFileWindow : public TPane {
   void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
   // ---- Set by the frame
-  void SetActive(bool active) { m_active = active ? 1 : 0; }
+  // Only the screen shown follows its directory on the disk.
+  void SetActive(bool active) {
+    m_active = active ? 1 : 0;
+    if (!active) m_watch.Stop();
+  }
   bool Active() const { return m_active != 0; }
   void SetColours(HBRUSH window, HBRUSH highlight, COLORREF windowText, COLORREF highlightText);
   void SetStatusLine(TStatusLine* status) { m_status = status; }
@@ -96,6 +101,8 @@ class TFileWindow : public TPane {
   void WMLButtonDblClk(TMessage& msg);
   void WMDropFiles(TMessage& msg);
   void WMDestroy(TMessage& msg) override;
+  // Another program changed the directory (files/ListingFollow.cpp).
+  void WMDiskChanged(TMessage& msg);
 
  private:
   HGLOBAL Block() const { return m_block; }
@@ -129,6 +136,7 @@ class TFileWindow : public TPane {
   std::string m_savedTreePath;
   bool m_longView = false;  // the listing was read for the long-name view
   HostNameList m_hostNames;
+  DirectoryWatch m_watch;  // the listed directory, while the screen is shown
 
   NUVW_DECLARE_RESPONSE_TABLE(TFileWindow);
 };

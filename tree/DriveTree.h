@@ -38,6 +38,11 @@ class DriveTree {
 
   // 0 built, 1 too many directories (the part found so far stays), -1 out of memory.
   int Build();
+  // The subtree of record `index` read again from the disk down to the search level, as a
+  // scan lists it, the rest of the array kept; then Layout, and only the root is current.
+  // False, with the array untouched, when the disk holds the directories the subtree shows
+  // (in whatever order) or the array has no room for what it holds.
+  bool RescanBranch(int index);
   // Directories of the last scan listed but not walked: their DOS path would not fit.
   int LeftOut() const { return m_leftOut; }
 
@@ -91,6 +96,8 @@ class DriveTree {
   // The most records the current drive's array may hold besides the end marker.
   int Capacity() const;
   int Scan(TreeEntry* records);
+  // Walk with the drive root's mount taken for the comparisons.
+  int WalkOnRootMount(TreeEntry* records, const char* path, int depth);
   // 1 when a record was refused: the scan ends there.
   // `dir` is where `path` was found (null for the root).
   int Walk(TreeEntry* records, const char* path, const dos::FoundDirectory* dir, int depth);

@@ -1,6 +1,10 @@
 #include "tree/TreeController.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/CommandIds.h"
+#include "common/DirectoryWatch.h"
 #include "common/ErrorBox.h"
 #include "common/FrameMessages.h"
 #include "common/FrameServices.h"
@@ -18,6 +22,7 @@
 #include "tree/TVertTreeView.h"
 #include "tree/TreeBuildState.h"
 #include "tree/TreeCache.h"
+#include "tree/TreeFollow.h"
 #include "tree/TreeKeys.h"
 #include "tree/TreeLetterJump.h"
 #include "tree/TreeOutput.h"
@@ -81,6 +86,30 @@ void TreeController::Char(char c) {
 void TreeController::Enter() {
   TWindow* view = HorizontalForm() ? static_cast<TWindow*>(m_horz) : m_vert;
   InvalidateRect(view->HWindow, nullptr, TRUE);
+  // What other programs changed while the file screen was shown.
+  for (const std::string& dir : std::exchange(m_changedWhileAway, {}))
+    FollowBranch(m_frame, m_tree, *m_horz, *m_vert, dir);
+  FollowDisk();
+}
+
+void TreeController::FollowDisk() {
+  m_watch.Follow(m_frame.FrameObject()->HWindow, m_tree);
+}
+
+void TreeController::DiskChanged(WPARAM wParam) {
+  const std::optional<std::string> dir = m_watch.DirectoryOf(wParam);
+  if (!dir) return;
+  if (!CanFollowDiskNow(m_frame)) {
+    m_watch.AgainLater(wParam);
+    return;
+  }
+  // The file screen's path bar is the tree's too: the tree waits until it is shown.
+  if (m_frame.FileMode()) {
+    m_changedWhileAway.insert(*dir);
+    return;
+  }
+  FollowBranch(m_frame, m_tree, *m_horz, *m_vert, *dir);
+  FollowDisk();
 }
 
 void TreeController::RepaintVisibleTree() {

@@ -3,9 +3,13 @@
 // and the tree output.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "common/DriveTable.h"
 #include "common/ScreenController.h"
 #include "tree/DriveTree.h"
+#include "tree/TreeWatch.h"
 
 class FrameServices;
 class THorzTreeView;
@@ -28,6 +32,11 @@ class TreeController : public ScreenController {
   // The drive change: `barDrive` (0 is A:) from the drive bar, or -1 to ask with
   // TDriveSelectDialog.
   void ChangeDrive(int barDrive);
+
+  // The tree's directories watched as the tree now is (after every build and change of it).
+  void FollowDisk();
+  // WM_DISKCHANGED on the frame: a watched directory was changed by another program.
+  void DiskChanged(WPARAM wParam);
 
   bool Command(UINT id) override;
   void KeyDown(UINT vk) override;
@@ -56,4 +65,6 @@ class TreeController : public ScreenController {
   WORD m_treeOutputFullPath = 0;  // the tree output's check box, kept for the run
   THorzTreeView* m_horz = nullptr;
   TVertTreeView* m_vert = nullptr;
+  TreeWatch m_watch;
+  std::set<std::string> m_changedWhileAway;  // branches to read when the tree is shown again
 };

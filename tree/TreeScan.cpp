@@ -112,15 +112,20 @@ int DriveTree::Scan(TreeEntry* records) {
   char root[4] = {static_cast<char>('A' + m_drive), ':', '\\', 0};
   Append(records, root, 0);
   char path[kPathSize] = {static_cast<char>('A' + m_drive), ':', 0};
+  int result = WalkOnRootMount(records, path, 1);
+  Append(records, kEndMarkerName, kEndLevel);
+  return result;
+}
+
+int DriveTree::WalkOnRootMount(TreeEntry* records, const char* path, int depth) {
   // The root's mount is taken once: every directory of the walk is compared with it.
   dos::FoundDirectory rootFound;
   dos::DirMount rootMount;
   m_scanRoot = dos::RootFound(m_drive, &rootFound) && dos::MountOfFound(rootFound, &rootMount) == 0
                    ? &rootMount
                    : nullptr;
-  int result = Walk(records, path, nullptr, 1);
+  int result = Walk(records, path, nullptr, depth);
   m_scanRoot = nullptr;
-  Append(records, kEndMarkerName, kEndLevel);
   return result;
 }
 

@@ -1,16 +1,21 @@
 #include "platform/host/HeadlessBackend.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+
+#include "platform/host/ChangeDelivery.h"
 
 namespace host {
 
 void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
+  // What other programs changed on the disk so far comes first, as input does.
+  DeliverHostChanges();
   if (m_runner.Busy()) {
     m_waitingWithoutScript = false;
-    if (auto until = m_runner.Step(m_now, nextTimerDue)) SetClock(*until);
+    if (!m_runner.WaitCommandEnd()) m_realWaitLeft = kRealWaitMs;
+    if (auto until = m_runner.Step(m_now, nextTimerDue))
+      SetClock(*until - RealPartOfWait(*until, nextTimerDue));
     return;
   }
   if (m_whenIdle == WhenIdle::kFollowRealTime) {
@@ -37,14 +42,28 @@ void HeadlessBackend::WaitForEvents(std::optional<uint32_t> nextTimerDue) {
   std::abort();
 }
 
+// While directories are watched and nothing is due before a script's wait ends, the wait
+// lets real time pass too (up to kRealWaitMs of it), so that what other programs do meanwhile
+// arrives during it; the rest, and any wait with timers running, passes at once. Returns how
+// much of the way to `until` is left: 0 when the clock may go all the way.
+uint32_t HeadlessBackend::RealPartOfWait(uint32_t until, std::optional<uint32_t> nextTimerDue) {
+  const std::optional<uint32_t> end = m_runner.WaitCommandEnd();
+  const bool idle = !nextTimerDue || (end && *nextTimerDue >= *end);
+  if (!end || !idle || until <= m_now || m_realWaitLeft == 0 || !HostChangesWatched()) return 0;
+  const uint32_t span = std::min(until - m_now, m_realWaitLeft);
+  const uint32_t passed = WaitForHostChanges(span);
+  m_realWaitLeft -= passed;
+  return until - m_now - passed;
+}
+
 void HeadlessBackend::WaitInRealTime(std::optional<uint32_t> nextTimerDue) {
-  // Nothing can arrive from outside any more: sleep until the next timer, or for good.
-  using namespace std::chrono;
-  if (!nextTimerDue) {
-    for (;;) std::this_thread::sleep_for(hours(1));
-  }
-  if (*nextTimerDue > m_now) std::this_thread::sleep_for(milliseconds(*nextTimerDue - m_now));
-  SetClock(*nextTimerDue);
+  // Only other programs' changes to watched directories can arrive from outside any more:
+  // wait for them until the next timer, or for good.
+  constexpr uint32_t kLongWaitMs = 3600 * 1000;
+  const uint32_t span = !nextTimerDue           ? kLongWaitMs
+                        : *nextTimerDue > m_now ? *nextTimerDue - m_now
+                                                : 0;
+  SetClock(m_now + WaitForHostChanges(span));
 }
 
 void HeadlessBackend::Present(const gdi::Surface&, const RECT&) {

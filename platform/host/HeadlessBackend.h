@@ -55,6 +55,11 @@ class HeadlessBackend : public HostBackend {
 
  private:
   void WaitInRealTime(std::optional<uint32_t> nextTimerDue);
+  uint32_t RealPartOfWait(uint32_t until, std::optional<uint32_t> nextTimerDue);
+
+  // The most real time one script wait lasts for other programs' changes.
+  static constexpr uint32_t kRealWaitMs = 3000;
+  uint32_t m_realWaitLeft = kRealWaitMs;
 
   WhenIdle m_whenIdle;
   std::function<void()> m_onStarved;

@@ -43,6 +43,7 @@ std::optional<uint32_t> ScriptRunner::Step(uint32_t now, std::optional<uint32_t>
   if (m_waitUntil) {
     if (now < *m_waitUntil) return due && *due < *m_waitUntil ? *due : *m_waitUntil;
     m_waitUntil.reset();
+    m_waitCommand = false;
   }
   if (!Busy()) return std::nullopt;
   if (WaitingForTimer(now, due)) return *due;
@@ -140,6 +141,7 @@ void ScriptRunner::Run(const ScriptCommand& cmd, uint32_t now) {
       break;
     case CommandKind::kWait:
       m_waitUntil = now + static_cast<uint32_t>(n[0]);
+      m_waitCommand = true;
       break;
     case CommandKind::kIdle:
       break;  // every command waits for idle first

@@ -26,6 +26,11 @@ class ScriptRunner {
 
   // True while commands are queued or one is still in progress (a wait, a drag).
   bool Busy() const { return !m_commands.empty() || m_waitUntil || !m_steps.empty(); }
+  // When the `wait` command in progress ends (not the spacing of two clicks); none when no
+  // wait command is in progress.
+  std::optional<uint32_t> WaitCommandEnd() const {
+    return m_waitCommand ? m_waitUntil : std::nullopt;
+  }
 
   // Called when nothing is queued, no paint is pending and no timer is due now. Either runs
   // the next command (and returns nothing: come back when the queue is empty again), or
@@ -45,6 +50,7 @@ class ScriptRunner {
   std::deque<ScriptCommand> m_commands;
   std::deque<std::function<void()>> m_steps;  // the rest of a command taken in steps
   std::optional<uint32_t> m_waitUntil;
+  bool m_waitCommand = false;
   std::optional<uint32_t> m_idleSince;
   std::optional<uint32_t> m_lastClick;  // when the last button went down
   bool m_gaveUp = false;

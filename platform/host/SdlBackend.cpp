@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/ChangeDelivery.h"
 #include "platform/host/DisplayScale.h"
 #include "platform/host/FileUriList.h"
 #include "platform/host/ForeignDropTarget.h"
+#include "platform/host/SdlChangeWaker.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/host/SdlSoundPlayer.h"
 #include "platform/host/SdlXdnd.h"
@@ -109,9 +111,13 @@ class SdlBackend : public HostBackend, public ForeignDisplay {
   std::string m_caption;
   std::unique_ptr<XdndDropSource> m_xdnd;
   std::unique_ptr<win::SoundPlayer> m_sound;
+  // Other programs' changes to watched directories wake the loop with this event.
+  uint32_t m_changeEvent = static_cast<uint32_t>(-1);
+  std::unique_ptr<SdlChangeWaker> m_changeWaker;
 };
 
 SdlBackend::~SdlBackend() {
+  m_changeWaker.reset();  // before SDL goes
   if (m_sound) win::SetSoundPlayer(nullptr);
   m_sound.reset();
   if (m_xdnd) UninstallForeignDropTarget();
@@ -163,6 +169,9 @@ bool SdlBackend::Open(std::optional<int> forcedScale) {
   }
   SDL_StartTextInput();
   OpenForeignDrops();
+  m_changeEvent = SDL_RegisterEvents(1);
+  m_changeWaker = std::make_unique<SdlChangeWaker>();
+  if (!m_changeWaker->Start(HostChangeFd(), m_changeEvent)) m_changeWaker.reset();
   m_sound = OpenSdlSoundPlayer();
   if (m_sound) win::SetSoundPlayer(m_sound.get());
   return true;
@@ -364,6 +373,11 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
+  if (e.type == m_changeEvent) {
+    DeliverHostChanges();
+    if (m_changeWaker) m_changeWaker->Rearm();
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:  // a signal or the session ending: close like the close button
       win::input::FrameCloseByHost();

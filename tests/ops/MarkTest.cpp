@@ -83,6 +83,9 @@ TEST_F(MarkTest, MarkAllMarksEveryListedFileAndNeverADirectory) {
 // On an empty root nothing is done, and the request does not outlive it: once a file is
 // listed, the next marking command asks for its pattern.
 TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
+  // The root is looked at before the file is made: the listing follows the disk by itself.
+  Snapshot empty, after;
+  const std::string probeEmpty = Probe(&empty);
   win::test::OnModalDialog({4, ""}, [this](const win::test::ModalInfo& d) {
     MakeFile("ONE.TXT", 1);
     win::test::PressButton(d.dialog, IDOK);
@@ -92,8 +95,7 @@ TEST_F(MarkTest, MarkAllOnAnEmptyRootIsConsumed) {
     caption = win::ToUtf8(d.caption);
     win::test::PressButton(d.dialog, IDCANCEL);
   });
-  Snapshot empty, after;
-  Run({"key Enter", Probe(&empty), "command 128", "command 103", "command 110", "command 41",
+  Run({"key Enter", probeEmpty, "command 128", "command 103", "command 110", "command 41",
        Probe(&after), "quit"});
   EXPECT_EQ(empty.count, 0);
   EXPECT_EQ(caption, "ファイルのマーク");

@@ -1,6 +1,7 @@
 #include "platform/win/shell/ShellServices.h"
 
 #include "platform/win/base/DosCalls.h"
+#include "platform/win/shell/ChangeNotify.h"
 #include "platform/win/shell/DragDrop.h"
 #include "platform/win/user/InputHooks.h"
 
@@ -26,6 +27,7 @@ void InstallShellServices() {
 
 void UninstallShellServices() {
   SetDropHandler(nullptr);
+  ResetChangeNotify();
 }
 
 }  // namespace win
