@@ -132,9 +132,10 @@ void Search(benchmark::State& state, bool diskReset) {
   for (auto _ : state) {
     if (diskReset) dos::_dos_diskreset();
     LockedBlock<TreeEntry> records = tree.Records();
-    int used = 0;
-    found = 0;
-    SearchTreeFiles(nullptr, records.get(), 0, "NOMATCH.XYZ", block.data(), &used, &found);
+    SearchResults results;
+    results.block = block.data();
+    SearchTreeFiles(nullptr, records.get(), 0, "NOMATCH.XYZ", results);
+    found = results.found;
   }
   state.counters["directories"] = tree.Count() - 1;
   state.counters["found"] = found;
