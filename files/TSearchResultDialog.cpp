@@ -6,6 +6,7 @@
 #include "common/ErrorBox.h"
 #include "files/SearchFiles.h"
 #include "platform/owl/TListBox.h"
+#include "platform/win/gdi/WideText.h"
 
 namespace {
 
@@ -61,11 +62,13 @@ void TSearchResultDialog::WMDrawItem(TMessage& msg) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   const char* text = m_results.Line(static_cast<int>(dis->itemID));
-  const int length = static_cast<int>(std::strlen(text));
-  if (m_results.longNames)
-    TextOutW(dc, r.left + kTextIndent, r.top, text, length);
-  else
-    TextOut(dc, r.left + kTextIndent, r.top, text, length);
+  if (m_results.longNames) {
+    // A line wider than the list is cut with "…", as host names are everywhere.
+    const std::string shown = gdi::CutTextToWidth(dc, text, r.right - r.left - kTextIndent);
+    TextOutW(dc, r.left + kTextIndent, r.top, shown.c_str(), static_cast<int>(shown.size()));
+  } else {
+    TextOut(dc, r.left + kTextIndent, r.top, text, static_cast<int>(std::strlen(text)));
+  }
   if (dis->itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
   msg.Result = TRUE;
 }

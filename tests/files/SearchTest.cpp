@@ -440,20 +440,30 @@ TEST_F(SearchOpenTest, AResultWhoseDirectoryIsGoneSaysSoAndOpensNothing) {
 
 namespace {
 
-// Host names Shift-JIS lacks are drawn as themselves and dumped in UTF-8.
-TEST_F(SearchTest, TheLongNameResultsAreDrawnAndDumpedWhole) {
+// Host names Shift-JIS lacks are drawn as themselves and dumped in UTF-8; a line wider than
+// the list is drawn cut with "…", and the list holds it whole.
+TEST_F(SearchTest, TheLongNameResultsAreDrawnAndDumpedInUtf8) {
   Setting("LongName", "1");
-  for (const char* f : {"Résumés et lettres/café crème.txt", "Résumés et lettres/한국어 문서.txt",
-                        "Résumés et lettres/🎉 a party of a name much longer than eighty bytes, "
-                        "drawn to the edge of the list and cut there.txt"})
+  const std::string wide =
+      "🎉 a party of a name much longer than the list is wide, cut with an ellipsis.txt";
+  for (const std::string& f :
+       {std::string("Résumés et lettres/café crème.txt"),
+        std::string("Résumés et lettres/한국어 문서.txt"),
+        std::string("Résumés et lettres/Quarterly results of the northern region.txt"),
+        "Résumés et lettres/" + wide})
     MakeFile(f, 1);
+  Lines items;
+  win::test::OnModalDialog({13, ""}, [&items](const win::test::ModalInfo& d) {
+    items = win::test::ListItems(d.dialog, 12);
+  });
   Run({"command 107", "type *.txt", "key Enter", "key Enter", "key Down", "key Down",
        ShotLine("search-long-names.png"), DumpLine(1), "key Escape", "quit"});
+  EXPECT_NE(std::find(items.begin(), items.end(), "    " + wide), items.end());
   const std::string dump = DumpText(1);
   for (const char* line :
        {"\"C:\\\\Résumés et lettres\"", "\"    café crème.txt\"", "\"    한국어 문서.txt\"",
-        "\"    🎉 a party of a name much longer than eighty bytes, drawn to the edge of the list "
-        "and cut there.txt\""})
+        "\"    Quarterly results of the northern region.txt\"",
+        "\"    🎉 a party of a name much longer than the list is w…\""})
     EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
 }
 
