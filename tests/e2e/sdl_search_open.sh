@@ -23,9 +23,8 @@ start_xvfb
 dumping_script
 cd "$OUT/c" && start_program "$BIN"
 
-WID=$(find_window "^$TITLE\$")
-[ -n "$WID" ] || fail "no window titled '$TITLE'"
-xdotool windowfocus --sync "$WID" || fail "cannot focus the window"
+WID=$(focus_window "^$TITLE\$")
+[ -n "$WID" ] || fail "cannot focus a window titled '$TITLE'"
 poll 'has "text [0-9]* [0-9]* \"ALPHA\""' 100 || fail "no tree in the dump"
 
 xdotool key --delay 40 f
