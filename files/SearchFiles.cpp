@@ -214,13 +214,23 @@ bool DirectoryThere(const std::string& dosPath) {
   return dos::_dos_getfileattr(dosPath.c_str(), &attrib) == 0 && (attrib & kDirectoryMask);
 }
 
+// The directory of line `line` as its directory line shows it, in Shift-JIS: a host path
+// Shift-JIS lacks characters of is named by its DOS path.
+std::string ShownDirectory(const SearchResults& results, int line) {
+  while (line > 0 && !results.targets[line].dosName.empty()) --line;
+  const std::string& dosPath = results.targets[line].dosPath;
+  if (!results.longNames) return dosPath;
+  return win::Utf8ToCp932(results.Line(line), true).value_or(dosPath);
+}
+
 // A chosen result line: its directory opened with the cursor on its file, or, when the
 // directory has gone since the search, a message and nothing else.
-void OpenLine(HWND owner, DriveTree& tree, const SearchTarget& target,
+void OpenLine(HWND owner, DriveTree& tree, const SearchResults& results, int line,
               const OpenSearchResult& open) {
+  const SearchTarget& target = results.targets[line];
   const int record = DirectoryThere(target.dosPath) ? RecordOf(tree, target) : -1;
   if (record < 0) {
-    ShowErrorText(owner, target.dosPath + "\n" + LoadText(kStrSearchDirectoryGone));
+    ShowErrorText(owner, ShownDirectory(results, line) + "\n" + LoadText(kStrSearchDirectoryGone));
     return;
   }
   if (open) open(record, target.dosName);
@@ -301,5 +311,6 @@ void SearchFiles(TWindow* parent, DriveTree& tree, const std::function<void(WORD
   // 9. Free the lines, then open the one chosen.
   lines.Release();
   GlobalFree(block);
-  if (chosen >= 0 && IsWindow(owner)) OpenLine(owner, tree, results.targets[chosen], open);
+  results.block = nullptr;
+  if (chosen >= 0 && IsWindow(owner)) OpenLine(owner, tree, results, chosen, open);
 }

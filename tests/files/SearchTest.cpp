@@ -418,22 +418,35 @@ TEST_F(SearchOpenTest, EnterOnAHostNameOpensThatFile) {
   EXPECT_EQ(s.names[s.cursor].substr(0, 6), "QUARTE") << s.Listing();
 }
 
-// The directory of a result removed while the results are shown: a message, and the program
-// stays where it was.
+// The directory of a result removed while the results are shown: a message naming it as the
+// list did, and the program stays where it was.
 TEST_F(SearchOpenTest, AResultWhoseDirectoryIsGoneSaysSoAndOpensNothing) {
-  win::test::OnModalDialog({13, ""}, [this](const win::test::ModalInfo&) {
-    std::filesystem::remove_all(DriveC() / "ALPHA");
-  });
-  filestest::Snapshot s;
-  Run(SearchThen("X*.TXT", {"key Down", "key Down", "key Enter", "key Enter", Probe(&s), "quit"}));
-  ASSERT_TRUE(s.taken);
-  EXPECT_EQ(s.fileMode, 0);
-  EXPECT_EQ(s.treePath, "C:\\");
-  std::vector<std::string> boxes;
-  for (const win::test::ModalInfo& m : win::test::ModalHistory())
-    if (m.messageBox) boxes.push_back(win::ToUtf8(m.text));
-  EXPECT_EQ(boxes,
-            (Lines{"4 個のファイルが見つかりました", "C:\\ALPHA\nディレクトリが見つかりません"}));
+  struct Case {
+    const char* longName;  // the LongName setting
+    const char* dir;       // below C:, holding the only match
+    std::string message;
+  } cases[] = {
+      {"0", "ALPHA", "C:\\ALPHA\nディレクトリが見つかりません"},
+      {"1", "Gone folder", "C:\\Gone folder\nディレクトリが見つかりません"},
+  };
+  for (const Case& c : cases) {
+    Setting("LongName", c.longName);
+    MakeFile(std::string(c.dir) + "/ONLY.DOC", 1);
+    win::test::OnModalDialog({13, ""}, [this, &c](const win::test::ModalInfo&) {
+      std::filesystem::remove_all(DriveC() / c.dir);
+    });
+    filestest::Snapshot s;
+    Run(SearchThen("ONLY.DOC",
+                   {"key Down", "key Down", "key Enter", "key Enter", Probe(&s), "quit"}));
+    ASSERT_TRUE(s.taken) << c.dir;
+    EXPECT_EQ(s.fileMode, 0) << c.dir;
+    EXPECT_EQ(s.treePath, "C:\\") << c.dir;
+    std::vector<std::string> boxes;
+    for (const win::test::ModalInfo& m : win::test::ModalHistory())
+      if (m.messageBox) boxes.push_back(win::ToUtf8(m.text));
+    EXPECT_EQ(boxes, (Lines{"1 個のファイルが見つかりました", c.message})) << c.dir;
+    win::test::ClearModalHistory();
+  }
 }
 
 }  // namespace
