@@ -83,3 +83,4 @@ constexpr UINT kStrDirectoriesLeftOut = 80;  // "%d 個のディレクトリは�
 constexpr UINT kStrAddAssociationCaption = 100;   // "関連付けの追加"
 constexpr UINT kStrEditAssociationCaption = 101;  // "関連付けの編集"
 constexpr UINT kStrAssociationsFull = 102;  // "これ以上、関連付けは追加できません"
+constexpr UINT kStrSearchDirectoryGone = 120;  // "ディレクトリが見つかりません"

@@ -342,6 +342,20 @@ void TFileWindow::JumpToLetter(char c) {
   CheckCurrent();
 }
 
+void TFileWindow::CursorToName(const std::string& dosName) {
+  LockedBlock<FileEntry> records = Records();
+  if (!records) return;
+  int found = -1;
+  for (int i = 0; i < m_count && found < 0; ++i)
+    if (records[i].FullName() == dosName) found = i;
+  records.Release();
+  if (found < 0) return;
+  MoveCursorTo(found);
+  ScrollIntoViewAsEnd();
+  InvalidateRect(HWindow, nullptr, FALSE);
+  CheckCurrent();
+}
+
 void TFileWindow::CursorFollowsRecords() {
   if (LockedBlock<FileEntry> records = Records()) {
     for (int i = 0; i < m_count; ++i)

@@ -61,6 +61,9 @@ class TFileWindow : public TPane {
   void MarkCurrent();
   void UnmarkCurrent();
   void JumpToLetter(char c);
+  // The cursor onto the entry of that DOS name ("NAME.EXT"), brought into view; it stays
+  // where it is when no entry has the name.
+  void CursorToName(const std::string& dosName);
   void SelectAt(int y);
   void CheckCurrent();
   void EnterDirectory();

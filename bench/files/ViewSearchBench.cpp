@@ -1,6 +1,7 @@
 // The viewer and the file search: opening the viewer on 600-line files (Shift-JIS as it is,
 // UTF-8 through its conversion), and the search walk over a 20,020-directory tree for a name
-// that matches nothing, against find(1) -name over the same directories in the same run.
+// that matches nothing (an 8.3 name, and a host name pattern of the long-name view), against
+// find(1) -iname over the same directories in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -120,7 +121,7 @@ void BM_ViewerOpen600LinesUtf8(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewerOpen600LinesUtf8)->Unit(benchmark::kMillisecond);
 
-void Search(benchmark::State& state, bool diskReset) {
+void Search(benchmark::State& state, bool diskReset, bool longNames = false) {
   World();
   Program().Buffer = 21000;
   DriveTree tree;
@@ -132,9 +133,11 @@ void Search(benchmark::State& state, bool diskReset) {
   for (auto _ : state) {
     if (diskReset) dos::_dos_diskreset();
     LockedBlock<TreeEntry> records = tree.Records();
-    int used = 0;
-    found = 0;
-    SearchTreeFiles(nullptr, records.get(), 0, "NOMATCH.XYZ", block.data(), &used, &found);
+    SearchResults results;
+    results.block = block.data();
+    results.longNames = longNames;
+    SearchTreeFiles(nullptr, records.get(), 0, longNames ? "*nomatch*" : "NOMATCH.XYZ", results);
+    found = results.found;
   }
   state.counters["directories"] = tree.Count() - 1;
   state.counters["found"] = found;
@@ -150,6 +153,13 @@ void BM_SearchTwentyThousandDirectoriesAfterDiskReset(benchmark::State& state) {
   Search(state, true);
 }
 BENCHMARK(BM_SearchTwentyThousandDirectoriesAfterDiskReset)->Unit(benchmark::kMillisecond);
+
+// The long-name view's search: a host name pattern over the same tree, one long-name find a
+// directory.
+void BM_SearchTwentyThousandDirectoriesLongNames(benchmark::State& state) {
+  Search(state, false, true);
+}
+BENCHMARK(BM_SearchTwentyThousandDirectoriesLongNames)->Unit(benchmark::kMillisecond);
 
 void BM_FindNameTwentyThousandDirectories(benchmark::State& state) {
   std::string command =

@@ -10,6 +10,8 @@
 #   find_window NAME        the id of the first window whose name matches NAME (a regex),
 #                           waiting up to 60 s (a loaded machine starts programs slowly);
 #                           empty when none comes
+#   focus_window NAME       the id of that window once it has the focus (a window the starting
+#                           program drops again is found anew); empty when it never gets it
 #   has TEXT                the newest dump ($OUT/dump.new, copied to $OUT/dump.txt) holds TEXT
 #   fail MESSAGE            prints the message, the dump and stderr, and exits 1
 
@@ -57,6 +59,20 @@ find_window() {
     local id
     id=$(xdotool search --name "$1" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+
+focus_window() {
+  for _ in 1 2 3 4 5; do
+    local id
+    id=$(find_window "$1")
+    [ -n "$id" ] || return 1
+    if xdotool windowfocus --sync "$id" 2>/dev/null; then
+      echo "$id"
+      return 0
+    fi
     sleep 0.5
   done
   return 1
