@@ -3,6 +3,7 @@
 #include "archive/ArchiveListing.h"
 #include "archive/ExtractTarget.h"
 #include "archive/LhaCall.h"
+#include "archive/MemberCaption.h"
 #include "archive/MemberDeleteQuestion.h"
 #include "common/BrowseForFile.h"
 #include "common/CommandIds.h"
@@ -160,8 +161,11 @@ void TArchiveDialog::Extract(TMessage&) {
   std::string target = ChooseTarget();
   if (target.empty()) return;
   // 10. The archive is unchanged: no new listing.
+  MemberCaption caption(HWindow);
+  int n = 0;
   for (const std::string& line : lines) {
     std::string name = MemberNameOf(line);
+    caption.Show("解凍中", name, ++n, static_cast<int>(lines.size()));
     if (!RunCommand(HWindow, "e " + m_session.path + " " + target + " " + name, kExtractBytes))
       Report("%s が解凍できませんでした", name);
   }
@@ -192,7 +196,15 @@ void TArchiveDialog::Add(TMessage&) {
   filter.append(1, '\0').append("*.*").append(2, '\0');
   if (!BrowseForFile(HWindow, file, title.c_str(), filter.c_str(), 1)) return;
   // 2., 3. Add it and list the archive again.
-  if (!RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes)) {
+  bool added = false;
+  {
+    MemberCaption caption(HWindow);
+    std::string path = file;
+    size_t slash = win::FindLastByte(path, '\\');
+    caption.Show("追加中", slash == std::string::npos ? path : path.substr(slash + 1), 1, 1);
+    added = RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes);
+  }
+  if (!added) {
     Report("%s が追加できませんでした", file);
     return;
   }
