@@ -183,9 +183,10 @@ TEST_F(CopyRunTest, ARunShowsItsProgressCopiesEveryFileAndEndsWithTheNormalMessa
   EXPECT_FALSE(activeAfter) << "the progress window is gone";
   EXPECT_TRUE(RunnerMessages().empty()) << "the timer was stopped";
 
-  // The window: 150,120 and 390 x 3(h + 6) + 100 with CharH 16; its lines and button.
+  // The window: 150,120 and 390 x 3(h + 6) + 100 with CharH 16, and 2(h + 10) more for the
+  // two bar lines; its lines and button.
   const std::string cls = "NUV for Windows COPY";
-  EXPECT_EQ(RectOf(dump, cls, "ファイルコピー中"), "150,120,540,286");
+  EXPECT_EQ(RectOf(dump, cls, "ファイルコピー中"), "150,120,540,338");
   EXPECT_NE(dump.find("ｺﾋﾟｰ元:C:\\\\S"), std::string::npos) << dump;
   EXPECT_NE(dump.find("ｺﾋﾟｰ先:D:\\\\T"), std::string::npos);
   EXPECT_NE(dump.find("ｺﾋﾟｰﾌｧｲﾙ:D:\\\\T\\\\B.TXT"), std::string::npos);
