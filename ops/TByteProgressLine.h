@@ -7,25 +7,22 @@
 #include <string>
 
 #include "ops/ByteProgress.h"
-#include "platform/owl/TWindow.h"
+#include "ops/TProgressLine.h"
 
-class TByteProgressLine : public TWindow {
+class TByteProgressLine : public TProgressLine {
  public:
-  TByteProgressLine(TWindow* parent, LPCSTR label, int x, int y, int w, int h);
+  TByteProgressLine(TWindow* parent, LPCSTR label, int x, int y, int w, int h)
+      : TProgressLine(parent, label, x, y, w, h) {}
 
-  void GetWindowClass(WNDCLASS& wc) override;
   LPCSTR GetClassName() override { return "NUV for Windows COPYBAR"; }
-  void Paint(HDC dc, BOOL erase, PAINTSTRUCT& ps) override;
 
-  void SetFont(HFONT font) { m_font = font; }
   void SetFigures(const ByteProgress::Figures& figures);
   const std::string& Figures() const { return m_figures; }
 
- private:
-  void Draw(HDC dc);
+ protected:
+  void DrawAfterText(HDC dc, const RECT& client) override;
 
-  std::string m_label;
+ private:
   std::string m_figures;
   std::optional<double> m_filled;
-  HFONT m_font = nullptr;
 };
