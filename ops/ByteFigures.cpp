@@ -14,7 +14,7 @@ constexpr double kLongestLeft = 100.0 * 3600;  // past 99 hours a time left says
 
 std::string ByteSizeText(uint64_t bytes) {
   static const char* const kUnits[] = {"KB", "MB", "GB"};
-  if (bytes < 1024) return std::to_string(bytes) + " B";
+  if (bytes < 1024) return std::to_string(bytes) + "B";
   double value = static_cast<double>(bytes) / 1024;
   int unit = 0;
   // 1023.95 MB would be shown as "1024.0 MB": that is the next unit's 1.0.
@@ -23,7 +23,7 @@ std::string ByteSizeText(uint64_t bytes) {
     ++unit;
   }
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  std::snprintf(text, sizeof text, "%.1f%s", value, kUnits[unit]);
   return text;
 }
 
@@ -46,7 +46,7 @@ std::string ByteFiguresText(const ByteProgress::Figures& f) {
   std::string speed = ByteSizeText(static_cast<uint64_t>(f.bytesPerSecond)) + "/s";
   if (!f.total) return ByteSizeText(f.done) + "  " + speed + "  " + win::ToCp932("(総量未定)");
   std::string left = TimeLeftText(f);
-  return ByteSizeText(f.done) + " / " + ByteSizeText(*f.total) + "  " + speed + "  " +
+  return ByteSizeText(f.done) + "/" + ByteSizeText(*f.total) + "  " + speed + "  " +
          win::ToCp932("残り ") + (left.empty() ? "--:--" : left);
 }
 

@@ -1,6 +1,7 @@
-// The figures of a progress bar line, as Shift-JIS text: "12.3 MB / 384.0 MB  85.2 MB/s
-// 残り 0:04", or without a total "12.3 MB  85.2 MB/s  (総量未定)", since a run that counts
-// its files as it walks them has no honest total to show.
+// The figures of a progress bar line, as Shift-JIS text: "12.3MB/384.0MB  85.2MB/s  残り 0:04",
+// or without a total "12.3MB  85.2MB/s  (総量未定)", since a run that counts its files as it
+// walks them has no honest total to show. Below ten hours left the longest,
+// "999.9MB/999.9GB  999.9MB/s  残り 9:59:59", fits the line's bar in the system font.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 #include "ops/ByteProgress.h"
 
-// 0 to 1023 as bytes, then KB, MB and GB (of 1,024) with one decimal.
+// 0 to 1023 as bytes ("512B"), then KB, MB and GB (of 1,024) with one decimal ("1.5MB").
 std::string ByteSizeText(uint64_t bytes);
 // "0:04", "1:02:03"; empty when there is no speed to reckon with.
 std::string TimeLeftText(const ByteProgress::Figures& f);

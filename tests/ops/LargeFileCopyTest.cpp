@@ -169,10 +169,10 @@ std::vector<std::string> BarFigures(const std::string& dump) {
   return figures;
 }
 
-// "12.5" of "12.5 MB / 1.0 GB ...", in MB; -1 when the figures do not start with MB.
+// "12.5" of "12.5MB/1.0GB ...", in MB; -1 when the figures do not start with MB.
 double MegabytesDone(const std::string& figures) {
   std::smatch m;
-  if (!std::regex_search(figures, m, std::regex("^([0-9]+\\.[0-9]) MB"))) return -1;
+  if (!std::regex_search(figures, m, std::regex("^([0-9]+\\.[0-9])MB"))) return -1;
   return std::stod(m[1]);
 }
 
@@ -185,18 +185,18 @@ TEST_F(LargeFileCopyTest, TheBarsShowTheBytesOfTheFileAndOfTheRunAsTheyGo) {
     std::string fileTotal;   // a pattern
     std::string runFigures;  // after the bytes done, a pattern
   };
-  const std::string speedAndLeft = "  [0-9.]+ (B|KB|MB|GB)/s  残り ([0-9:]+|--:--)$";
+  const std::string speedAndLeft = "  [0-9.]+(B|KB|MB|GB)/s  残り ([0-9:]+|--:--)$";
   const std::vector<Route> routes = {
       // The file copy knows its marked files' bytes before it starts.
-      {"a file copy of 1 GB", CopyHugeFile(), 1ll << 30, "copy-progress-bars.png", "1\\.0 GB",
-       " / 1\\.0 GB" + speedAndLeft},
+      {"a file copy of 1 GB", CopyHugeFile(), 1ll << 30, "copy-progress-bars.png", "1\\.0GB",
+       "/1\\.0GB" + speedAndLeft},
       // The directory copy counts as it walks: no total to show.
       {"a directory copy",
        {Jump('S'), "command 109", "quit"},
        kHugeSize,
        nullptr,
-       "384\\.0 MB",
-       "  [0-9.]+ (B|KB|MB|GB)/s  \\(総量未定\\)$"}};
+       "384\\.0MB",
+       "  [0-9.]+(B|KB|MB|GB)/s  \\(総量未定\\)$"}};
   for (const Route& route : routes) {
     SCOPED_TRACE(route.what);
     fs::remove_all(Host("C:\\S"));
@@ -234,10 +234,10 @@ TEST_F(LargeFileCopyTest, TheBarsShowTheBytesOfTheFileAndOfTheRunAsTheyGo) {
       double copied = static_cast<double>(look.copied) / (1 << 20);
       EXPECT_NEAR(MegabytesDone(file), copied, 0.051);
       EXPECT_TRUE(
-          std::regex_search(file, std::regex("^[0-9.]+ MB / " + route.fileTotal + speedAndLeft)));
+          std::regex_search(file, std::regex("^[0-9.]+MB/" + route.fileTotal + speedAndLeft)));
       // One file in the run: the run's bytes are the file's.
       EXPECT_NEAR(MegabytesDone(run), copied, 0.051);
-      EXPECT_TRUE(std::regex_search(run, std::regex("^[0-9.]+ MB" + route.runFigures)));
+      EXPECT_TRUE(std::regex_search(run, std::regex("^[0-9.]+MB" + route.runFigures)));
     }
     EXPECT_LT(MegabytesDone(looks[0].bars[0]), MegabytesDone(looks[2].bars[0])) << "no move";
     EXPECT_EQ(closing, "コピーを中止しました");
