@@ -4,6 +4,7 @@
 #include "archive/ExtractTarget.h"
 #include "archive/LhaCall.h"
 #include "archive/LongArchiveName.h"
+#include "archive/MemberCaption.h"
 #include "archive/MemberDeleteQuestion.h"
 #include "archive/MemberFacts.h"
 #include "common/BrowseForFile.h"
@@ -166,6 +167,8 @@ void TArchiveDialog::Extract(TMessage&) {
   //     is replaced only when the user agrees.
   ReplaceQuestion replace;
   replace.Begin();
+  MemberCaption caption(HWindow);
+  int n = 0;
   for (const std::string& line : lines) {
     std::string name = MemberNameOf(line);
     if (replace.Asks()) {
@@ -173,6 +176,7 @@ void TArchiveDialog::Extract(TMessage&) {
       if (a == ReplaceQuestion::kAbort) break;
       if (a == ReplaceQuestion::kSkip) continue;
     }
+    caption.Show("解凍中", name, ++n, static_cast<int>(lines.size()));
     if (!RunCommand(HWindow, "e " + m_session.path + " " + target + " " + name, kExtractBytes))
       Report("%s が解凍できませんでした", name);
   }
@@ -190,11 +194,14 @@ ReplaceQuestion::Answer TArchiveDialog::AskBeforeExtracting(ReplaceQuestion& rep
   if (cut != std::string::npos) file.erase(0, cut + 1);
   cut = file.rfind('/');
   if (cut != std::string::npos) file.erase(0, cut + 1);
+  // The member's facts are looked up only for a file in the way: most extractions meet none.
+  const FileFacts existing = FactsOfFile((target + file).c_str());
+  if (!existing.found) return ReplaceQuestion::kReplace;
   FileFacts incoming;
   for (int i = 0; i < m_count; ++i)
     if (MemberNameOf(MemberLine(m_session.members[i])) == name)
       incoming = MemberFacts(m_session.members[i]);
-  return replace.Ask(HWindow, file, incoming, FactsOfFile((target + file).c_str()));
+  return replace.Ask(HWindow, file, incoming, existing);
 }
 
 void TArchiveDialog::Delete(TMessage&) {
@@ -222,7 +229,15 @@ void TArchiveDialog::Add(TMessage&) {
   filter.append(1, '\0').append("*.*").append(2, '\0');
   if (!BrowseForFile(HWindow, file, title.c_str(), filter.c_str(), 1)) return;
   // 2., 3. Add it and list the archive again.
-  if (!RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes)) {
+  bool added = false;
+  {
+    MemberCaption caption(HWindow);
+    std::string path = file;
+    size_t slash = win::FindLastByte(path, '\\');
+    caption.Show("追加中", slash == std::string::npos ? path : path.substr(slash + 1), 1, 1);
+    added = RunCommand(HWindow, "a " + m_session.path + " " + file, kAddBytes);
+  }
+  if (!added) {
     Report("%s が追加できませんでした", file);
     return;
   }

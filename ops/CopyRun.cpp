@@ -13,6 +13,9 @@
 namespace {
 
 constexpr UINT kTickMs = 50;
+// The timer's shortest period: when a tick's time is up with nothing else to answer, the
+// next one comes as soon as the paints waiting and due timers are served, not 20 ms later.
+constexpr UINT kAtOnceMs = 1;
 // A tick goes on with further steps while this much of it is left: the frame still paints
 // and the abort button still works between ticks, but small files do not wait for a tick
 // each.
@@ -53,7 +56,8 @@ bool CopyRun::StartTimer() {
 }
 
 bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR fileLine,
-                    HFONT font, std::unique_ptr<CopyStep> step) {
+                    HFONT font, std::unique_ptr<CopyStep> step,
+                    std::optional<uint64_t> totalBytes) {
   if (Active() || !step) return false;
   // 1. The timer; without one the command is abandoned.
   if (!StartTimer()) return false;
@@ -65,6 +69,8 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
   m_progress->Show(SW_SHOWNORMAL);
   m_progress->SetLineFonts(font);
   m_progress->SetLines(sourceLine, targetLine, fileLine);
+  bytes.StartRun(totalBytes);
+  m_progress->ShowBytes(bytes);
   // 5. Running, no abort, busy; the question before replacing begins afresh.
   m_step = std::move(step);
   replace.Begin();
@@ -75,7 +81,12 @@ bool CopyRun::Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR
 }
 
 void CopyRun::Tick() {
-  if (!m_step || state == kIdle) return;
+  if (!m_step) return;
+  // A message box of the run's is up: its ticks wait their whole period.
+  if (state == kIdle) {
+    Hurry(false);
+    return;
+  }
   // The abort button stops a large file at once: the old target stays as it was.
   if (m_transfer && CopyAbortRequested() == 1) {
     End();
@@ -92,13 +103,24 @@ void CopyRun::Tick() {
     std::optional<std::chrono::steady_clock::time_point>& m_end;
     std::optional<std::chrono::steady_clock::time_point> m_saved;
   } time(m_tickEnd, m_transfer ? kLargeFileBudget : kTickBudget);
+  bool paused = false;
   do {
-    if (state == kIdle) return;
     short result = 0;
-    if (!m_step->Step(*this, &result)) return;
+    paused = state == kIdle || !m_step->Step(*this, &result);
+    if (paused) break;
     lastResult = result;
     if (CheckEnd(result)) return;
   } while (!TickOver());
+  if (m_progress) m_progress->ShowBytes(bytes);
+  // The abort key and clicks go first, then the next tick after its period; a paused run
+  // waits for its period too.
+  Hurry(!paused && !InputWaiting());
+}
+
+void CopyRun::Hurry(bool atOnce) {
+  if (atOnce == m_hurried || timerId == 0) return;
+  if (SetTimer(MainWindow(), timerId, atOnce ? kAtOnceMs : kTickMs, nullptr) != 0)
+    m_hurried = atOnce;
 }
 
 bool CopyRun::TickOver() const {
@@ -132,6 +154,7 @@ void CopyRun::End() {
   m_transfer.reset();
   KillTimer(MainWindow(), timerId);
   timerId = 0;
+  m_hurried = false;
   dos::_dos_diskreset();
   state = kIdle;
   // 2. The closing message and its sound.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ops/ByteProgress.h"
 #include "ops/ReplaceQuestion.h"
 #include "platform/owl/TWindow.h"
 
@@ -46,11 +47,14 @@ class CopyRun {
   CopyRun& operator=(const CopyRun&) = delete;
 
   // Starts a run with `step`: the timer, the start sound, the progress window with its
-  // caption and the three lines' values in `font`, then the reset. False when the user gave
-  // up for want of a timer; nothing has changed then.
+  // caption and the three lines' values in `font`, then the reset. `totalBytes` is the run's
+  // bytes where it knows its files before it starts. False when the user gave up for want of
+  // a timer; nothing has changed then.
   bool Start(LPCSTR caption, LPCSTR sourceLine, LPCSTR targetLine, LPCSTR fileLine, HFONT font,
-             std::unique_ptr<CopyStep> step);
-  // The frame's WM_TIMER: steps until the run ends, about 30 ms have passed, or input waits.
+             std::unique_ptr<CopyStep> step, std::optional<uint64_t> totalBytes = std::nullopt);
+  // The frame's WM_TIMER: steps until the run ends, about 30 ms have passed, or input waits;
+  // then the byte lines. A tick whose time ran out with no input waiting has the next one
+  // follow at once.
   void Tick();
   // The end check after a step's result; ends the run when it is over. True when it ended.
   bool CheckEnd(short result);
@@ -75,10 +79,15 @@ class CopyRun {
   std::string targetRoot;
   std::string currentTarget;
   ReplaceQuestion replace;  // begun with each run and each drop
+  // The bytes of the file under way and of the run: the steps start and end each file, the
+  // engine counts the pieces.
+  ByteProgress bytes;
 
  private:
   bool StartTimer();
   void End();
+  // The timer's period: the shortest while the run has work and nothing else waits.
+  void Hurry(bool atOnce);
 
   TWindow* m_frame;
   std::function<void(WORD)> m_setBusy;
@@ -86,4 +95,5 @@ class CopyRun {
   std::unique_ptr<CopyStep> m_step;
   std::unique_ptr<PendingTransfer> m_transfer;
   std::optional<std::chrono::steady_clock::time_point> m_tickEnd;
+  bool m_hurried = false;
 };

@@ -64,6 +64,7 @@ bool DirectoryCopyStep::Step(CopyRun& run, short* result) {
   // A large file goes on where the last tick left it; the search record still holds it.
   if (run.TransferPending()) {
     *result = ContinueTransfer(run);
+    if (*result != TF_PENDING) run.bytes.EndFile();
     ShowFileResult(run, *result, false, m_search.name);
     return true;
   }
@@ -157,10 +158,13 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
   std::optional<std::string> source = JoinPath(run.currentSource, name);
   std::optional<std::string> target = JoinPath(run.currentTarget, name);
   SetFileLine(run, kStrLineCopying, name);
+  // The run's total is not known: it counts the files as the walk finds them.
+  run.bytes.StartFile(m_search.fullSize);
   short result = TF_FAILED;
   if (source && target)
     result = TransferFile(run, source->c_str(), target->c_str(),
                           (run.method & 2) ? TF_COPY_NEWER : TF_COPY);
+  if (result != TF_PENDING) run.bytes.EndFile();
   ShowFileResult(run, result, false, name);
   // 3.4 (the run keeps the last result and checks for the end)
   return result;

@@ -37,11 +37,15 @@ void CopyMarkedFiles(CopyCommandFrame& f, WORD method) {
     ShowError(owner, kStrSameDirectory);
     return;
   }
-  // 6. Start the run.
+  // 6. Start the run, with the bytes of the marked files to do.
+  uint64_t total = 0;
+  if (LockedBlock<FileEntry> records = f.files->Records())
+    for (int i = 0; i < f.files->Count(); ++i)
+      if (records[i].IsMarked()) total += records[i].Size;
   auto step = std::make_unique<FileCopyStep>(f.files, method);
   f.run->method = method;
   f.run->sourceRoot = f.run->currentSource = source;
   f.run->targetRoot = f.run->currentTarget = target;
-  if (!f.run->Start("", source.c_str(), target.c_str(), "", f.font, std::move(step))) return;
+  if (!f.run->Start("", source.c_str(), target.c_str(), "", f.font, std::move(step), total)) return;
   f.remember(false, 0, "");
 }

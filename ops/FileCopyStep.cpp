@@ -74,6 +74,7 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
   std::optional<std::string> source = JoinPath(run.sourceRoot, m_name);
   std::optional<std::string> target = JoinPath(run.targetRoot, m_name);
   SetFileLine(run, kStrLineCopying, m_name.c_str());
+  run.bytes.StartFile(m_records[m_index].Size);
   // 4., 5. Copy, move or copy under a new name, and show the result.
   *result = source && target ? Transfer(run, m_name, *source, *target) : TF_FAILED;
   FileEnded(run, *result);
@@ -84,6 +85,7 @@ bool FileCopyStep::Step(CopyRun& run, short* result) {
 
 void FileCopyStep::FileEnded(CopyRun& run, short result) {
   if (result == TF_PENDING) return;
+  run.bytes.EndFile();
   ShowFileResult(run, result, m_method == TFileCopyDialog::kMove, m_name.c_str());
   ++m_index;
   ++m_processed;

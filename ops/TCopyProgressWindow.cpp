@@ -2,9 +2,12 @@
 
 #include "common/ErrorBox.h"
 #include "common/ProgramValues.h"
+#include "ops/ByteProgress.h"
 #include "ops/CopyRun.h"
+#include "ops/TByteProgressLine.h"
 #include "ops/TProgressLine.h"
 #include "platform/owl/TButton.h"
+#include "platform/win/base/Cp932.h"
 
 NUVW_RESPONSE_TABLE(TCopyProgressWindow, TWindow)
 ON_MESSAGE(WM_SETFOCUS, WMSetFocus);
@@ -18,7 +21,8 @@ TCopyProgressWindow::TCopyProgressWindow(TWindow* frame, LPCSTR caption) : TWind
   Attr.X = 150;
   Attr.Y = 120;
   Attr.W = 390;
-  Attr.H = 3 * (h + 6) + 100;
+  // The two bar lines below the three: each as high as a line, with the same gap.
+  Attr.H = 3 * (h + 6) + 100 + 2 * (h + 10);
 }
 
 void TCopyProgressWindow::GetWindowClass(WNDCLASS& wc) {
@@ -32,6 +36,10 @@ void TCopyProgressWindow::SetupWindow() {
   const UINT labels[3] = {kStrCopySourceLabel, kStrCopyTargetLabel, kStrCopyFileLabel};
   for (int i = 0; i < 3; ++i)
     m_lines[i] = new TProgressLine(this, LoadText(labels[i]).c_str(), 3, tops[i], 381, h + 6);
+  const char* const barLabels[2] = {"ﾌｧｲﾙ:", "全体:"};
+  for (int i = 0; i < 2; ++i)
+    m_bars[i] = new TByteProgressLine(this, win::ToCp932(barLabels[i]).c_str(), 3,
+                                      (3 + i) * (h + 10) + 3, 381, h + 6);
   m_abort = new TButton(this, kAbortId, LoadText(kStrCopyAbortLabel).c_str(), 120, Attr.H - 70, 150,
                         30, TRUE);
   TWindow::SetupWindow();
@@ -42,12 +50,19 @@ void TCopyProgressWindow::Paint(HDC, BOOL, PAINTSTRUCT&) {}
 void TCopyProgressWindow::SetLineFonts(HFONT font) {
   for (TProgressLine* line : m_lines)
     if (line) line->SetFont(font);
+  for (TByteProgressLine* bar : m_bars)
+    if (bar) bar->SetFont(font);
 }
 
 void TCopyProgressWindow::SetLines(LPCSTR source, LPCSTR target, LPCSTR file) {
   if (source) m_lines[0]->SetValue(source);
   if (target) m_lines[1]->SetValue(target);
   if (file) m_lines[2]->SetValue(file);
+}
+
+void TCopyProgressWindow::ShowBytes(const ByteProgress& bytes) {
+  if (m_bars[0]) m_bars[0]->SetFigures(bytes.File());
+  if (m_bars[1]) m_bars[1]->SetFigures(bytes.Run());
 }
 
 void TCopyProgressWindow::WMSetFocus(TMessage&) {

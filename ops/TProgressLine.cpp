@@ -28,6 +28,10 @@ void TProgressLine::SetValue(LPCSTR value) {
   // A label of 19 bytes and a value of a 100-byte text buffer always fit.
   std::string text = std::string(m_label) + (value ? value : "");
   lstrcpyn(m_text, text.c_str(), sizeof m_text);
+  Redraw();
+}
+
+void TProgressLine::Redraw() {
   if (!HWindow) return;
   InvalidateRect(HWindow, nullptr, FALSE);
   HDC dc = GetDC(HWindow);
@@ -44,6 +48,7 @@ void TProgressLine::Draw(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   TextOut(dc, 1, 2, m_text, lstrlen(m_text));
+  DrawAfterText(dc, r);
   SelectObject(dc, oldBrush);
   if (oldFont) SelectObject(dc, oldFont);
 }

@@ -17,6 +17,15 @@ class TProgressLine : public TWindow {
   void SetValue(LPCSTR value);
   LPCSTR Text() const { return m_text; }
 
+ protected:
+  // Marks the line for repainting without erasing and draws it at once.
+  void Redraw();
+  // What a kind of line draws after its text, with the font and colours of the text.
+  virtual void DrawAfterText(HDC dc, const RECT& client) {
+    (void)dc;
+    (void)client;
+  }
+
  private:
   void Draw(HDC dc);
 

@@ -204,6 +204,7 @@ short DataCopy::Go() {
     bool ended = false;
     unsigned err = dos::CopyHandlePiece(m_in, m_temporary.Handle(), m_buffer.Data(),
                                         m_buffer.Size(), m_piece.Bytes(), &copied, &full, &ended);
+    m_run.bytes.Copied(copied);
     if (err != 0 || full || ended) return Finish(err == 0 && !full, full);
     m_piece.Took(std::chrono::steady_clock::now() - begin);
     if (m_run.TickOver()) return kUnderWay;
@@ -239,6 +240,7 @@ class CopyInPieces : public PendingTransfer {
       if (result == kUnderWay) return TF_PENDING;
       if (result != kCopyAgain) return Done(result);
       m_copy.reset();
+      m_run.bytes.RestartFile();
     }
   }
 

@@ -5,12 +5,16 @@
 #include <fstream>
 #include <thread>
 
+#include "modules/lha/LhaCommand.h"
+#include "modules/lha/LhaModule.h"
 #include "modules/lha/LoadedArchive.h"
+#include "platform/host/Automation.h"
 #include "platform/win/Windows.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/CommDlg.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
+#include "platform/win/shell/Module.h"
 #include "tests/archive/ArchiveFixture.h"
 #include "tests/lha/HostTestUtil.h"
 #include "tests/lha/TestEncoders.h"
@@ -121,6 +125,50 @@ TEST_F(ArchiveOperationsTest, TheDialogsCallsShareOneParseOfTheArchive) {
   size_t closed = lha::ArchiveParses();
   RawListing("C:\\DOCS\\ARC.LZH");
   EXPECT_EQ(lha::ArchiveParses() - closed, 1u) << "read again once the dialog closed";
+}
+
+// The archiver as the program loads it, taking a screen dump before each extract or add.
+std::vector<std::pair<char, std::string>>& DumpsAtCalls() {
+  static std::vector<std::pair<char, std::string>> dumps;
+  return dumps;
+}
+
+SHORT LookingLhaCommand(LPCSTR line, LPSTR output, WORD size) {
+  if (line[0] == 'e' || line[0] == 'a') DumpsAtCalls().emplace_back(line[0], host::DumpText());
+  return LhaCommand(line, output, size);
+}
+
+void LookAtEachCall() {
+  DumpsAtCalls().clear();
+  win::RegisterModule(lha::kModuleName, {{lha::kLhaCommandOrdinal, "LhaCommand",
+                                          reinterpret_cast<FARPROC>(&LookingLhaCommand)}});
+}
+
+TEST_F(ArchiveOperationsTest, TheCaptionNamesTheMemberBeingExtractedOrAdded) {
+  MakeFile("DOCS/NEW.TXT", 7);
+  AnswerDrive('C');
+  AnswerTarget(0);
+  AnswerBrowse("C:\\DOCS\\NEW.TXT");
+  std::string between, after;
+  OnDocsArchive([&](HWND d) {
+    LookAtEachCall();
+    Select(d, {0, 2});
+    t::PressButton(d, kExtract);
+    between = TopCaption(host::DumpText());
+    t::PressButton(d, kAdd);
+    after = TopCaption(host::DumpText());
+    lha::RegisterLhaModule();
+  });
+  std::vector<std::string> seen;
+  for (const auto& [command, dump] : DumpsAtCalls())
+    seen.push_back(command + std::string(": ") + TopCaption(dump));
+  EXPECT_EQ(seen, (std::vector<std::string>{"e: ＬＨＡファイルの操作 - 解凍中 M000.TXT (1/2)",
+                                            "e: ＬＨＡファイルの操作 - 解凍中 M002.TXT (2/2)",
+                                            "a: ＬＨＡファイルの操作 - 追加中 NEW.TXT"}));
+  EXPECT_EQ(between, "ＬＨＡファイルの操作") << "the dialog's own caption is back";
+  EXPECT_EQ(after, "ＬＨＡファイルの操作");
+  EXPECT_EQ(ReadC("M002.TXT"), "aaa");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ArchiveOperationsTest, AMemberWithAJapaneseNameIsExtracted) {

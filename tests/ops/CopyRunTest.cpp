@@ -1,8 +1,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/TMainFrame.h"
@@ -183,9 +185,10 @@ TEST_F(CopyRunTest, ARunShowsItsProgressCopiesEveryFileAndEndsWithTheNormalMessa
   EXPECT_FALSE(activeAfter) << "the progress window is gone";
   EXPECT_TRUE(RunnerMessages().empty()) << "the timer was stopped";
 
-  // The window: 150,120 and 390 x 3(h + 6) + 100 with CharH 16; its lines and button.
+  // The window: 150,120 and 390 x 3(h + 6) + 100 with CharH 16, and 2(h + 10) more for the
+  // two bar lines; its lines and button.
   const std::string cls = "NUV for Windows COPY";
-  EXPECT_EQ(RectOf(dump, cls, "ファイルコピー中"), "150,120,540,286");
+  EXPECT_EQ(RectOf(dump, cls, "ファイルコピー中"), "150,120,540,338");
   EXPECT_NE(dump.find("ｺﾋﾟｰ元:C:\\\\S"), std::string::npos) << dump;
   EXPECT_NE(dump.find("ｺﾋﾟｰ先:D:\\\\T"), std::string::npos);
   EXPECT_NE(dump.find("ｺﾋﾟｰﾌｧｲﾙ:D:\\\\T\\\\B.TXT"), std::string::npos);
@@ -209,6 +212,40 @@ TEST_F(CopyRunTest, SeveralSmallFilesShareATick) {
   ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
   EXPECT_LT(ticks.size(), 30u) << "one file per tick would take 60 ticks";
   EXPECT_EQ(closing, "コピーが正常に終了しました");
+}
+
+TEST_F(CopyRunTest, ATickWhoseTimeRanOutIsFollowedAtOnceUnlessInputWaits) {
+  struct Case {
+    const char* what;
+    bool keyWaiting;      // a key typed during each step
+    bool followedAtOnce;  // the next step's tick without the timer's period between
+  } cases[] = {{"nothing waits", false, true}, {"a key waits", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Host("D:\\T"));
+    fs::create_directories(Host("D:\\T"));
+    RunLog log;
+    std::string closing;
+    OnClosingMessage(&closing);
+    // Each file takes longer than a tick's time, so each tick does one.
+    auto slow = [&c](size_t) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      if (!c.keyWaiting) return;
+      win::input::Key(VK_SHIFT, true);
+      win::input::Key(VK_SHIFT, false);
+    };
+    Run({StartRun(FiveFiles(), &log, slow), "quit"});
+    ASSERT_EQ(log.clock.size(), 5u);
+    for (size_t i = 1; i < log.clock.size(); ++i) {
+      uint32_t between = log.clock[i] - log.clock[i - 1];
+      if (c.followedAtOnce)
+        EXPECT_LT(between, 50u) << "file " << i;
+      else
+        EXPECT_GE(between, 50u) << "file " << i;
+    }
+    EXPECT_EQ(Entries("D:\\T"), "A.TXT B.TXT C.TXT D.TXT E.TXT");
+    EXPECT_EQ(closing, "コピーが正常に終了しました");
+  }
 }
 
 TEST_F(CopyRunTest, SpaceOnTheProgressWindowAbortsTheRunAfterTheFileInHand) {

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <functional>
+#include <regex>
+#include <sstream>
 
 #include "app/TMainFrame.h"
 #include "ops/TCopyProgressWindow.h"
@@ -15,6 +18,7 @@
 #include "platform/win/user/Input.h"
 #include "platform/win/user/WinUser.h"
 #include "tests/ops/CopyCommandFixture.h"
+#include "tests/support/DumpText.h"
 
 namespace opstest {
 namespace {
@@ -32,12 +36,12 @@ class LargeFileCopyTest : public CopyCommandTest {
   }
   // Real bytes at both ends and in the middle, holes between: quick to make, and every byte
   // of it is read and written by the copy.
-  void MakeHugeFile() {
+  void MakeHugeFile(off_t size = kHugeSize) {
     fs::create_directories(Host("C:\\S"));
     int fd = open(Host("C:\\S\\HUGE.BIN").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
     for (off_t at : kMarks) ASSERT_EQ(pwrite(fd, "0123456789ABCDEF", 16, at), 16);
-    ASSERT_EQ(ftruncate(fd, kHugeSize), 0);
+    ASSERT_EQ(ftruncate(fd, size), 0);
     close(fd);
   }
   void ExpectHugeFile(const std::string& dosPath) {
@@ -56,13 +60,14 @@ class LargeFileCopyTest : public CopyCommandTest {
     close(fd);
   }
   // The drive and target dialogs' answers. The watch starts as the copy does: its timer
-  // would keep the script from getting idle before.
+  // would keep the script from getting idle before. It comes due as often as the run's own
+  // ticks, which follow each other at once while there is work.
   void Choose(char drive, const std::string& below, std::function<void(HWND)> extra = nullptr) {
     ChooseDrive(drive);
     ChooseTarget(below, [this, extra](HWND d) {
       if (extra) extra(d);
       m_seenRun = false;
-      m_timer = SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT, DWORD) {
+      m_timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT, DWORD) {
         if (Watcher()) Watcher()();
       });
     });
@@ -73,8 +78,8 @@ class LargeFileCopyTest : public CopyCommandTest {
     CopyCommandTest::TearDown();
   }
 
-  // Called every few milliseconds of the program's clock from its message loop, as input
-  // and paints are, while the copy runs, and stopped when it has ended.
+  // Called every millisecond of the program's clock from its message loop, as input and
+  // paints are, while the copy runs, and stopped when it has ended.
   void Watch(std::function<void()> look) {
     Watcher() = [this, look = std::move(look)] {
       bool running = !WindowsByClass("NUV for Windows COPY").empty();
@@ -146,6 +151,98 @@ TEST_F(LargeFileCopyTest, TheRunDispatchesWhileALargeFileIsCopiedAndSpaceStopsIt
   EXPECT_LE(closedAt - seen.pressedAt, 100u) << "the rest of the file was copied first";
   EXPECT_EQ(Read("C:\\T\\HUGE.BIN"), "the old target");
   EXPECT_EQ(Entries("C:\\T"), "HUGE.BIN") << "the temporary file is gone";
+}
+
+// The figures runs of the dump's bar lines, in window order: the file's, then the run's.
+std::vector<std::string> BarFigures(const std::string& dump) {
+  std::vector<std::string> figures;
+  std::istringstream lines(dump);
+  bool inBar = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("window ", 0) == 0) {
+      inBar = line.find("class=\"NUV for Windows COPYBAR\"") != std::string::npos;
+      if (inBar) figures.emplace_back();
+    } else if (inBar && line.find("  text ") == 0) {
+      figures.back() = testkit::UnquoteDumpText(line, line.find('"'));  // the last run
+    }
+  }
+  return figures;
+}
+
+// "12.5" of "12.5MB/1.0GB ...", in MB; -1 when the figures do not start with MB.
+double MegabytesDone(const std::string& figures) {
+  std::smatch m;
+  if (!std::regex_search(figures, m, std::regex("^([0-9]+\\.[0-9])MB"))) return -1;
+  return std::stod(m[1]);
+}
+
+TEST_F(LargeFileCopyTest, TheBarsShowTheBytesOfTheFileAndOfTheRunAsTheyGo) {
+  struct Route {
+    const char* what;
+    std::vector<std::string> keys;
+    off_t size;
+    const char* shot;        // a picture of the window while the file goes
+    std::string fileTotal;   // a pattern
+    std::string runFigures;  // after the bytes done, a pattern
+  };
+  const std::string speedAndLeft = "  [0-9.]+(B|KB|MB|GB)/s  残り ([0-9:]+|--:--)$";
+  const std::vector<Route> routes = {
+      // The file copy knows its marked files' bytes before it starts.
+      {"a file copy of 1 GB", CopyHugeFile(), 1ll << 30, "copy-progress-bars.png", "1\\.0GB",
+       "/1\\.0GB" + speedAndLeft},
+      // The directory copy counts as it walks: no total to show.
+      {"a directory copy",
+       {Jump('S'), "command 109", "quit"},
+       kHugeSize,
+       nullptr,
+       "384\\.0MB",
+       "  [0-9.]+(B|KB|MB|GB)/s  \\(総量未定\\)$"}};
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.what);
+    fs::remove_all(Host("C:\\S"));
+    MakeHugeFile(route.size);
+    // Older than the source: the directory copy copies newer files only.
+    Write("C:\\T\\HUGE.BIN", "the old target", -1, {DosDate(2001, 1, 1), DosTime(9, 0, 0)});
+    struct Look {
+      off_t copied = -1;
+      std::vector<std::string> bars;
+    };
+    std::vector<Look> looks;
+    bool pressed = false;
+    std::string shot = route.shot ? ShotPath(route.shot) : "";
+    Watch([&] {
+      off_t size = TemporarySize();
+      if (size <= 0 || pressed || (!looks.empty() && looks.back().copied == size)) return;
+      looks.push_back({size, BarFigures(host::DumpText())});
+      if (looks.size() < 3) return;
+      if (!shot.empty()) host::WriteScreenshot(shot);
+      pressed = true;
+      win::input::Key(VK_SPACE, true);
+      win::input::Key(VK_SPACE, false);
+    });
+    Choose('C', "T");
+    std::string closing;
+    OnClosing(&closing);
+    Run(route.keys);
+    ASSERT_EQ(looks.size(), 3u) << "the copy was not seen going on";
+    for (const Look& look : looks) {
+      ASSERT_EQ(look.bars.size(), 2u);
+      const std::string& file = look.bars[0];
+      const std::string& run = look.bars[1];
+      SCOPED_TRACE(file + " | " + run);
+      // The figures are those of the bytes written so far, of the file's own size.
+      double copied = static_cast<double>(look.copied) / (1 << 20);
+      EXPECT_NEAR(MegabytesDone(file), copied, 0.051);
+      EXPECT_TRUE(
+          std::regex_search(file, std::regex("^[0-9.]+MB/" + route.fileTotal + speedAndLeft)));
+      // One file in the run: the run's bytes are the file's.
+      EXPECT_NEAR(MegabytesDone(run), copied, 0.051);
+      EXPECT_TRUE(std::regex_search(run, std::regex("^[0-9.]+MB" + route.runFigures)));
+    }
+    EXPECT_LT(MegabytesDone(looks[0].bars[0]), MegabytesDone(looks[2].bars[0])) << "no move";
+    EXPECT_EQ(closing, "コピーを中止しました");
+    EXPECT_EQ(Read("C:\\T\\HUGE.BIN"), "the old target");
+  }
 }
 
 TEST_F(LargeFileCopyTest, ALargeFileLeftToRunIsCopiedWholeByEachKindOfRun) {
