@@ -1,8 +1,8 @@
 #!/bin/sh
 # Deleting a tree of 10,000 files in 500 directories: the program's directory delete (the
 # tree screen's Delete key, confirmed) against `rm -r`, side by side, A B A B, on fresh copies
-# of the same tree. A third line times the program starting on the tree and quitting, so the
-# delete's own share can be told from start-up and the drive scan.
+# of the same tree, with the wall and CPU ratios. A third line times the program starting on
+# the tree and quitting, so the delete's own share can be told from start-up and the scan.
 #   Usage: delete-vs-rm.sh PATH/TO/nuvw [RUNS] [WORKDIR]
 set -e
 nuvw=$(realpath "$1")
@@ -81,3 +81,4 @@ report "nuvw delete" nuvw.times
 report "rm -r" rm.times
 report "nuvw start and quit" start.times
 paste -d' ' nuvw.times rm.times | awk '{print $1 / $4}' | median | xargs printf 'wall ratio nuvw/rm (pairwise median): %.2f\n'
+paste -d' ' nuvw.times rm.times | awk '{print ($5 > 0 ? $2 / $5 : 0)}' | median | xargs printf 'cpu ratio nuvw/rm (pairwise median): %.2f\n'

@@ -101,15 +101,18 @@ void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_
 // given, receives the directory's own status as checked for it.
 std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir,
                                             struct stat* status = nullptr);
+// The same with the directory's status just taken by the caller.
+std::shared_ptr<const DirTable> GetCheckedDirTable(const std::string& hostDir,
+                                                   const struct stat& st);
 
 // Read the directory again at the next use (after a change of ours, or of all directories
 // after a disk reset); the old table stays to tell which names moved on.
 void InvalidateDirTable(const std::string& hostDir);
 void InvalidateAllDirTables();
-// A change of ours to one entry of `hostDir`, made just now. Where every name of the table
-// shows as itself and so does the new one, the table is patched instead of read again: a
-// copy run into a large directory must not read it once per file. Such a table is read
-// once more 50 ms after our last change, for what others changed within the same time
+// A change of ours to one entry of `hostDir`, made just now. The table is patched instead
+// of read again (a new name that shows as itself, or a long name that takes a fresh alias, as
+// a read would give it): a copy run into a large directory must not read it once per file. Such a
+// table is read once more 50 ms after our last change, for what others changed within the same time
 // stamp. Otherwise the same as InvalidateDirTable. Callers drop their own references to
 // the table first, so that it is patched in place.
 void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind);

@@ -364,6 +364,10 @@ void _dos_diskreset() {
   CloseDirHandles();
 }
 
+void NoteHostChange(const std::string& hostDir) {
+  InvalidateDirTable(hostDir);
+}
+
 unsigned _dos_ioctl_removable(unsigned drive, unsigned* fixed) {
   int d = DriveIndex(drive);
   const DriveInfo* info = GetDriveInfo(d);

@@ -237,7 +237,7 @@ Search& BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> tabl
   s.blockUsable = false;
   s.longPattern.clear();
   s.dotStatus = status;
-  s.dotDotStatus = dir.parentStatus;
+  s.dotDotStatus = s.subdirectory ? ParentStatusOf(dir) : dir.parentStatus;
   s.dir.reset();
   s.next = 0;
   s.end = s.table->entries.size() + 2;
@@ -257,7 +257,7 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   std::string pattern;
   if (unsigned err = ResolveParent(path, &dir, &pattern)) return Fail(err);
   struct stat status {};
-  auto table = GetDirTable(dir.hostDir, &status);
+  auto table = TableOf(dir, &status);
   if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
@@ -328,7 +328,7 @@ unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigne
   if (!found) return Fail(DOSERR_INVALID_FUNCTION);
   std::memset(found->reserved, 0, sizeof found->reserved);
   struct stat status {};
-  auto table = GetDirTable(dir.hostDir, &status);
+  auto table = TableOf(dir, &status);
   if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
   if (pattern.empty() || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
   auto sjis = win::Utf8ToCp932(pattern, true);

@@ -125,10 +125,12 @@ unsigned ResolveLong(const LongPath& path, LongResolved* out) {
     NoteUsed(*table, *e);
     out->dir.parts.emplace_back(e->dos());
     out->dir.hostDir = JoinHost(out->dir.hostDir, e->host());
+    out->dir.parentStatusTaken = true;
+    out->dir.statusTaken = false;  // that was of the directory above
   }
 
   // 3. The last part.
-  out->table = GetDirTable(out->dir.hostDir);
+  out->table = TableOf(out->dir);
   if (!out->table) return DOSERR_PATH_NOT_FOUND;
   out->entry = nullptr;
   Part last = MakePart(std::move(lastText), path.utf8);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "DosFixture.h"
@@ -81,6 +83,81 @@ TEST_F(DirCacheTest, ACachedParentIsCheckedAgainAfterARenameOrRemoval) {
   fs::remove_all(m_c / "a" / "q");
   EXPECT_EQ(dos::_dos_findfirst("C:\\A\\Q\\C\\*.*", 0, &f), 3u);
   EXPECT_FALSE(dos::HostPathOf("C:\\A\\Q\\C"));
+}
+
+// A path resolved once is not walked again while its directory is the same: whatever the
+// host changed on the way must still show at once.
+TEST_F(DirCacheTest, AResolvedPathShowsWhatTheHostChangedOnItsWay) {
+  struct Case {
+    const char* change;
+    std::function<void(const fs::path& top)> apply;
+    unsigned error;  // of the search on the old path
+    Names names;     // it finds when it does not fail
+  };
+  const std::vector<Case> cases = {
+      {"the directory made anew",
+       [](const fs::path& top) {
+         fs::remove_all(top / "Long Directory" / "leaf");
+         fs::create_directories(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf" / "y.txt");
+       },
+       0,
+       {"Y.TXT"}},
+      {"a long-named directory on the way moved, its name made anew",
+       [](const fs::path& top) {
+         fs::rename(top / "Long Directory", top / "moved");
+         fs::create_directories(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf" / "z.txt");
+       },
+       0,
+       {"Z.TXT"}},
+      {"a directory on the way replaced by a link to it",
+       [](const fs::path& top) {
+         fs::rename(top, top.parent_path() / "real");
+         fs::create_directory_symlink("real", top);
+       },
+       3,
+       {}},
+      {"the directory replaced by a file",
+       [](const fs::path& top) {
+         fs::remove_all(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf");
+       },
+       3,
+       {}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(m_c);
+    fs::create_directories(m_c);
+    dos::_dos_diskreset();
+    MakeFile("top/Long Directory/leaf/x.txt");
+    const char* path = "C:\\TOP\\LONGDI~1\\LEAF\\*.*";
+    ASSERT_EQ(Find(path, 0), (Names{"X.TXT"})) << c.change;
+    ASSERT_EQ(Find(path, 0), (Names{"X.TXT"})) << c.change;  // now from what was kept
+    c.apply(m_c / "top");
+    dos::find_t f{};
+    EXPECT_EQ(dos::_dos_findfirst(path, 0, &f), c.error) << c.change;
+    if (c.error == 0) {
+      EXPECT_EQ(Find(path, 0), c.names) << c.change;
+    }
+  }
+}
+
+// A change watch tells of a change that kept the directory's time (an archiver restoring it).
+TEST_F(DirCacheTest, AHostChangeTheWatchReportsShowsAtOnce) {
+  MakeFile("sub/Long Name One.txt");
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"LONGNA~1.TXT"}));
+  struct stat before {};
+  ASSERT_EQ(stat((m_c / "sub").c_str(), &before), 0);
+  fs::rename(m_c / "sub" / "Long Name One.txt", m_c / "sub" / "Long Name Two.txt");
+  struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, (m_c / "sub").c_str(), times, 0), 0);
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), Names{}) << "untold, the new name is not read yet";
+
+  dos::NoteHostChange((m_c / "sub").string());
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"LONGNA~2.TXT"}));
+  EXPECT_EQ(Find("C:\\SUB\\LONGNA~1.TXT", 0), Names{}) << "the alias of the name that went";
 }
 
 TEST_F(DirCacheTest, AttributeBitsChangedByOthersShowAfterADiskReset) {

@@ -1,0 +1,138 @@
+#include "platform/dos/ResolveCache.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <set>
+#include <unordered_map>
+
+#include "platform/dos/PathResolve.h"
+#include "platform/dos/Tunnel.h"
+
+namespace dos {
+namespace {
+
+// A tree walk resolves each of its directories a few times; more than this and the oldest
+// way of writing a path is as cheap to walk again as to keep.
+constexpr size_t kKept = 8192;
+
+struct Resolution {
+  std::string hostDir;
+  std::string checkPath;  // the same without the links above the drive's root
+  std::vector<std::string> parts;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::vector<std::pair<std::string, std::string>> aliased;
+};
+
+struct Cache {
+  std::unordered_map<std::string, Resolution> byKey;
+  std::set<std::pair<std::string, std::string>> byHost;  // (host path, key)
+};
+
+Cache& TheCache() {
+  static Cache c;
+  return c;
+}
+
+// Parts cannot hold a zero: it keeps them apart.
+std::string KeyOf(int drive, const std::vector<std::string>& given) {
+  std::string key(1, static_cast<char>(drive + 1));
+  for (const auto& part : given) key.append(1, '\0').append(part);
+  return key;
+}
+
+// A kernel without the call (or a sandbox refusing it) keeps nothing: every path is walked.
+bool g_unavailable = false;
+
+// Whether `path` still reaches directory `dev`/`ino` without passing a symbolic link: a
+// directory on the way that another program replaced by a link is never walked through.
+bool StillReaches(const std::string& path, dev_t dev, ino_t ino, struct stat* st) {
+  open_how how{};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  int fd = static_cast<int>(syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how));
+  if (fd < 0) {
+    if (errno == ENOSYS || errno == EPERM) g_unavailable = true;
+    return false;
+  }
+  bool same = fstat(fd, st) == 0 && st->st_dev == dev && st->st_ino == ino;
+  close(fd);
+  return same;
+}
+
+void Drop(Cache& c, std::unordered_map<std::string, Resolution>::iterator it) {
+  c.byHost.erase({it->second.hostDir, it->first});
+  c.byKey.erase(it);
+}
+
+}  // namespace
+
+bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir) {
+  Cache& c = TheCache();
+  auto it = c.byKey.find(KeyOf(drive, given));
+  if (it == c.byKey.end()) return false;
+  const Resolution& r = it->second;
+  struct stat st {};
+  if (!StillReaches(r.checkPath, r.dev, r.ino, &st)) {
+    Drop(c, it);
+    return false;
+  }
+  for (const auto& [dosName, hostName] : r.aliased) NoteLongName(dosName, hostName);
+  dir->drive = drive;
+  dir->hostDir = r.hostDir;
+  dir->parts = r.parts;
+  dir->status = st;
+  dir->statusTaken = true;
+  dir->parentStatusTaken = false;
+  return true;
+}
+
+void KeepResolution(int drive, const std::vector<std::string>& given, const ResolvedDir& dir,
+                    std::vector<std::pair<std::string, std::string>> aliased) {
+  if (!dir.statusTaken || g_unavailable) return;
+  // The walk passed no link below the drive's root: only the root's own path may hold some.
+  char real[PATH_MAX];
+  if (!realpath(dir.hostDir.c_str(), real)) return;
+  Cache& c = TheCache();
+  if (c.byKey.size() >= kKept) ForgetResolutions();
+  std::string key = KeyOf(drive, given);
+  auto [it, made] = c.byKey.try_emplace(key);
+  if (!made) c.byHost.erase({it->second.hostDir, key});
+  Resolution& r = it->second;
+  r.hostDir = dir.hostDir;
+  r.checkPath = real;
+  r.parts = dir.parts;
+  r.dev = dir.status.st_dev;
+  r.ino = dir.status.st_ino;
+  r.aliased = std::move(aliased);
+  c.byHost.emplace(r.hostDir, std::move(key));
+}
+
+void ForgetResolutionsAt(const std::string& hostDir) {
+  Cache& c = TheCache();
+  if (c.byKey.empty()) return;
+  auto erase = [&c](const std::string& from, auto holds) {
+    for (auto it = c.byHost.lower_bound({from, std::string()});
+         it != c.byHost.end() && holds(it->first);) {
+      c.byKey.erase(it->second);
+      it = c.byHost.erase(it);
+    }
+  };
+  erase(hostDir, [&](const std::string& path) { return path == hostDir; });
+  const std::string below = hostDir == "/" ? hostDir : hostDir + "/";
+  erase(below, [&](const std::string& path) { return path.compare(0, below.size(), below) == 0; });
+}
+
+void ForgetResolutions() {
+  Cache& c = TheCache();
+  c.byKey.clear();
+  c.byHost.clear();
+}
+
+}  // namespace dos
