@@ -543,10 +543,14 @@ namespace {
 
 // The table of `hostDir` to patch in place, with the directory's status after our change,
 // or null when it must be read again instead.
-DirTable* PatchableTable(Cached* c, const std::string& hostDir, struct stat* st) {
+DirTable* PatchableTable(Cached* c, const std::string& hostDir, const struct stat* known,
+                         struct stat* st) {
   if (!c || !c->table || c->table->hasMovedNames) return nullptr;
-  if (stat(hostDir.c_str(), st) != 0 || st->st_dev != c->dev || st->st_ino != c->ino)
+  if (known)
+    *st = *known;
+  else if (stat(hostDir.c_str(), st) != 0)
     return nullptr;
+  if (st->st_dev != c->dev || st->st_ino != c->ino) return nullptr;
   if (c->table.use_count() > 1) c->table = std::make_shared<DirTable>(*c->table);
   // Every table is made non-const (BuildDirTable); the cache hands it out as const.
   return const_cast<DirTable*>(c->table.get());
@@ -599,12 +603,13 @@ std::optional<std::string> NewcomerAlias(Cached& c, DirTable& t, const std::stri
 
 }  // namespace
 
-void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind) {
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind,
+                    const struct stat* dirStatus) {
   Cached* c = CachedOf(hostDir);
   if (!c) return;
   std::optional<std::string> shown = ShownAsItself(hostName);
   struct stat st {};
-  DirTable* t = PatchableTable(c, hostDir, &st);
+  DirTable* t = PatchableTable(c, hostDir, dirStatus, &st);
   if (!t || (shown && t->FindDos(*shown)) || t->FindHost(hostName) || hostName.size() > 0xFFFF) {
     c->racy = true;
     return;
@@ -643,11 +648,12 @@ void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, Ent
   Patched(c, st);
 }
 
-void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName,
+                      const struct stat* dirStatus) {
   Cached* c = CachedOf(hostDir);
   if (!c) return;
   struct stat st {};
-  DirTable* t = PatchableTable(c, hostDir, &st);
+  DirTable* t = PatchableTable(c, hostDir, dirStatus, &st);
   const DirEntry* e = t ? t->FindHost(hostName) : nullptr;
   if (!e) {
     c->racy = true;

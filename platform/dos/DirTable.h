@@ -115,8 +115,11 @@ void InvalidateAllDirTables();
 // table is read once more 50 ms after our last change, for what others changed within the same time
 // stamp. Otherwise the same as InvalidateDirTable. Callers drop their own references to
 // the table first, so that it is patched in place.
-void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind);
-void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName);
+// `dirStatus`, when given, is the directory's status just taken after the change.
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind,
+                    const struct stat* dirStatus = nullptr);
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName,
+                      const struct stat* dirStatus = nullptr);
 // Forget everything, names seen included (a new drive map).
 void ForgetDirTables();
 

@@ -45,9 +45,11 @@ struct Search {
   std::string longPattern;
   size_t next = 0;  // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
-  // "." and ".." as they were checked when the search began.
+  // "." as it was checked when the search began; ".." when the search first gives it.
   struct stat dotStatus {};
   struct stat dotDotStatus {};
+  bool dotDotTaken = false;
+  std::string parentDir;
   // Not held: an abandoned search must not keep a descriptor open.
   std::weak_ptr<const DirHandle> dir;
 };
@@ -131,6 +133,10 @@ bool FindDotEntry(Search& s, find_t* f, size_t which) {
   const bool byBlock =
       (!s.longFind || s.blockUsable) && MatchBlock(s.pattern, which == 0 ? kDot : kDotDot);
   if (!byBlock && !(s.longFind && MatchLongName(s.longPattern, name))) return false;
+  if (which == 1 && !s.dotDotTaken) {
+    stat(s.parentDir.c_str(), &s.dotDotStatus);
+    s.dotDotTaken = true;
+  }
   FillRecord(f, name, A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
   return true;
 }
@@ -237,7 +243,9 @@ Search& BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> tabl
   s.blockUsable = false;
   s.longPattern.clear();
   s.dotStatus = status;
-  s.dotDotStatus = s.subdirectory ? ParentStatusOf(dir) : dir.parentStatus;
+  s.dotDotStatus = dir.parentStatus;
+  s.dotDotTaken = dir.parentStatusTaken || !s.subdirectory;
+  s.parentDir = s.dotDotTaken ? std::string() : ParentHostDir(dir.hostDir);
   s.dir.reset();
   s.next = 0;
   s.end = s.table->entries.size() + 2;

@@ -191,14 +191,9 @@ std::shared_ptr<const DirTable> TableOf(const ResolvedDir& dir, struct stat* sta
   return GetCheckedDirTable(dir.hostDir, dir.status);
 }
 
-struct stat ParentStatusOf(const ResolvedDir& dir) {
-  if (dir.parentStatusTaken || dir.parts.empty()) return dir.parentStatus;
-  struct stat st {};
-  size_t slash = dir.hostDir.rfind('/');
-  std::string parent =
-      slash == 0 || slash == std::string::npos ? "/" : dir.hostDir.substr(0, slash);
-  stat(parent.c_str(), &st);
-  return st;
+std::string ParentHostDir(const std::string& hostDir) {
+  size_t slash = hostDir.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : hostDir.substr(0, slash);
 }
 
 unsigned Resolve(const char* path, Resolved* out) {

@@ -1,5 +1,6 @@
 #include "platform/dos/TempFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,9 +55,12 @@ unsigned TempFile::Create(const char* targetPath) {
   m_hostPath = hostPath;
   m_hostDir = dir.hostDir;
   std::string name = hostPath.substr(hostPath.rfind('/') + 1);
-  NoteEntryAdded(dir.hostDir, name, EntryKind::File);
   // Its DOS name in the directory already resolved: the path above it is not walked again.
-  auto table = dir.drive == kHostFormDrive ? nullptr : GetDirTable(dir.hostDir);
+  struct stat after {};
+  const bool checked = stat(dir.hostDir.c_str(), &after) == 0 && S_ISDIR(after.st_mode);
+  NoteEntryAdded(dir.hostDir, name, EntryKind::File, checked ? &after : nullptr);
+  auto table =
+      dir.drive == kHostFormDrive || !checked ? nullptr : GetCheckedDirTable(dir.hostDir, after);
   const DirEntry* entry = table ? table->FindHost(name) : nullptr;
   if (!entry) {
     close(fd);
