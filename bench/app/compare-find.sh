@@ -9,6 +9,7 @@
 # median ratios.
 #   Usage: compare-find.sh PATH/TO/nuvw PATH/TO/search_bench [RUNS] [WORKDIR]
 set -e
+. "$(dirname "$(realpath "$0")")/../run-times.sh"
 nuvw=$(realpath "$1")
 search=$(realpath "$2")
 runs=${3:-5}
@@ -39,13 +40,6 @@ fresh_windir() {
   printf '[NUV for Windows]\nLevel=32\nBuffer=30000\n' > win/VELDIX.INI
 }
 
-# "wall cpu maxrss_kb" of one run
-timed() {
-  /usr/bin/time -f "%e %U %S %M" -o .time "$@" > /dev/null 2>&1 || true
-  read -r wall user sys rss < .time
-  echo "$wall $(echo "$user + $sys" | bc) $rss"
-}
-
 : > search.times
 : > find.times
 : > program.times
@@ -58,15 +52,6 @@ for i in $(seq "$runs"); do
   timed find /usr -type d >> finddirs.times
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-report() {
-  printf '%-30s wall %6ss  cpu %6ss  peak %7s KB\n' "$1" \
-    "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" "$(cut -d' ' -f3 "$2" | median)"
-}
-ratio() {
-  r=$(paste -d' ' "$2" "$3" | awk -v c="$4" '{print ($(c + 3) > 0 ? $c / $(c + 3) : 0)}' | median)
-  printf '%s (pairwise median): %.2f\n' "$1" "$r"
-}
 echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg), runs: $runs (medians)"
 report "search" search.times
 report "find -iname" find.times

@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "common/ProgramValues.h"
-#include "files/SearchFiles.h"
+#include "bench/files/WholeTreeSearch.h"
 #include "platform/dos/Dos.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/PlatformStart.h"
-#include "tree/DriveTree.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -27,18 +24,10 @@ int main(int argc, char** argv) {
   dos::ReloadDrives();
   host::HeadlessBackend backend;
   host::StartPlatform(&backend);
-  int found = 0;
   {
-    Program().Buffer = 32000;
-    DriveTree tree;
-    tree.SetDrive(2);
-    tree.SetSearchLevel(32);
-    tree.Build();
-    std::vector<char> block(kSearchLines * kSearchLineBytes);
-    LockedBlock<TreeEntry> records = tree.Records();
-    int used = 0;
-    SearchTreeFiles(nullptr, records.get(), 0, argv[2], block.data(), &used, &found);
-    std::printf("%d directories, %d found\n", tree.Count(), found);
+    WholeTreeSearch search(2, 32000);
+    int found = search.Run(argv[2]);
+    std::printf("%d directories, %d found\n", search.Directories(), found);
   }
   host::StopPlatform();
   return 0;

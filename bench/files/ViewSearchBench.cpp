@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ProgramValues.h"
-#include "files/SearchFiles.h"
+#include "bench/files/WholeTreeSearch.h"
 #include "files/TViewerDialog.h"
 #include "platform/dos/Dos.h"
 #include "platform/host/HeadlessBackend.h"
@@ -21,7 +20,6 @@
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
-#include "tree/DriveTree.h"
 
 namespace fs = std::filesystem;
 
@@ -122,21 +120,13 @@ BENCHMARK(BM_ViewerOpen600LinesUtf8)->Unit(benchmark::kMillisecond);
 
 void Search(benchmark::State& state, bool diskReset) {
   World();
-  Program().Buffer = 21000;
-  DriveTree tree;
-  tree.SetDrive(2);
-  tree.SetSearchLevel(32);
-  tree.Build();
-  std::vector<char> block(kSearchLines * kSearchLineBytes);
+  WholeTreeSearch search(2, 21000);
   int found = 0;
   for (auto _ : state) {
     if (diskReset) dos::_dos_diskreset();
-    LockedBlock<TreeEntry> records = tree.Records();
-    int used = 0;
-    found = 0;
-    SearchTreeFiles(nullptr, records.get(), 0, "NOMATCH.XYZ", block.data(), &used, &found);
+    found = search.Run("NOMATCH.XYZ");
   }
-  state.counters["directories"] = tree.Count() - 1;
+  state.counters["directories"] = search.Directories();
   state.counters["found"] = found;
 }
 

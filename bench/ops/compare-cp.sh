@@ -66,6 +66,14 @@ calls() {
        END {printf "status %.1f, xattr reads %.1f, writes %.1f a file\n", s / 2000, g / 2000, w / 2000}' "$work/.calls"
 }
 
+# `pair LABEL MODE DOS-SOURCE SOURCE`: a copy run of ours, then cp -r, into empty targets.
+pair() {
+  rm -rf dst1 dst2
+  mkdir dst1
+  echo "$1 ours: $(timed "$tool" "$2" "$work" "$3" DST1)"
+  echo "$1 cp:   $(timed cp -r "$4" dst2)"
+}
+
 echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 if has calls; then
   rm -rf dst1 dst2
@@ -84,23 +92,8 @@ for round in 1 2 3; do
   mkdir dst1
   echo "1 GB in a run ours: $(timed "$tool" run "$work" BIG DST1)"
   fi
-  if has small; then
-    rm -rf dst1 dst2
-    mkdir dst1
-    echo "2,000 files   ours: $(timed "$tool" run "$work" SMALL DST1)"
-    echo "2,000 files   cp:   $(timed cp -r small dst2)"
-  fi
-  if has tree; then
-    rm -rf dst1 dst2
-    mkdir dst1
-    echo "50 dirs       ours: $(timed "$tool" tree "$work" TREE DST1)"
-    echo "50 dirs       cp:   $(timed cp -r tree dst2)"
-  fi
-  if has headless; then
-    rm -rf dst1 dst2
-    mkdir dst1
-    echo "1-4 KB, headless ours: $(timed "$tool" tree-headless "$work" TREE4K DST1)"
-    echo "1-4 KB, headless cp:   $(timed cp -r tree4k dst2)"
-  fi
+  if has small; then pair "2,000 files  " run SMALL small; fi
+  if has tree; then pair "50 dirs      " tree TREE tree; fi
+  if has headless; then pair "1-4 KB, headless" tree-headless TREE4K tree4k; fi
 done
 rm -rf dst1 dst2 out1.dat out2.dat

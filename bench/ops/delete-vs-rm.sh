@@ -5,6 +5,7 @@
 # the tree and quitting, so the delete's own share can be told from start-up and the scan.
 #   Usage: delete-vs-rm.sh PATH/TO/nuvw [RUNS] [WORKDIR]
 set -e
+. "$(dirname "$(realpath "$0")")/../run-times.sh"
 nuvw=$(realpath "$1")
 runs=${2:-5}
 work=${3:-$(mktemp -d)}
@@ -51,13 +52,6 @@ fresh() {
   sync
 }
 
-# "wall cpu maxrss_kb" of one run
-timed() {
-  /usr/bin/time -f "%e %U %S %M" -o .time "$@" > /dev/null 2>&1 || true
-  read -r wall user sys rss < .time
-  echo "$wall $(echo "$user + $sys" | bc) $rss"
-}
-
 : > nuvw.times
 : > rm.times
 : > start.times
@@ -71,14 +65,9 @@ for i in $(seq "$runs"); do
   NUVW_WINDIR=$work/win timed "$nuvw" --headless --script start.script C: >> start.times
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-report() {
-  printf '%-22s wall %6ss  cpu %6ss  peak %7s KB\n' "$1" \
-    "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" "$(cut -d' ' -f3 "$2" | median)"
-}
 echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg), runs: $runs (medians)"
 report "nuvw delete" nuvw.times
 report "rm -r" rm.times
 report "nuvw start and quit" start.times
-paste -d' ' nuvw.times rm.times | awk '{print $1 / $4}' | median | xargs printf 'wall ratio nuvw/rm (pairwise median): %.2f\n'
-paste -d' ' nuvw.times rm.times | awk '{print ($5 > 0 ? $2 / $5 : 0)}' | median | xargs printf 'cpu ratio nuvw/rm (pairwise median): %.2f\n'
+ratio "wall ratio nuvw/rm" nuvw.times rm.times 1
+ratio "cpu ratio nuvw/rm" nuvw.times rm.times 2
