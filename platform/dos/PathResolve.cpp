@@ -180,7 +180,7 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   }
   if (hostForm && !IsReachableHostDir(dir->hostDir)) return DOSERR_PATH_NOT_FOUND;
   dir->statusTaken = stat(dir->hostDir.c_str(), &dir->status) == 0 && S_ISDIR(dir->status.st_mode);
-  KeepResolution(drive, parts, *dir, std::move(aliased));
+  KeepResolution(drive, parts, root, *dir, std::move(aliased));
   *last = std::move(lastPart);
   return 0;
 }

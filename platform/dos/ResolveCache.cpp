@@ -33,6 +33,8 @@ struct Resolution {
 struct Cache {
   std::unordered_map<std::string, Resolution> byKey;
   std::set<std::pair<std::string, std::string>> byHost;  // (host path, key)
+  // A drive root's path without its links, found once (until all is forgotten).
+  std::unordered_map<std::string, std::string> realRoots;
 };
 
 Cache& TheCache() {
@@ -93,20 +95,31 @@ bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDi
   return true;
 }
 
-void KeepResolution(int drive, const std::vector<std::string>& given, const ResolvedDir& dir,
+void KeepResolution(int drive, const std::vector<std::string>& given, const std::string& root,
+                    const ResolvedDir& dir,
                     std::vector<std::pair<std::string, std::string>> aliased) {
-  if (!dir.statusTaken || g_unavailable) return;
-  // The walk passed no link below the drive's root: only the root's own path may hold some.
-  char real[PATH_MAX];
-  if (!realpath(dir.hostDir.c_str(), real)) return;
+  if (!dir.statusTaken || g_unavailable || dir.hostDir.compare(0, root.size(), root) != 0) return;
   Cache& c = TheCache();
+  // The walk passed no link below the drive's root: only the root's own path may hold some.
+  auto [realRoot, rootNew] = c.realRoots.try_emplace(root);
+  if (rootNew) {
+    char real[PATH_MAX];
+    if (realpath(root.c_str(), real)) realRoot->second = real;
+  }
+  if (realRoot->second.empty()) return;
   if (c.byKey.size() >= kKept) ForgetResolutions();
   std::string key = KeyOf(drive, given);
   auto [it, made] = c.byKey.try_emplace(key);
   if (!made) c.byHost.erase({it->second.hostDir, key});
   Resolution& r = it->second;
   r.hostDir = dir.hostDir;
-  r.checkPath = real;
+  const std::string rest = dir.hostDir.substr(root.size());
+  if (root == "/")
+    r.checkPath = dir.hostDir;
+  else if (realRoot->second == "/")
+    r.checkPath = rest.empty() ? "/" : rest;
+  else
+    r.checkPath = realRoot->second + rest;
   r.parts = dir.parts;
   r.dev = dir.status.st_dev;
   r.ino = dir.status.st_ino;
@@ -133,6 +146,7 @@ void ForgetResolutions() {
   Cache& c = TheCache();
   c.byKey.clear();
   c.byHost.clear();
+  c.realRoots.clear();
 }
 
 }  // namespace dos

@@ -17,9 +17,11 @@ struct ResolvedDir;
 // The directory of `given` (the parts as written, below the root of `drive`) when its
 // resolution still holds; `dir` then has its own status, freshly taken.
 bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir);
-// Keeps the resolution of `given`; `aliased` are the (DOS name, host name) pairs of its parts
-// that show an alias, noted for tunnelling again at every use.
-void KeepResolution(int drive, const std::vector<std::string>& given, const ResolvedDir& dir,
+// Keeps the resolution of `given`, walked from the host directory `root`; `aliased` are the
+// (DOS name, host name) pairs of its parts that show an alias, noted for tunnelling again at
+// every use.
+void KeepResolution(int drive, const std::vector<std::string>& given, const std::string& root,
+                    const ResolvedDir& dir,
                     std::vector<std::pair<std::string, std::string>> aliased);
 // The names in `hostDir` changed: the paths that lead through it (or to it) are walked again.
 void ForgetResolutionsAt(const std::string& hostDir);
