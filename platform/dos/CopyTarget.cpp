@@ -26,9 +26,7 @@ bool SameNameAsDos(std::string_view a, std::string_view b) {
 // The entry of `hostName` in `table`: the very name first, else one differing in case.
 const DirEntry* EntryOfName(const DirTable& table, std::string_view hostName) {
   if (const DirEntry* e = table.FindHost(hostName)) return e;
-  for (const DirEntry& e : table.entries)
-    if (SameNameAsDos(e.host(), hostName)) return &e;
-  return nullptr;
+  return table.FindHostIgnoringCase(hostName);
 }
 
 std::string InDirectory(const Resolved& r, std::string_view name) {

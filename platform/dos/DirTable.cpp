@@ -164,6 +164,44 @@ const DirEntry* DirTable::FindHost(std::string_view hostName) const {
   return it != byHost.end() && entries[*it].host() == hostName ? &entries[*it] : nullptr;
 }
 
+namespace {
+
+char FoldAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+uint64_t FoldedHash(std::string_view name) {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
+  return h;
+}
+
+bool SameFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+const DirEntry* DirTable::FindHostIgnoringCase(std::string_view hostName,
+                                               std::string_view except) const {
+  if (!foldedHosts) {
+    foldedHosts = std::make_unique<std::unordered_multimap<uint64_t, std::string_view>>();
+    foldedHosts->reserve(entries.size());
+    for (const DirEntry& e : entries) foldedHosts->emplace(FoldedHash(e.host()), e.host());
+  }
+  const DirEntry* first = nullptr;
+  auto [from, to] = foldedHosts->equal_range(FoldedHash(hostName));
+  for (auto it = from; it != to; ++it) {
+    if (!SameFolded(it->second, hostName) || (!except.empty() && it->second == except)) continue;
+    const DirEntry* e = FindHost(it->second);
+    if (e && (!first || e < first)) first = e;
+  }
+  return first;
+}
+
 AttrSlot& DirTable::AttrSlotOf(const DirEntry& entry) const {
   if (attrs.empty()) attrs.resize(entries.size());
   return attrs[static_cast<size_t>(&entry - entries.data())];
@@ -198,6 +236,7 @@ size_t DirTable::Bytes() const {
                  namesSize + byHost.capacity() * sizeof(uint32_t);
   bytes += attrs.capacity() * sizeof(AttrSlot);
   for (const auto& e : addedNames) bytes += 32 + sizeof e;
+  if (foldedHosts) bytes += foldedHosts->size() * 40;
   return bytes;
 }
 
@@ -634,6 +673,7 @@ void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, Ent
   e.block = ToBlockForm(dosName);
   auto again = DefaultHostName(dosName);
   e.aliased = !again || *again != hostName;
+  if (t->foldedHosts) t->foldedHosts->emplace(FoldedHash(e.host()), e.host());
   t->addedNames.push_back(std::move(store));
   auto at = std::lower_bound(t->entries.begin(), t->entries.end(), std::string_view(dosName),
                              [](const DirEntry& x, std::string_view d) { return x.dos() < d; });
@@ -660,6 +700,14 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName,
     return;
   }
   const auto index = static_cast<uint32_t>(e - t->entries.data());
+  if (t->foldedHosts) {
+    auto [from, to] = t->foldedHosts->equal_range(FoldedHash(e->host()));
+    for (auto it = from; it != to; ++it)
+      if (it->second.data() == e->names) {
+        t->foldedHosts->erase(it);
+        break;
+      }
+  }
   if (std::optional<std::string> shown = ShownAsItself(e->host()); !shown || *shown != e->dos())
     --t->aliasCount;
   t->byHost.erase(HostIndexPlace(*t, hostName));

@@ -74,6 +74,9 @@ struct DirTable {
   // One slot per entry, made when the first entry's attributes are read: a scan that reads
   // only names pays nothing for them.
   mutable std::vector<AttrSlot> attrs;
+  // Host names by a hash of their ASCII-folded form, made at the first look-up that ignores
+  // case (long-name services, copy targets) and kept up to date by our own changes.
+  mutable std::unique_ptr<std::unordered_multimap<uint64_t, std::string_view>> foldedHosts;
 
   DirTable() = default;
   // A copy has its own name store.
@@ -82,6 +85,10 @@ struct DirTable {
 
   const DirEntry* FindDos(std::string_view dosName) const;
   const DirEntry* FindHost(std::string_view hostName) const;
+  // The first entry (in the table's order) whose host name is `hostName` but for ASCII case,
+  // passing over the entry `except` names exactly.
+  const DirEntry* FindHostIgnoringCase(std::string_view hostName,
+                                       std::string_view except = {}) const;
   AttrSlot& AttrSlotOf(const DirEntry& entry) const;
   const AttrSlot* KnownAttrSlotOf(const DirEntry& entry) const;
   // What the table holds in memory, about.
