@@ -161,16 +161,31 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   if (!hostForm && readyShowsInDirectory && !IsDriveReady(drive)) return DOSERR_NOT_READY;
   if (aboveRoot) return DOSERR_PATH_NOT_FOUND;
 
-  // 2. Otherwise every part in its parent's table.
-  dir->drive = drive;
-  dir->hostDir = root;
-  dir->parts.clear();
-  dir->parentStatusTaken = false;
-  dir->statusTaken = false;
+  // 2. Otherwise the parts in their parents' tables, from the parent resolved before (a tree
+  //    walk's next directory) or else from the root.
   std::vector<std::pair<std::string, std::string>> aliased;
-  for (const auto& part : parts) {
-    auto table = GetDirTable(dir->hostDir, &dir->parentStatus);
-    const DirEntry* e = table ? LookUp(*table, part) : nullptr;
+  size_t from = 0;
+  if (!parts.empty()) {
+    const std::vector<std::string> above(parts.begin(), parts.end() - 1);
+    if (FindResolution(drive, above, dir, &aliased)) from = above.size();
+  }
+  if (from == 0) {
+    dir->drive = drive;
+    dir->hostDir = root;
+    dir->parts.clear();
+    dir->parentStatusTaken = false;
+    dir->statusTaken = false;
+  }
+  for (size_t i = from; i < parts.size(); ++i) {
+    std::shared_ptr<const DirTable> table;
+    if (dir->statusTaken) {
+      dir->parentStatus = dir->status;
+      table = GetCheckedDirTable(dir->hostDir, dir->status);
+    } else {
+      table = GetDirTable(dir->hostDir, &dir->parentStatus);
+    }
+    dir->statusTaken = false;
+    const DirEntry* e = table ? LookUp(*table, parts[i]) : nullptr;
     if (!e || e->kind != EntryKind::Directory) return DOSERR_PATH_NOT_FOUND;
     NoteIfAliased(*e);
     if (e->aliased) aliased.emplace_back(e->dos(), e->host());

@@ -75,7 +75,8 @@ void Drop(Cache& c, std::unordered_map<std::string, Resolution>::iterator it) {
 
 }  // namespace
 
-bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir) {
+bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir,
+                    std::vector<std::pair<std::string, std::string>>* aliased) {
   Cache& c = TheCache();
   auto it = c.byKey.find(KeyOf(drive, given));
   if (it == c.byKey.end()) return false;
@@ -92,6 +93,7 @@ bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDi
   dir->status = st;
   dir->statusTaken = true;
   dir->parentStatusTaken = false;
+  if (aliased) *aliased = r.aliased;
   return true;
 }
 

@@ -15,8 +15,10 @@ namespace dos {
 struct ResolvedDir;
 
 // The directory of `given` (the parts as written, below the root of `drive`) when its
-// resolution still holds; `dir` then has its own status, freshly taken.
-bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir);
+// resolution still holds; `dir` then has its own status, freshly taken, and `aliased` (when
+// given) the pairs KeepResolution was given.
+bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir,
+                    std::vector<std::pair<std::string, std::string>>* aliased = nullptr);
 // Keeps the resolution of `given`, walked from the host directory `root`; `aliased` are the
 // (DOS name, host name) pairs of its parts that show an alias, noted for tunnelling again at
 // every use.
