@@ -21,7 +21,7 @@ namespace {
 // Enough for a drive of tens of thousands of directories to stay read between two scans,
 // within a bound of memory that keeps a whole large drive from holding them all.
 constexpr size_t kCachedTables = 32768;
-constexpr size_t kCachedBytes = 8u << 20;
+constexpr size_t kCachedBytes = 16u << 20;
 // What a cached directory costs besides its table: its path twice, the list and index nodes.
 constexpr size_t kCachedOverhead = 160;
 // A directory changed within this long of our read may change again unseen (time stamps

@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <set>
 #include <unordered_map>
 
 #include "platform/dos/PathResolve.h"
@@ -17,9 +16,9 @@
 namespace dos {
 namespace {
 
-// A tree walk resolves each of its directories a few times; more than this and the oldest
-// way of writing a path is as cheap to walk again as to keep.
-constexpr size_t kKept = 8192;
+// A copy run or a tree walk needs the few directories it is in and the ones above them; past
+// this many all are forgotten at once, and a path is walked again from the nearest one kept.
+constexpr size_t kKept = 2048;
 
 struct Resolution {
   std::string hostDir;
@@ -32,7 +31,6 @@ struct Resolution {
 
 struct Cache {
   std::unordered_map<std::string, Resolution> byKey;
-  std::set<std::pair<std::string, std::string>> byHost;  // (host path, key)
   // A drive root's path without its links, found once (until all is forgotten).
   std::unordered_map<std::string, std::string> realRoots;
 };
@@ -68,11 +66,6 @@ bool StillReaches(const std::string& path, dev_t dev, ino_t ino, struct stat* st
   return same;
 }
 
-void Drop(Cache& c, std::unordered_map<std::string, Resolution>::iterator it) {
-  c.byHost.erase({it->second.hostDir, it->first});
-  c.byKey.erase(it);
-}
-
 }  // namespace
 
 bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDir* dir,
@@ -83,7 +76,7 @@ bool FindResolution(int drive, const std::vector<std::string>& given, ResolvedDi
   const Resolution& r = it->second;
   struct stat st {};
   if (!StillReaches(r.checkPath, r.dev, r.ino, &st)) {
-    Drop(c, it);
+    c.byKey.erase(it);
     return false;
   }
   for (const auto& [dosName, hostName] : r.aliased) NoteLongName(dosName, hostName);
@@ -111,9 +104,7 @@ void KeepResolution(int drive, const std::vector<std::string>& given, const std:
   if (realRoot->second.empty()) return;
   if (c.byKey.size() >= kKept) ForgetResolutions();
   std::string key = KeyOf(drive, given);
-  auto [it, made] = c.byKey.try_emplace(key);
-  if (!made) c.byHost.erase({it->second.hostDir, key});
-  Resolution& r = it->second;
+  Resolution& r = c.byKey[std::move(key)];
   r.hostDir = dir.hostDir;
   const std::string rest = dir.hostDir.substr(root.size());
   if (root == "/")
@@ -126,28 +117,23 @@ void KeepResolution(int drive, const std::vector<std::string>& given, const std:
   r.dev = dir.status.st_dev;
   r.ino = dir.status.st_ino;
   r.aliased = std::move(aliased);
-  c.byHost.emplace(r.hostDir, std::move(key));
 }
 
 void ForgetResolutionsAt(const std::string& hostDir) {
   Cache& c = TheCache();
-  if (c.byKey.empty()) return;
-  auto erase = [&c](const std::string& from, auto holds) {
-    for (auto it = c.byHost.lower_bound({from, std::string()});
-         it != c.byHost.end() && holds(it->first);) {
-      c.byKey.erase(it->second);
-      it = c.byHost.erase(it);
-    }
-  };
-  erase(hostDir, [&](const std::string& path) { return path == hostDir; });
   const std::string below = hostDir == "/" ? hostDir : hostDir + "/";
-  erase(below, [&](const std::string& path) { return path.compare(0, below.size(), below) == 0; });
+  for (auto it = c.byKey.begin(); it != c.byKey.end();) {
+    const std::string& path = it->second.hostDir;
+    if (path == hostDir || path.compare(0, below.size(), below) == 0)
+      it = c.byKey.erase(it);
+    else
+      ++it;
+  }
 }
 
 void ForgetResolutions() {
   Cache& c = TheCache();
   c.byKey.clear();
-  c.byHost.clear();
   c.realRoots.clear();
 }
 
