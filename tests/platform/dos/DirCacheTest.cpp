@@ -19,6 +19,7 @@
 #include "platform/dos/FileOps.h"
 #include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
+#include "platform/dos/LongNames.h"
 #include "platform/dos/PathResolve.h"
 
 namespace {
@@ -141,6 +142,33 @@ TEST_F(DirCacheTest, AResolvedPathShowsWhatTheHostChangedOnItsWay) {
       EXPECT_EQ(Find(path, 0), c.names) << c.change;
     }
   }
+}
+
+// Long names made one after another are patched into the table with fresh aliases: a read
+// of the directory gives each the alias it was shown under.
+TEST_F(DirCacheTest, LongNamesOfOursKeepTheirAliasesWhenTheDirectoryIsReadAgain) {
+  MakeFile("dir/Long Name Old.txt");
+  MakeFile("dir/plain.txt");
+  LetChangesAge();
+  ASSERT_EQ(Find("C:\\DIR\\*.*", 0), (Names{"LONGNA~1.TXT", "PLAIN.TXT"}));
+  for (const char* name : {"Long Name Zed.txt", "Long Name Bee.txt", "Long Name Ant.txt"}) {
+    int h = -1;
+    ASSERT_EQ(dos::LongCreateNew(dos::LongPath::Utf8(std::string("C:\\DIR\\") + name), 0, &h), 0u)
+        << name;
+    dos::_dos_close(h);
+  }
+  const Names shown = Find("C:\\DIR\\*.*", 0);
+  EXPECT_EQ(shown,
+            (Names{"LONGNA~1.TXT", "LONGNA~2.TXT", "LONGNA~3.TXT", "LONGNA~4.TXT", "PLAIN.TXT"}));
+  dos::Resolved r;
+  ASSERT_EQ(dos::Resolve("C:\\DIR\\LONGNA~2.TXT", &r), 0u);
+  ASSERT_NE(r.entry, nullptr);
+  EXPECT_EQ(r.entry->host(), "Long Name Zed.txt") << "the first made, the first fresh number";
+  dos::_dos_diskreset();
+  EXPECT_EQ(Find("C:\\DIR\\*.*", 0), shown);
+  ASSERT_EQ(dos::Resolve("C:\\DIR\\LONGNA~2.TXT", &r), 0u);
+  ASSERT_NE(r.entry, nullptr);
+  EXPECT_EQ(r.entry->host(), "Long Name Zed.txt");
 }
 
 // A change watch tells of a change that kept the directory's time (an archiver restoring it).
