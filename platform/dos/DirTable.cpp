@@ -166,21 +166,10 @@ const DirEntry* DirTable::FindHost(std::string_view hostName) const {
 
 namespace {
 
-char FoldAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 uint64_t FoldedHash(std::string_view name) {
   uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(FoldAsciiCase(c))) * 1099511628211ull;
   return h;
-}
-
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  return true;
 }
 
 }  // namespace
@@ -195,7 +184,8 @@ const DirEntry* DirTable::FindHostIgnoringCase(std::string_view hostName,
   const DirEntry* first = nullptr;
   auto [from, to] = foldedHosts->equal_range(FoldedHash(hostName));
   for (auto it = from; it != to; ++it) {
-    if (!SameFolded(it->second, hostName) || (!except.empty() && it->second == except)) continue;
+    if (!SameIgnoringAsciiCase(it->second, hostName) || (!except.empty() && it->second == except))
+      continue;
     const DirEntry* e = FindHost(it->second);
     if (e && (!first || e < first)) first = e;
   }
