@@ -31,10 +31,11 @@ struct Stamp {
   unsigned time = 0;
 };
 
-// Date and time words as the directory search gives them.
-Stamp StampOf(LPCSTR path) {
+// Date and time words as the directory search gives them, and the attributes beside them.
+Stamp StampOf(LPCSTR path, unsigned* attrib = nullptr) {
   dos::find_t f{};
   if (dos::_dos_findfirst(path, kStampSearch, &f) != 0) return {};
+  if (attrib) *attrib = f.attrib;
   return {true, f.wr_date, f.wr_time};
 }
 
@@ -109,16 +110,10 @@ short DiskFull(CopyRun& run, LPCSTR source, LPCSTR target) {
   return kCopyAgain;
 }
 
-// Attributes, then date and time, as the source has them; then the copy takes the target's
-// place in one step.
-bool Install(dos::TempFile& temporary, LPCSTR target, unsigned attrib, const Stamp& stamp) {
-  dos::_dos_setfileattr(temporary.Path().c_str(), attrib);
-  int h = 0;
-  if (stamp.found &&
-      dos::_dos_open(temporary.Path().c_str(), dos::OPEN_READ | dos::SH_DENYNO, &h) == 0) {
-    dos::_dos_setftime(h, stamp.date, stamp.time);
-    dos::_dos_close(h);
-  }
+// The closed copy gets the source's attributes (a new file already shows the archive bit
+// alone); then it takes the target's place in one step.
+bool Install(dos::TempFile& temporary, LPCSTR target, unsigned attrib) {
+  if (attrib != dos::A_ARCH) dos::_dos_setfileattr(temporary.Path().c_str(), attrib);
   return temporary.Replace(target) == 0;
 }
 
@@ -180,8 +175,7 @@ short DataCopy::Open() {
   if (!m_buffer.Data()) return TF_FAILED;
   // 2. The old target keeps its attributes until the copy replaces it whole.
   // 3. The source's attributes, date and time.
-  dos::_dos_getfileattr(source, &m_attrib);
-  m_stamp = StampOf(source);
+  m_stamp = StampOf(source, &m_attrib);
   // 4. Open the source.
   if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &m_in) != 0) {
     m_in = -1;
@@ -212,12 +206,14 @@ short DataCopy::Go() {
 }
 
 short DataCopy::Finish(bool complete, bool full) {
-  // 7. Close the target, then the source.
+  // 7. The source's date and time while the target is open, then close it, then the source.
+  if (complete && m_stamp.found)
+    dos::_dos_setftime(m_temporary.Handle(), m_stamp.date, m_stamp.time);
   m_temporary.Close();
   dos::_dos_close(m_in);
   m_in = -1;
   // 8. Nothing partial remains; a complete copy replaces the target.
-  if (complete && Install(m_temporary, m_target.c_str(), m_attrib, m_stamp)) return TF_DONE;
+  if (complete && Install(m_temporary, m_target.c_str(), m_attrib)) return TF_DONE;
   m_temporary.Remove();
   if (!full) return TF_FAILED;
   return DiskFull(m_run, m_source.c_str(), m_target.c_str());

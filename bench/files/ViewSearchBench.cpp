@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ProgramValues.h"
-#include "files/SearchFiles.h"
+#include "bench/files/WholeTreeSearch.h"
 #include "files/TViewerDialog.h"
 #include "platform/dos/Dos.h"
 #include "platform/host/HeadlessBackend.h"
@@ -22,7 +21,6 @@
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
 #include "platform/win/dlg/WinDlg.h"
-#include "tree/DriveTree.h"
 
 namespace fs = std::filesystem;
 
@@ -123,23 +121,13 @@ BENCHMARK(BM_ViewerOpen600LinesUtf8)->Unit(benchmark::kMillisecond);
 
 void Search(benchmark::State& state, bool diskReset, bool longNames = false) {
   World();
-  Program().Buffer = 21000;
-  DriveTree tree;
-  tree.SetDrive(2);
-  tree.SetSearchLevel(32);
-  tree.Build();
-  std::vector<char> block(kSearchLines * kSearchLineBytes);
+  WholeTreeSearch search(2, 21000);
   int found = 0;
   for (auto _ : state) {
     if (diskReset) dos::_dos_diskreset();
-    LockedBlock<TreeEntry> records = tree.Records();
-    SearchResults results;
-    results.block = block.data();
-    results.longNames = longNames;
-    SearchTreeFiles(nullptr, records.get(), 0, longNames ? "*nomatch*" : "NOMATCH.XYZ", results);
-    found = results.found;
+    found = search.Run(longNames ? "*nomatch*" : "NOMATCH.XYZ", longNames);
   }
-  state.counters["directories"] = tree.Count() - 1;
+  state.counters["directories"] = search.Directories();
   state.counters["found"] = found;
 }
 

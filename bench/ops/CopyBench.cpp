@@ -5,6 +5,8 @@
 //                                  run's 50 ms ticks are real ones
 //   copy_bench tree ROOT SRC DST   the directory copy's run of ROOT/SRC with its whole
 //                                  subtree into ROOT/DST, the same way
+//   copy_bench tree-headless ...   the same on the headless backend's own clock, which jumps
+//                                  to the next timer: the run's work alone, no timer waits
 // ROOT is drive C:; SRC and DST are DOS names below it.
 #include <chrono>
 #include <cstdio>
@@ -155,9 +157,13 @@ int CopyFile(const std::string& source, const std::string& target) {
   return r == TF_DONE ? 0 : 1;
 }
 
-int CopyRunOf(const std::string& source, const std::string& target, bool tree) {
-  WallClockBackend backend;
-  host::StartPlatform(&backend);
+int CopyRunOf(const std::string& source, const std::string& target, bool tree, bool wallClock) {
+  std::unique_ptr<host::HeadlessBackend> backend;
+  if (wallClock)
+    backend = std::make_unique<WallClockBackend>();
+  else
+    backend = std::make_unique<host::HeadlessBackend>();
+  host::StartPlatform(backend.get());
   int status = 1;
   {
     Frame frame;
@@ -196,13 +202,14 @@ int CopyRunOf(const std::string& source, const std::string& target, bool tree) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: copy_bench file|run|tree ROOT SRC DST\n");
+    std::fprintf(stderr, "usage: copy_bench file|run|tree|tree-headless ROOT SRC DST\n");
     return 2;
   }
   std::string mode = argv[1];
   MapDrive(argv[2]);
   if (mode == "file") return CopyFile(argv[3], argv[4]);
-  if (mode == "run") return CopyRunOf(argv[3], argv[4], false);
-  if (mode == "tree") return CopyRunOf(argv[3], argv[4], true);
+  if (mode == "run") return CopyRunOf(argv[3], argv[4], false, true);
+  if (mode == "tree") return CopyRunOf(argv[3], argv[4], true, true);
+  if (mode == "tree-headless") return CopyRunOf(argv[3], argv[4], true, false);
   return 2;
 }

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Deleting a tree of 10,000 files in 500 directories: the program's directory delete (the
 # tree screen's Delete key, confirmed) against `rm -r`, side by side, A B A B, on fresh copies
-# of the same tree. A third line times the program starting on the tree and quitting, so the
-# delete's own share can be told from start-up and the drive scan.
+# of the same tree, with the wall and CPU ratios. A third line times the program starting on
+# the tree and quitting, so the delete's own share can be told from start-up and the scan.
 #   Usage: delete-vs-rm.sh PATH/TO/nuvw [RUNS] [WORKDIR]
 set -e
+. "$(dirname "$(realpath "$0")")/../run-times.sh"
 nuvw=$(realpath "$1")
 runs=${2:-5}
 work=${3:-$(mktemp -d)}
@@ -51,13 +52,6 @@ fresh() {
   sync
 }
 
-# "wall cpu maxrss_kb" of one run
-timed() {
-  /usr/bin/time -f "%e %U %S %M" -o .time "$@" > /dev/null 2>&1 || true
-  read -r wall user sys rss < .time
-  echo "$wall $(echo "$user + $sys" | bc) $rss"
-}
-
 : > nuvw.times
 : > rm.times
 : > start.times
@@ -71,13 +65,9 @@ for i in $(seq "$runs"); do
   NUVW_WINDIR=$work/win timed "$nuvw" --headless --script start.script C: >> start.times
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-report() {
-  printf '%-22s wall %6ss  cpu %6ss  peak %7s KB\n' "$1" \
-    "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" "$(cut -d' ' -f3 "$2" | median)"
-}
 echo "processors: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg), runs: $runs (medians)"
 report "nuvw delete" nuvw.times
 report "rm -r" rm.times
 report "nuvw start and quit" start.times
-paste -d' ' nuvw.times rm.times | awk '{print $1 / $4}' | median | xargs printf 'wall ratio nuvw/rm (pairwise median): %.2f\n'
+ratio "wall ratio nuvw/rm" nuvw.times rm.times 1
+ratio "cpu ratio nuvw/rm" nuvw.times rm.times 2

@@ -10,25 +10,10 @@
 namespace dos {
 namespace {
 
-// Host names are UTF-8: their ASCII letters compare without case, as DOS names do, and no
-// byte of a longer character is ever ASCII.
-bool SameNameAsDos(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The entry of `hostName` in `table`: the very name first, else one differing in case.
 const DirEntry* EntryOfName(const DirTable& table, std::string_view hostName) {
   if (const DirEntry* e = table.FindHost(hostName)) return e;
-  for (const DirEntry& e : table.entries)
-    if (SameNameAsDos(e.host(), hostName)) return &e;
-  return nullptr;
+  return table.FindHostIgnoringCase(hostName);
 }
 
 std::string InDirectory(const Resolved& r, std::string_view name) {
@@ -47,7 +32,7 @@ unsigned CopyTargetPath(const char* source, const char* target, std::string* pat
   if (Resolve(target, &to) != 0 || !to.entry) return 0;
   if (Resolve(source, &from) != 0 || !from.entry || to.name != from.entry->dos()) return 0;
   const std::string sourceName(from.entry->host());
-  if (SameNameAsDos(to.entry->host(), sourceName)) return 0;
+  if (SameIgnoringAsciiCase(to.entry->host(), sourceName)) return 0;
   // The alias there stands for another long name.
   if (const DirEntry* own = EntryOfName(*to.table, sourceName)) {
     *path = InDirectory(to, own->dos());

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "platform/dos/AliasBook.h"
+#include "platform/dos/ResolveCache.h"
 #include "platform/dos/ShortName.h"
 
 namespace dos {
@@ -20,7 +21,7 @@ namespace {
 // Enough for a drive of tens of thousands of directories to stay read between two scans,
 // within a bound of memory that keeps a whole large drive from holding them all.
 constexpr size_t kCachedTables = 32768;
-constexpr size_t kCachedBytes = 8u << 20;
+constexpr size_t kCachedBytes = 16u << 20;
 // What a cached directory costs besides its table: its path twice, the list and index nodes.
 constexpr size_t kCachedOverhead = 160;
 // A directory changed within this long of our read may change again unseen (time stamps
@@ -42,6 +43,10 @@ struct Cached {
   // DOS name -> the host name it stood for when the system could last have seen or made
   // it, kept while that differs from what the name stands for now; made when first needed.
   std::unique_ptr<MovedNames> moved;
+  // For names of ours patched in: the aliases the book holds, and where each first candidate
+  // goes on counting; made at the first such name, dropped when the table is read again.
+  std::unique_ptr<std::unordered_set<uint32_t>> heldAliases;
+  std::unordered_map<std::string, unsigned> nextAlias;
 
   MovedNames& Moved() {
     if (!moved) moved = std::make_unique<MovedNames>();
@@ -159,6 +164,34 @@ const DirEntry* DirTable::FindHost(std::string_view hostName) const {
   return it != byHost.end() && entries[*it].host() == hostName ? &entries[*it] : nullptr;
 }
 
+namespace {
+
+uint64_t FoldedHash(std::string_view name) {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(FoldAsciiCase(c))) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+const DirEntry* DirTable::FindHostIgnoringCase(std::string_view hostName,
+                                               std::string_view except) const {
+  if (!foldedHosts) {
+    foldedHosts = std::make_unique<std::unordered_multimap<uint64_t, std::string_view>>();
+    foldedHosts->reserve(entries.size());
+    for (const DirEntry& e : entries) foldedHosts->emplace(FoldedHash(e.host()), e.host());
+  }
+  const DirEntry* first = nullptr;
+  auto [from, to] = foldedHosts->equal_range(FoldedHash(hostName));
+  for (auto it = from; it != to; ++it) {
+    if (!SameIgnoringAsciiCase(it->second, hostName) || (!except.empty() && it->second == except))
+      continue;
+    const DirEntry* e = FindHost(it->second);
+    if (e && (!first || e < first)) first = e;
+  }
+  return first;
+}
+
 AttrSlot& DirTable::AttrSlotOf(const DirEntry& entry) const {
   if (attrs.empty()) attrs.resize(entries.size());
   return attrs[static_cast<size_t>(&entry - entries.data())];
@@ -193,6 +226,7 @@ size_t DirTable::Bytes() const {
                  namesSize + byHost.capacity() * sizeof(uint32_t);
   bytes += attrs.capacity() * sizeof(AttrSlot);
   for (const auto& e : addedNames) bytes += 32 + sizeof e;
+  if (foldedHosts) bytes += foldedHosts->size() * 40;
   return bytes;
 }
 
@@ -457,7 +491,9 @@ void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_
   // The alias the system made the entry under becomes its own, unless another entry holds it.
   if (unsigned n = AliasNumberOf(hostName, dosName); n && (!holder || holder->host() == hostName))
     BookOf(hostDir, true)->Set({HostNameHash(hostName), AliasHash(dosName), n});
+  c->heldAliases.reset();
   c->Moved()[std::string(dosName)] = std::string(hostName);
+  ForgetResolutionsAt(hostDir);
   c->racy = true;  // read again, and keep the name only if it moved
   if (c->table) c->table->hasMovedNames = true;
 }
@@ -467,6 +503,11 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
   // A vanished directory keeps its cached names: they must not reach what comes back.
   if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   if (status) *status = st;
+  return GetCheckedDirTable(hostDir, st);
+}
+
+std::shared_ptr<const DirTable> GetCheckedDirTable(const std::string& hostDir,
+                                                   const struct stat& st) {
   int64_t mtime = Ns(st.st_mtim);
   auto found = g_index.find(hostDir);
   if (found != g_index.end()) {
@@ -492,6 +533,8 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     table->xattrsUnsupported = false;  // but asks its file system again (a new mount)
   } else {
     const DirTable* previous = found != g_index.end() ? found->second->table.get() : nullptr;
+    // Names came or went: a path through here is walked again.
+    if (previous) ForgetResolutionsAt(hostDir);
     AliasBook* book = BookOf(hostDir, false);
     AliasBook first;
     table = BuildDirTable(hostDir, std::move(*entries), book ? book : &first, previous);
@@ -503,6 +546,10 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
     found = g_index.emplace(g_lru.front().dir, g_lru.begin()).first;
   }
   Cached& c = *found->second;
+  if (c.table != table) {
+    c.heldAliases.reset();
+    c.nextAlias.clear();
+  }
   CarryMovedNames(c, c.table.get(), *table);
   if (c.table != table) CarryAttributes(c.table.get(), *table);
   c.table = table;
@@ -517,6 +564,7 @@ std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir, struct s
 }
 
 void InvalidateDirTable(const std::string& hostDir) {
+  ForgetResolutionsAt(hostDir);
   if (Cached* c = CachedOf(hostDir)) c->racy = true;
 }
 
@@ -524,10 +572,14 @@ namespace {
 
 // The table of `hostDir` to patch in place, with the directory's status after our change,
 // or null when it must be read again instead.
-DirTable* PatchableTable(Cached* c, const std::string& hostDir, struct stat* st) {
-  if (!c || !c->table || c->table->aliasCount != 0 || c->table->hasMovedNames) return nullptr;
-  if (stat(hostDir.c_str(), st) != 0 || st->st_dev != c->dev || st->st_ino != c->ino)
+DirTable* PatchableTable(Cached* c, const std::string& hostDir, const struct stat* known,
+                         struct stat* st) {
+  if (!c || !c->table || c->table->hasMovedNames) return nullptr;
+  if (known)
+    *st = *known;
+  else if (stat(hostDir.c_str(), st) != 0)
     return nullptr;
+  if (st->st_dev != c->dev || st->st_ino != c->ino) return nullptr;
   if (c->table.use_count() > 1) c->table = std::make_shared<DirTable>(*c->table);
   // Every table is made non-const (BuildDirTable); the cache hands it out as const.
   return const_cast<DirTable*>(c->table.get());
@@ -546,17 +598,58 @@ std::vector<uint32_t>::iterator HostIndexPlace(DirTable& t, std::string_view hos
                           [&t](uint32_t i, std::string_view n) { return t.entries[i].host() < n; });
 }
 
+// The alias a newcomer gets, as a read of the directory would give it: the first number no
+// name of the table shows and none the book remembers (of names here or gone) holds. Written
+// to the book, so that the next read keeps it. Nothing for a name that was here before: its
+// old alias is the book's to give back.
+std::optional<std::string> NewcomerAlias(Cached& c, DirTable& t, const std::string& hostName) {
+  AliasBook* book = BookOf(c.dir, true);
+  const uint64_t hash = HostNameHash(hostName);
+  if (book->Find(hash)) return std::nullopt;
+  // Names of ours that went (temporary files) stay in the book: it keeps as many as a read
+  // of the directory would.
+  if (book->slots.size() > t.entries.size() + 2 * kGoneNamesKept) {
+    std::unordered_set<uint64_t> present;
+    for (const DirEntry& e : t.entries) present.insert(HostNameHash(e.host()));
+    book->TrimGone(present, kGoneNamesKept);
+    c.heldAliases.reset();
+  }
+  if (!c.heldAliases) {
+    c.heldAliases = std::make_unique<std::unordered_set<uint32_t>>();
+    for (const AliasSlot& slot : book->slots) c.heldAliases->insert(slot.alias);
+  }
+  AliasParts parts = MakeAliasParts(hostName);
+  unsigned& next = c.nextAlias[AliasCandidate(parts, 1)];
+  for (++next;; ++next) {
+    std::string candidate = AliasCandidate(parts, next);
+    const uint32_t aliasHash = AliasHash(candidate);
+    if (t.FindDos(candidate) || c.heldAliases->count(aliasHash)) continue;
+    book->Set({hash, aliasHash, next});
+    c.heldAliases->insert(aliasHash);
+    return candidate;
+  }
+}
+
 }  // namespace
 
-void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind) {
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind,
+                    const struct stat* dirStatus) {
   Cached* c = CachedOf(hostDir);
   if (!c) return;
   std::optional<std::string> shown = ShownAsItself(hostName);
   struct stat st {};
-  DirTable* t = shown ? PatchableTable(c, hostDir, &st) : nullptr;
-  if (!t || t->FindDos(*shown) || t->FindHost(hostName) || hostName.size() > 0xFFFF) {
+  DirTable* t = PatchableTable(c, hostDir, dirStatus, &st);
+  if (!t || (shown && t->FindDos(*shown)) || t->FindHost(hostName) || hostName.size() > 0xFFFF) {
     c->racy = true;
     return;
+  }
+  if (!shown) {
+    shown = NewcomerAlias(*c, *t, hostName);
+    if (!shown) {
+      c->racy = true;
+      return;
+    }
+    ++t->aliasCount;
   }
   const std::string& dosName = *shown;
   auto store = std::make_unique<char[]>(hostName.size() + dosName.size() + 2);
@@ -570,6 +663,7 @@ void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, Ent
   e.block = ToBlockForm(dosName);
   auto again = DefaultHostName(dosName);
   e.aliased = !again || *again != hostName;
+  if (t->foldedHosts) t->foldedHosts->emplace(FoldedHash(e.host()), e.host());
   t->addedNames.push_back(std::move(store));
   auto at = std::lower_bound(t->entries.begin(), t->entries.end(), std::string_view(dosName),
                              [](const DirEntry& x, std::string_view d) { return x.dos() < d; });
@@ -584,17 +678,28 @@ void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, Ent
   Patched(c, st);
 }
 
-void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName,
+                      const struct stat* dirStatus) {
   Cached* c = CachedOf(hostDir);
   if (!c) return;
   struct stat st {};
-  DirTable* t = PatchableTable(c, hostDir, &st);
+  DirTable* t = PatchableTable(c, hostDir, dirStatus, &st);
   const DirEntry* e = t ? t->FindHost(hostName) : nullptr;
   if (!e) {
     c->racy = true;
     return;
   }
   const auto index = static_cast<uint32_t>(e - t->entries.data());
+  if (t->foldedHosts) {
+    auto [from, to] = t->foldedHosts->equal_range(FoldedHash(e->host()));
+    for (auto it = from; it != to; ++it)
+      if (it->second.data() == e->names) {
+        t->foldedHosts->erase(it);
+        break;
+      }
+  }
+  if (std::optional<std::string> shown = ShownAsItself(e->host()); !shown || *shown != e->dos())
+    --t->aliasCount;
   t->byHost.erase(HostIndexPlace(*t, hostName));
   for (uint32_t& i : t->byHost)
     if (i > index) --i;
@@ -604,10 +709,12 @@ void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName) {
 }
 
 void InvalidateAllDirTables() {
+  ForgetResolutions();
   for (auto& c : g_lru) c.racy = true;
 }
 
 void ForgetDirTables() {
+  ForgetResolutions();
   ForgetAliasBooks();
   g_index.clear();
   g_lru.clear();

@@ -74,6 +74,9 @@ struct DirTable {
   // One slot per entry, made when the first entry's attributes are read: a scan that reads
   // only names pays nothing for them.
   mutable std::vector<AttrSlot> attrs;
+  // Host names by a hash of their ASCII-folded form, made at the first look-up that ignores
+  // case (long-name services, copy targets) and kept up to date by our own changes.
+  mutable std::unique_ptr<std::unordered_multimap<uint64_t, std::string_view>> foldedHosts;
 
   DirTable() = default;
   // A copy has its own name store.
@@ -82,6 +85,10 @@ struct DirTable {
 
   const DirEntry* FindDos(std::string_view dosName) const;
   const DirEntry* FindHost(std::string_view hostName) const;
+  // The first entry (in the table's order) whose host name is `hostName` but for ASCII case,
+  // passing over the entry `except` names exactly.
+  const DirEntry* FindHostIgnoringCase(std::string_view hostName,
+                                       std::string_view except = {}) const;
   AttrSlot& AttrSlotOf(const DirEntry& entry) const;
   const AttrSlot* KnownAttrSlotOf(const DirEntry& entry) const;
   // What the table holds in memory, about.
@@ -101,19 +108,25 @@ void NoteMade(const std::string& hostDir, std::string_view dosName, std::string_
 // given, receives the directory's own status as checked for it.
 std::shared_ptr<const DirTable> GetDirTable(const std::string& hostDir,
                                             struct stat* status = nullptr);
+// The same with the directory's status just taken by the caller.
+std::shared_ptr<const DirTable> GetCheckedDirTable(const std::string& hostDir,
+                                                   const struct stat& st);
 
 // Read the directory again at the next use (after a change of ours, or of all directories
 // after a disk reset); the old table stays to tell which names moved on.
 void InvalidateDirTable(const std::string& hostDir);
 void InvalidateAllDirTables();
-// A change of ours to one entry of `hostDir`, made just now. Where every name of the table
-// shows as itself and so does the new one, the table is patched instead of read again: a
-// copy run into a large directory must not read it once per file. Such a table is read
-// once more 50 ms after our last change, for what others changed within the same time
+// A change of ours to one entry of `hostDir`, made just now. The table is patched instead
+// of read again (a new name that shows as itself, or a long name that takes a fresh alias, as
+// a read would give it): a copy run into a large directory must not read it once per file. Such a
+// table is read once more 50 ms after our last change, for what others changed within the same time
 // stamp. Otherwise the same as InvalidateDirTable. Callers drop their own references to
 // the table first, so that it is patched in place.
-void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind);
-void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName);
+// `dirStatus`, when given, is the directory's status just taken after the change.
+void NoteEntryAdded(const std::string& hostDir, const std::string& hostName, EntryKind kind,
+                    const struct stat* dirStatus = nullptr);
+void NoteEntryRemoved(const std::string& hostDir, const std::string& hostName,
+                      const struct stat* dirStatus = nullptr);
 // Forget everything, names seen included (a new drive map).
 void ForgetDirTables();
 

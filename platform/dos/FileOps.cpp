@@ -207,9 +207,13 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
   from.entry = to.entry = nullptr;
   from.table.reset();
   to.table.reset();
-  NoteEntryRemoved(from.dir.hostDir, fromHost);
+  // Within one directory its status after the rename serves both changes.
+  struct stat after {};
+  const bool oneDir =
+      from.dir.hostDir == to.dir.hostDir && stat(to.dir.hostDir.c_str(), &after) == 0;
+  NoteEntryRemoved(from.dir.hostDir, fromHost, oneDir ? &after : nullptr);
   if (!replaced) {
-    NoteEntryAdded(to.dir.hostDir, newName, EntryKind::File);
+    NoteEntryAdded(to.dir.hostDir, newName, EntryKind::File, oneDir ? &after : nullptr);
     NoteMade(to.dir.hostDir, to.name, newName);
   }
   return 0;
@@ -217,7 +221,8 @@ unsigned _dos_replace(const char* newPath, const char* targetPath) {
 
 bool _dos_samefile(const char* pathA, const char* pathB) {
   Resolved a, b;
-  if (ResolveExisting(pathA, &a) || ResolveExisting(pathB, &b)) return false;
+  // The second is the one most often missing (a copy's new target): it is looked up first.
+  if (ResolveExisting(pathB, &b) || ResolveExisting(pathA, &a)) return false;
   struct stat sa {
   }, sb{};
   if (stat(a.HostPath().c_str(), &sa) != 0 || stat(b.HostPath().c_str(), &sb) != 0) return false;
@@ -362,6 +367,10 @@ void _dos_diskreset() {
   sync();
   InvalidateAllDirTables();
   CloseDirHandles();
+}
+
+void NoteHostChange(const std::string& hostDir) {
+  InvalidateDirTable(hostDir);
 }
 
 unsigned _dos_ioctl_removable(unsigned drive, unsigned* fixed) {

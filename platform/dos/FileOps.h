@@ -48,6 +48,9 @@ unsigned GetDiskFreeBytes(unsigned drive, uint64_t* bytes);
 // 0Dh: writes the host's buffers and forgets every cached directory (the disk may have been
 // changed).
 void _dos_diskreset();
+// Another program changed the host directory `hostDir` (a change watch saw it): its names,
+// and every DOS path that leads through it, are read again at their next use.
+void NoteHostChange(const std::string& hostDir);
 // 44h/08h for drive 0 (current) or 1 (A:): *removable = 0 for removable, 1 for fixed media.
 // Fails with 15 for no such drive and 1 for a network drive.
 unsigned _dos_ioctl_removable(unsigned drive, unsigned* fixed);

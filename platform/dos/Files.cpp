@@ -25,6 +25,7 @@ struct OpenFile {
   std::string hostPath;
   unsigned access = 0;
   bool written = false;
+  bool bare = false;  // made just now by the host call: no attribute record to mark
 };
 
 std::map<int, OpenFile> g_files;
@@ -344,7 +345,9 @@ unsigned AdoptHostFile(int fd, const std::string& hostPath, int* handle) {
     return Fail(DOSERR_INVALID_FUNCTION);
   }
   TakeShare(fd, OPEN_READWRITE, SH_COMPAT);
-  return Register(fd, hostPath, OPEN_READWRITE, handle);
+  if (unsigned err = Register(fd, hostPath, OPEN_READWRITE, handle)) return err;
+  g_files[*handle].bare = true;
+  return 0;
 }
 
 unsigned _dos_seek(int handle, long offset, int origin, long* position) {
@@ -365,7 +368,8 @@ unsigned _dos_close(int handle) {
   OpenFile* f = Find(handle);
   if (!f) return Fail(DOSERR_INVALID_HANDLE);
   close(f->fd);
-  if (f->written) MarkArchived(f->hostPath);
+  // A new file's archive bit is the default one: only a record may lack it.
+  if (f->written && !f->bare) MarkArchived(f->hostPath);
   g_files.erase(handle);
   return 0;
 }

@@ -39,8 +39,9 @@ unsigned CopyHandleData(int from, int to, void* buffer, unsigned size, unsigned 
 // is set when the source has no more.
 unsigned CopyHandlePiece(int from, int to, void* buffer, unsigned size, unsigned long long most,
                          unsigned long long* copied, bool* full, bool* ended);
-// A regular host file the platform itself opened for reading and writing, as a handle
-// (compatibility mode). The descriptor is the handle's from then on, also on failure.
+// A regular host file the platform itself just made for reading and writing, as a handle
+// (compatibility mode): it has no attribute record, so closing it reads none. The descriptor
+// is the handle's from then on, also on failure.
 unsigned AdoptHostFile(int fd, const std::string& hostPath, int* handle);
 unsigned _dos_seek(int handle, long offset, int origin, long* position);
 unsigned _dos_close(int handle);

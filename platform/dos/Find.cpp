@@ -45,9 +45,11 @@ struct Search {
   std::string longPattern;
   size_t next = 0;  // 0 ".", 1 "..", then table entries from 2
   size_t end = 0;
-  // "." and ".." as they were checked when the search began.
+  // "." as it was checked when the search began; ".." when the search first gives it.
   struct stat dotStatus {};
   struct stat dotDotStatus {};
+  bool dotDotTaken = false;
+  std::string parentDir;
   // Not held: an abandoned search must not keep a descriptor open.
   std::weak_ptr<const DirHandle> dir;
 };
@@ -131,6 +133,10 @@ bool FindDotEntry(Search& s, find_t* f, size_t which) {
   const bool byBlock =
       (!s.longFind || s.blockUsable) && MatchBlock(s.pattern, which == 0 ? kDot : kDotDot);
   if (!byBlock && !(s.longFind && MatchLongName(s.longPattern, name))) return false;
+  if (which == 1 && !s.dotDotTaken) {
+    stat(s.parentDir.c_str(), &s.dotDotStatus);
+    s.dotDotTaken = true;
+  }
   FillRecord(f, name, A_SUBDIR, which == 0 ? s.dotStatus : s.dotDotStatus);
   return true;
 }
@@ -238,6 +244,8 @@ Search& BeginSearch(const ResolvedDir& dir, std::shared_ptr<const DirTable> tabl
   s.longPattern.clear();
   s.dotStatus = status;
   s.dotDotStatus = dir.parentStatus;
+  s.dotDotTaken = dir.parentStatusTaken || !s.subdirectory;
+  s.parentDir = s.dotDotTaken ? std::string() : ParentHostDir(dir.hostDir);
   s.dir.reset();
   s.next = 0;
   s.end = s.table->entries.size() + 2;
@@ -257,7 +265,7 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   std::string pattern;
   if (unsigned err = ResolveParent(path, &dir, &pattern)) return Fail(err);
   struct stat status {};
-  auto table = GetDirTable(dir.hostDir, &status);
+  auto table = TableOf(dir, &status);
   if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
   auto block = PatternToBlockForm(pattern);
   if (!block || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
@@ -328,7 +336,7 @@ unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigne
   if (!found) return Fail(DOSERR_INVALID_FUNCTION);
   std::memset(found->reserved, 0, sizeof found->reserved);
   struct stat status {};
-  auto table = GetDirTable(dir.hostDir, &status);
+  auto table = TableOf(dir, &status);
   if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
   if (pattern.empty() || attrib == A_VOLID) return Fail(DOSERR_NO_MORE_FILES);
   auto sjis = win::Utf8ToCp932(pattern, true);

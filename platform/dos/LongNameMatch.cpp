@@ -15,17 +15,6 @@ size_t CharLength(std::string_view s, size_t i) {
   return i + n <= s.size() ? n : 1;
 }
 
-char Fold(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameChar(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 bool MatchLongName(std::string_view pattern, std::string_view name) {
@@ -42,7 +31,8 @@ bool MatchLongName(std::string_view pattern, std::string_view name) {
     size_t nl = CharLength(name, n);
     if (p < pattern.size()) {
       size_t pl = CharLength(pattern, p);
-      if ((pattern[p] == '?' && pl == 1) || SameChar(pattern.substr(p, pl), name.substr(n, nl))) {
+      if ((pattern[p] == '?' && pl == 1) ||
+          SameIgnoringAsciiCase(pattern.substr(p, pl), name.substr(n, nl))) {
         p += pl;
         n += nl;
         continue;

@@ -47,17 +47,6 @@ Part MakePart(std::string text, bool utf8) {
   return p;
 }
 
-char Fold(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
-
 const DirEntry* LookUpPart(const DirTable& table, const Part& part) {
   if (part.utf8)
     if (const DirEntry* e = table.FindHost(*part.utf8)) return e;
@@ -68,9 +57,7 @@ const DirEntry* LookUpPart(const DirTable& table, const Part& part) {
       if (table.FindDos(dosName)) return nullptr;  // moved on, and its old entry is gone
     }
   }
-  if (part.utf8)
-    for (const DirEntry& e : table.entries)
-      if (SameIgnoringCase(e.host(), *part.utf8)) return &e;
+  if (part.utf8) return table.FindHostIgnoringCase(*part.utf8);
   return nullptr;
 }
 
@@ -125,10 +112,12 @@ unsigned ResolveLong(const LongPath& path, LongResolved* out) {
     NoteUsed(*table, *e);
     out->dir.parts.emplace_back(e->dos());
     out->dir.hostDir = JoinHost(out->dir.hostDir, e->host());
+    out->dir.parentStatusTaken = true;
+    out->dir.statusTaken = false;  // that was of the directory above
   }
 
   // 3. The last part.
-  out->table = GetDirTable(out->dir.hostDir);
+  out->table = TableOf(out->dir);
   if (!out->table) return DOSERR_PATH_NOT_FOUND;
   out->entry = nullptr;
   Part last = MakePart(std::move(lastText), path.utf8);
@@ -153,11 +142,9 @@ const DirEntry* TakenBy(const LongResolved& r, std::optional<std::string_view> e
   if (!r.table) return nullptr;
   std::optional<std::string> dosName;
   if (r.lastSjis) dosName = CanonicalPart(*r.lastSjis);
-  for (const DirEntry& e : r.table->entries) {
-    if (except && e.host() == *except) continue;
-    if (SameIgnoringCase(e.host(), r.last) || (dosName && e.dos() == *dosName)) return &e;
-  }
-  return nullptr;
+  if (const DirEntry* e = r.table->FindHostIgnoringCase(r.last, except.value_or(""))) return e;
+  const DirEntry* e = dosName ? r.table->FindDos(*dosName) : nullptr;
+  return e && !(except && e->host() == *except) ? e : nullptr;
 }
 
 }  // namespace dos

@@ -9,6 +9,7 @@
 #include "platform/dos/DosTypes.h"
 #include "platform/dos/Drives.h"
 #include "platform/dos/HostForm.h"
+#include "platform/dos/ResolveCache.h"
 #include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
 #include "platform/win/base/Cp932.h"
@@ -114,6 +115,8 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
   int drive = hostForm ? kHostFormDrive : CurrentDrive();
   std::string root(hostForm ? 1 : 0, '/');
   std::vector<std::string> parts;
+  // A fixed drive's readiness shows in the check of a resolved directory itself.
+  bool readyShowsInDirectory = hostForm;
   if (hostForm) {
     p = below;
   } else {
@@ -123,7 +126,8 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
     }
     const DriveInfo* info = GetDriveInfo(drive);
     if (!info) return DOSERR_INVALID_DRIVE;
-    if (!IsDriveReady(drive)) return DOSERR_NOT_READY;
+    readyShowsInDirectory = info->kind != DriveKind::Removable;
+    if (!readyShowsInDirectory && !IsDriveReady(drive)) return DOSERR_NOT_READY;
     root = info->root;
     if (p.empty() || !IsSeparator(p[0])) parts = CurrentParts(drive);
   }
@@ -134,36 +138,83 @@ unsigned ResolveParent(const char* path, ResolvedDir* dir, std::string* last) {
     given.push_back(lastPart);
     lastPart.clear();
   }
+  bool aboveRoot = false;
   for (const auto& part : given) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (parts.empty()) return DOSERR_PATH_NOT_FOUND;  // never above the root
+      if (parts.empty()) {
+        aboveRoot = true;  // never above the root
+        break;
+      }
       parts.pop_back();
       continue;
     }
     parts.push_back(part);
   }
 
-  dir->drive = drive;
-  dir->hostDir = root;
-  dir->parts.clear();
-  for (const auto& part : parts) {
-    auto table = GetDirTable(dir->hostDir, &dir->parentStatus);
-    const DirEntry* e = table ? LookUp(*table, part) : nullptr;
+  // 1. A directory resolved before, still the same one.
+  if (!aboveRoot && FindResolution(drive, parts, dir)) {
+    if (hostForm && !IsReachableHostDir(dir->hostDir)) return DOSERR_PATH_NOT_FOUND;
+    *last = std::move(lastPart);
+    return 0;
+  }
+  if (!hostForm && readyShowsInDirectory && !IsDriveReady(drive)) return DOSERR_NOT_READY;
+  if (aboveRoot) return DOSERR_PATH_NOT_FOUND;
+
+  // 2. Otherwise the parts in their parents' tables, from the parent resolved before (a tree
+  //    walk's next directory) or else from the root.
+  std::vector<std::pair<std::string, std::string>> aliased;
+  size_t from = 0;
+  if (!parts.empty()) {
+    const std::vector<std::string> above(parts.begin(), parts.end() - 1);
+    if (FindResolution(drive, above, dir, &aliased)) from = above.size();
+  }
+  if (from == 0) {
+    dir->drive = drive;
+    dir->hostDir = root;
+    dir->parts.clear();
+    dir->parentStatusTaken = false;
+    dir->statusTaken = false;
+  }
+  for (size_t i = from; i < parts.size(); ++i) {
+    std::shared_ptr<const DirTable> table;
+    if (dir->statusTaken) {
+      dir->parentStatus = dir->status;
+      table = GetCheckedDirTable(dir->hostDir, dir->status);
+    } else {
+      table = GetDirTable(dir->hostDir, &dir->parentStatus);
+    }
+    dir->statusTaken = false;
+    const DirEntry* e = table ? LookUp(*table, parts[i]) : nullptr;
     if (!e || e->kind != EntryKind::Directory) return DOSERR_PATH_NOT_FOUND;
     NoteIfAliased(*e);
+    if (e->aliased) aliased.emplace_back(e->dos(), e->host());
     dir->parts.emplace_back(e->dos());
     dir->hostDir = JoinHost(dir->hostDir, e->host());
+    dir->parentStatusTaken = true;
   }
   if (hostForm && !IsReachableHostDir(dir->hostDir)) return DOSERR_PATH_NOT_FOUND;
+  dir->statusTaken = stat(dir->hostDir.c_str(), &dir->status) == 0 && S_ISDIR(dir->status.st_mode);
+  KeepResolution(drive, parts, root, *dir, std::move(aliased));
   *last = std::move(lastPart);
   return 0;
+}
+
+std::shared_ptr<const DirTable> TableOf(const ResolvedDir& dir, struct stat* status) {
+  if (!dir.statusTaken) return GetDirTable(dir.hostDir, status);
+  if (status) *status = dir.status;
+  return GetCheckedDirTable(dir.hostDir, dir.status);
+}
+
+std::string ParentHostDir(const std::string& hostDir) {
+  size_t slash = hostDir.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : hostDir.substr(0, slash);
 }
 
 unsigned Resolve(const char* path, Resolved* out) {
   std::string last;
   if (unsigned err = ResolveParent(path, &out->dir, &last)) return err;
-  out->table = GetDirTable(out->dir.hostDir);
+  out->table = TableOf(out->dir);
   if (!out->table) return DOSERR_PATH_NOT_FOUND;
   out->entry = nullptr;
   out->name.clear();

@@ -21,7 +21,15 @@ struct ResolvedDir {
   std::string hostDir;             // host path of the directory
   std::vector<std::string> parts;  // its DOS path below the root, part by part
   struct stat parentStatus {};     // of the directory holding it, when `parts` is not empty
+  bool parentStatusTaken = false;  // else taken where it is needed
+  struct stat status {};           // its own, when `statusTaken`: checked while resolving
+  bool statusTaken = false;
 };
+
+// The table of a resolved directory, its status (when given) as checked for it.
+std::shared_ptr<const DirTable> TableOf(const ResolvedDir& dir, struct stat* status = nullptr);
+// The host directory holding `hostDir` ("/" for itself).
+std::string ParentHostDir(const std::string& hostDir);
 
 struct Resolved {
   ResolvedDir dir;    // the directory holding the named entry

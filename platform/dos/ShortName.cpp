@@ -144,4 +144,15 @@ std::optional<std::string> DefaultHostName(std::string_view sjis) {
   return win::Cp932ToUtf8(name, true);
 }
 
+char FoldAsciiCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+  return true;
+}
+
 }  // namespace dos

@@ -34,4 +34,9 @@ std::string AliasCandidate(const AliasParts& parts, unsigned n);
 // name their files; any other is kept as written.
 std::optional<std::string> DefaultHostName(std::string_view sjis);
 
+// Host names (UTF-8) the same but for the case of their ASCII letters, as DOS compares names:
+// no byte of a longer character is ever ASCII.
+char FoldAsciiCase(char c);
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace dos

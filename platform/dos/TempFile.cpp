@@ -1,5 +1,6 @@
 #include "platform/dos/TempFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,7 +10,9 @@
 #include "platform/dos/DosError.h"
 #include "platform/dos/FileOps.h"
 #include "platform/dos/Files.h"
+#include "platform/dos/HostForm.h"
 #include "platform/dos/PathResolve.h"
+#include "platform/dos/Tunnel.h"
 #include "platform/hostsvc/FileReplacement.h"
 #include "platform/hostsvc/SignalCleanup.h"
 
@@ -52,14 +55,22 @@ unsigned TempFile::Create(const char* targetPath) {
   m_hostPath = hostPath;
   m_hostDir = dir.hostDir;
   std::string name = hostPath.substr(hostPath.rfind('/') + 1);
-  NoteEntryAdded(dir.hostDir, name, EntryKind::File);
-  bool complete = false;
-  std::vector<std::string> parts = DosPartsOfHost(dir.drive, hostPath, true, &complete);
-  if (!complete) {
+  // Its DOS name in the directory already resolved: the path above it is not walked again.
+  struct stat after {};
+  const bool checked = stat(dir.hostDir.c_str(), &after) == 0 && S_ISDIR(after.st_mode);
+  NoteEntryAdded(dir.hostDir, name, EntryKind::File, checked ? &after : nullptr);
+  auto table =
+      dir.drive == kHostFormDrive || !checked ? nullptr : GetCheckedDirTable(dir.hostDir, after);
+  const DirEntry* entry = table ? table->FindHost(name) : nullptr;
+  if (!entry) {
     close(fd);
     Remove();
     return Fail(DOSERR_ACCESS_DENIED);
   }
+  if (entry->aliased) NoteLongName(entry->dos(), entry->host());
+  NoteShown(*table, entry->dos());
+  std::vector<std::string> parts = dir.parts;
+  parts.emplace_back(entry->dos());
   m_path = DosPathText(dir.drive, parts);
   if (unsigned err = AdoptHostFile(fd, hostPath, &m_handle)) {
     m_handle = -1;

@@ -400,7 +400,9 @@ TEST_F(SearchOpenTest, ADoubleClickOrEnterOnAFileLineOpensItsDirectoryAtTheFile)
     ASSERT_GE(s.cursor, 0) << c.what;
     ASSERT_LT(s.cursor, static_cast<int>(s.names.size())) << c.what;
     EXPECT_EQ(c.cursorName.empty() ? s.cursor : -1, c.cursorName.empty() ? 0 : -1) << c.what;
-    if (!c.cursorName.empty()) EXPECT_EQ(s.names[s.cursor], c.cursorName) << c.what;
+    if (!c.cursorName.empty()) {
+      EXPECT_EQ(s.names[s.cursor], c.cursorName) << c.what;
+    }
   }
 }
 

@@ -2,11 +2,14 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "ops/TransferFile.h"
+#include "platform/dos/Attributes.h"
 #include "platform/dos/Dos.h"
 #include "platform/win/base/Cp932.h"
 #include "platform/win/dlg/DialogTestHooks.h"
@@ -95,6 +98,41 @@ TEST_F(TransferFileTest, AReadOnlySourceGivesAReadOnlyTargetWithItsDateAndTime) 
   Write("C:\\S\\R.TXT", "changed", A_ARCH | A_RDONLY, kNew);
   EXPECT_EQ(TransferFile(run_, "C:\\S\\R.TXT", "C:\\T\\R.TXT", TF_COPY), TF_DONE);
   EXPECT_EQ(Read("C:\\T\\R.TXT"), "changed");
+}
+
+// A copy's attributes cost an extended attribute only where they are not what a new file
+// shows anyway (the archive bit alone).
+TEST_F(TransferFileTest, TheCopyKeepsAnAttributeRecordOnlyWhereItsBitsDifferFromTheDefault) {
+  if (!dos::HasUserXattrs(Host("C:\\").string())) GTEST_SKIP() << "no user extended attributes";
+  struct Case {
+    const char* sourceRecord;  // nullptr: the source has none
+    unsigned attrib;           // what both show
+    const char* targetRecord;  // nullptr: the copy has none
+  };
+  for (const Case& c :
+       {Case{nullptr, A_ARCH, nullptr}, Case{"0x20", A_ARCH, nullptr}, Case{"0x0", 0u, "0x0"},
+        Case{"0x22", A_ARCH | A_HIDDEN, "0x22"}, Case{"0x24", A_ARCH | A_SYSTEM, "0x24"}}) {
+    const std::string label = c.sourceRecord ? c.sourceRecord : "none";
+    fs::create_directories(Host("D:\\T"));
+    Write("C:\\S\\P.TXT", "plain");
+    const fs::path source = Host("C:\\S\\P.TXT");
+    removexattr(source.c_str(), "user.DOSATTRIB");
+    if (c.sourceRecord) {
+      ASSERT_EQ(setxattr(source.c_str(), "user.DOSATTRIB", c.sourceRecord,
+                         std::strlen(c.sourceRecord), 0),
+                0);
+    }
+    dos::_dos_diskreset();
+    ASSERT_EQ(TransferFile(run_, "C:\\S\\P.TXT", "D:\\T\\P.TXT", TF_COPY), TF_DONE) << label;
+    EXPECT_EQ(Attrib("D:\\T\\P.TXT"), c.attrib) << label;
+    char record[64] = {};
+    ssize_t n = getxattr(Host("D:\\T\\P.TXT").c_str(), "user.DOSATTRIB", record, sizeof record - 1);
+    if (c.targetRecord) {
+      EXPECT_EQ(std::string(record, n > 0 ? static_cast<size_t>(n) : 0), c.targetRecord) << label;
+    } else {
+      EXPECT_LT(n, 0) << label;
+    }
+  }
 }
 
 TEST_F(TransferFileTest, NewerOnlyCopiesOnlyOverOlderPlainTargets) {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "DosFixture.h"
@@ -17,6 +19,7 @@
 #include "platform/dos/FileOps.h"
 #include "platform/dos/Files.h"
 #include "platform/dos/Find.h"
+#include "platform/dos/LongNames.h"
 #include "platform/dos/PathResolve.h"
 
 namespace {
@@ -81,6 +84,108 @@ TEST_F(DirCacheTest, ACachedParentIsCheckedAgainAfterARenameOrRemoval) {
   fs::remove_all(m_c / "a" / "q");
   EXPECT_EQ(dos::_dos_findfirst("C:\\A\\Q\\C\\*.*", 0, &f), 3u);
   EXPECT_FALSE(dos::HostPathOf("C:\\A\\Q\\C"));
+}
+
+// A path resolved once is not walked again while its directory is the same: whatever the
+// host changed on the way must still show at once.
+TEST_F(DirCacheTest, AResolvedPathShowsWhatTheHostChangedOnItsWay) {
+  struct Case {
+    const char* change;
+    std::function<void(const fs::path& top)> apply;
+    unsigned error;  // of the search on the old path
+    Names names;     // it finds when it does not fail
+  };
+  const std::vector<Case> cases = {
+      {"the directory made anew",
+       [](const fs::path& top) {
+         fs::remove_all(top / "Long Directory" / "leaf");
+         fs::create_directories(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf" / "y.txt");
+       },
+       0,
+       {"Y.TXT"}},
+      {"a long-named directory on the way moved, its name made anew",
+       [](const fs::path& top) {
+         fs::rename(top / "Long Directory", top / "moved");
+         fs::create_directories(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf" / "z.txt");
+       },
+       0,
+       {"Z.TXT"}},
+      {"a directory on the way replaced by a link to it",
+       [](const fs::path& top) {
+         fs::rename(top, top.parent_path() / "real");
+         fs::create_directory_symlink("real", top);
+       },
+       3,
+       {}},
+      {"the directory replaced by a file",
+       [](const fs::path& top) {
+         fs::remove_all(top / "Long Directory" / "leaf");
+         std::ofstream(top / "Long Directory" / "leaf");
+       },
+       3,
+       {}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(m_c);
+    fs::create_directories(m_c);
+    dos::_dos_diskreset();
+    MakeFile("top/Long Directory/leaf/x.txt");
+    const char* path = "C:\\TOP\\LONGDI~1\\LEAF\\*.*";
+    ASSERT_EQ(Find(path, 0), (Names{"X.TXT"})) << c.change;
+    ASSERT_EQ(Find(path, 0), (Names{"X.TXT"})) << c.change;  // now from what was kept
+    c.apply(m_c / "top");
+    dos::find_t f{};
+    EXPECT_EQ(dos::_dos_findfirst(path, 0, &f), c.error) << c.change;
+    if (c.error == 0) {
+      EXPECT_EQ(Find(path, 0), c.names) << c.change;
+    }
+  }
+}
+
+// Long names made one after another are patched into the table with fresh aliases: a read
+// of the directory gives each the alias it was shown under.
+TEST_F(DirCacheTest, LongNamesOfOursKeepTheirAliasesWhenTheDirectoryIsReadAgain) {
+  MakeFile("dir/Long Name Old.txt");
+  MakeFile("dir/plain.txt");
+  LetChangesAge();
+  ASSERT_EQ(Find("C:\\DIR\\*.*", 0), (Names{"LONGNA~1.TXT", "PLAIN.TXT"}));
+  for (const char* name : {"Long Name Zed.txt", "Long Name Bee.txt", "Long Name Ant.txt"}) {
+    int h = -1;
+    ASSERT_EQ(dos::LongCreateNew(dos::LongPath::Utf8(std::string("C:\\DIR\\") + name), 0, &h), 0u)
+        << name;
+    dos::_dos_close(h);
+  }
+  const Names shown = Find("C:\\DIR\\*.*", 0);
+  EXPECT_EQ(shown,
+            (Names{"LONGNA~1.TXT", "LONGNA~2.TXT", "LONGNA~3.TXT", "LONGNA~4.TXT", "PLAIN.TXT"}));
+  dos::Resolved r;
+  ASSERT_EQ(dos::Resolve("C:\\DIR\\LONGNA~2.TXT", &r), 0u);
+  ASSERT_NE(r.entry, nullptr);
+  EXPECT_EQ(r.entry->host(), "Long Name Zed.txt") << "the first made, the first fresh number";
+  dos::_dos_diskreset();
+  EXPECT_EQ(Find("C:\\DIR\\*.*", 0), shown);
+  ASSERT_EQ(dos::Resolve("C:\\DIR\\LONGNA~2.TXT", &r), 0u);
+  ASSERT_NE(r.entry, nullptr);
+  EXPECT_EQ(r.entry->host(), "Long Name Zed.txt");
+}
+
+// A change watch tells of a change that kept the directory's time (an archiver restoring it).
+TEST_F(DirCacheTest, AHostChangeTheWatchReportsShowsAtOnce) {
+  MakeFile("sub/Long Name One.txt");
+  LetChangesAge();
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"LONGNA~1.TXT"}));
+  struct stat before {};
+  ASSERT_EQ(stat((m_c / "sub").c_str(), &before), 0);
+  fs::rename(m_c / "sub" / "Long Name One.txt", m_c / "sub" / "Long Name Two.txt");
+  struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, (m_c / "sub").c_str(), times, 0), 0);
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), Names{}) << "untold, the new name is not read yet";
+
+  dos::NoteHostChange((m_c / "sub").string());
+  EXPECT_EQ(Find("C:\\SUB\\*.*", 0), (Names{"LONGNA~2.TXT"}));
+  EXPECT_EQ(Find("C:\\SUB\\LONGNA~1.TXT", 0), Names{}) << "the alias of the name that went";
 }
 
 TEST_F(DirCacheTest, AttributeBitsChangedByOthersShowAfterADiskReset) {
