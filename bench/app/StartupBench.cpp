@@ -1,15 +1,13 @@
 // Start-up of the whole program: from process start to the first idle with the headless
 // backend and a script that quits at once, in a fresh Windows directory.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-extern char** environ;
+#include "bench/app/HeadlessRun.h"
 
 namespace fs = std::filesystem;
 
@@ -19,24 +17,12 @@ static void BM_StartupToFirstIdle(benchmark::State& state) {
   fs::create_directories(dir / "c");
   std::ofstream(dir / "win" / "SYSTEM.INI") << "[Drives]\r\nC=" << (dir / "c").string() << "\r\n";
   std::ofstream(dir / "quit.txt") << "quit\n";
-  std::string windir = "NUVW_WINDIR=" + (dir / "win").string();
-  std::string script = (dir / "quit.txt").string();
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(windir.data());
-  env.push_back(nullptr);
+  const std::string script = (dir / "quit.txt").string();
   for (auto _ : state) {
-    char arg0[] = NUVW_BINARY_PATH;
-    char headless[] = "--headless";
-    char scriptOpt[] = "--script";
-    char* argv[] = {arg0, headless, scriptOpt, script.data(), nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, arg0, nullptr, nullptr, argv, env.data()) != 0) {
+    if (!RunHeadless(NUVW_BINARY_PATH, (dir / "win").string(), script).started) {
       state.SkipWithError("cannot start the program");
       break;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
   }
   fs::remove_all(dir);
 }

@@ -3,11 +3,9 @@
 // reads it again `rescans` times. Each run reports the process's wall time, its CPU time and
 // its peak memory; the difference between the two rescan counts is the listing's own cost.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/app/HeadlessRun.h"
 
 namespace fs = std::filesystem;
 
@@ -64,29 +62,17 @@ std::string WriteScript(int rescans) {
 void ListWholeProgram(benchmark::State& state, const char* view) {
   const int rescans = static_cast<int>(state.range(0));
   std::string script = WriteScript(rescans);
-  std::string windir = "NUVW_WINDIR=" + (Tree().root / (std::string("win") + view)).string();
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(windir.data());
-  env.push_back(nullptr);
+  const std::string windir = (Tree().root / (std::string("win") + view)).string();
   double cpuSeconds = 0;
   long peakKb = 0;
   for (auto _ : state) {
-    char arg0[] = NUVW_BINARY_PATH;
-    char headless[] = "--headless";
-    char scriptOpt[] = "--script";
-    char* argv[] = {arg0, headless, scriptOpt, script.data(), nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, arg0, nullptr, nullptr, argv, env.data()) != 0) {
+    HeadlessRunCost cost = RunHeadless(NUVW_BINARY_PATH, windir, script);
+    if (!cost.started) {
       state.SkipWithError("cannot start the program");
       break;
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    peakKb = std::max(peakKb, usage.ru_maxrss);
+    cpuSeconds += cost.cpuSeconds;
+    peakKb = std::max(peakKb, cost.peakKb);
   }
   state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0 / state.iterations());
   state.counters["peak_kb"] = static_cast<double>(peakKb);
