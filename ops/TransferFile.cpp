@@ -32,7 +32,11 @@ struct Stamp {
 };
 
 // Date and time words as the directory search gives them, and the attributes beside them.
-Stamp StampOf(LPCSTR path, unsigned* attrib = nullptr) {
+Stamp StampOf(LPCSTR path, unsigned* attrib = nullptr, const FoundSource* found = nullptr) {
+  if (found) {
+    if (attrib) *attrib = found->attrib;
+    return {true, found->date, found->time};
+  }
   dos::find_t f{};
   if (dos::_dos_findfirst(path, kStampSearch, &f) != 0) return {};
   if (attrib) *attrib = f.attrib;
@@ -138,8 +142,9 @@ class PieceSize {
 // One attempt at copying the bytes of a file, in pieces until a run's tick is over.
 class DataCopy {
  public:
-  DataCopy(CopyRun& run, const std::string& source, const std::string& target)
-      : m_run(run), m_source(source), m_target(target) {}
+  DataCopy(CopyRun& run, const std::string& source, const std::string& target,
+           const std::optional<FoundSource>& found)
+      : m_run(run), m_source(source), m_target(target), m_found(found) {}
   ~DataCopy() {
     if (m_in >= 0) dos::_dos_close(m_in);
   }
@@ -158,6 +163,7 @@ class DataCopy {
   CopyRun& m_run;
   std::string m_source;
   std::string m_target;
+  std::optional<FoundSource> m_found;
   TransferBuffer m_buffer;
   unsigned m_attrib = dos::A_ARCH;
   Stamp m_stamp;
@@ -175,7 +181,7 @@ short DataCopy::Open() {
   if (!m_buffer.Data()) return TF_FAILED;
   // 2. The old target keeps its attributes until the copy replaces it whole.
   // 3. The source's attributes, date and time.
-  m_stamp = StampOf(source, &m_attrib);
+  m_stamp = StampOf(source, &m_attrib, m_found ? &*m_found : nullptr);
   // 4. Open the source.
   if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &m_in) != 0) {
     m_in = -1;
@@ -223,13 +229,18 @@ short DataCopy::Finish(bool complete, bool full) {
 // the source's deletion.
 class CopyInPieces : public PendingTransfer {
  public:
-  CopyInPieces(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource)
-      : m_run(run), m_source(source), m_target(target), m_deleteSource(deleteSource) {}
+  CopyInPieces(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource,
+               const FoundSource* found)
+      : m_run(run),
+        m_source(source),
+        m_target(target),
+        m_deleteSource(deleteSource),
+        m_found(found ? std::optional<FoundSource>(*found) : std::nullopt) {}
 
   short Continue() override {
     while (true) {
       if (!m_copy) {
-        m_copy = std::make_unique<DataCopy>(m_run, m_source, m_target);
+        m_copy = std::make_unique<DataCopy>(m_run, m_source, m_target, m_found);
         if (short result = m_copy->Open(); result != kUnderWay) return Done(result);
       }
       short result = m_copy->Go();
@@ -251,13 +262,15 @@ class CopyInPieces : public PendingTransfer {
   std::string m_source;
   std::string m_target;
   bool m_deleteSource;
+  std::optional<FoundSource> m_found;
   std::unique_ptr<DataCopy> m_copy;
 };
 
 // Within a run's tick a large file goes on in the ticks that follow; otherwise it is copied
 // whole at once.
-short CopyData(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource) {
-  auto copy = std::make_unique<CopyInPieces>(run, source, target, deleteSource);
+short CopyData(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource,
+               const FoundSource* found = nullptr) {
+  auto copy = std::make_unique<CopyInPieces>(run, source, target, deleteSource, found);
   short result = copy->Continue();
   if (result == TF_PENDING) run.HoldTransfer(std::move(copy));
   return result;
@@ -309,7 +322,8 @@ short AskBeforeReplacing(CopyRun& run, LPCSTR source, LPCSTR target) {
 
 }  // namespace
 
-short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
+short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode,
+                   const FoundSource* found) {
   std::optional<std::string> own = SameNameTarget(source, givenTarget);
   if (!own) return TF_FAILED;
   LPCSTR target = own->c_str();
@@ -322,7 +336,7 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
   }
   if (mode == TF_COPY) {
     // 1. Copy.
-    result = CopyData(run, source, target, false);
+    result = CopyData(run, source, target, false, found);
   } else if (mode == TF_COPY_NEWER) {
     // 2.1 Some existing targets are refused, in this order.
     unsigned attrib = 0;
@@ -333,11 +347,11 @@ short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
       if (attrib & dos::A_SYSTEM) return TF_SYSTEM;
     }
     // 2.2 A target as new as the source is up to date.
-    Stamp sourceStamp = StampOf(source), targetStamp = StampOf(target);
+    Stamp sourceStamp = StampOf(source, nullptr, found), targetStamp = StampOf(target);
     if (sourceStamp.found && targetStamp.found && !SourceIsNewer(sourceStamp, targetStamp))
       return TF_UPTODATE;
     // 2.3 No target, or an older one: copy.
-    result = CopyData(run, source, target, false);
+    result = CopyData(run, source, target, false, found);
   } else if (mode == TF_MOVE) {
     // 3., 4. A rename on the same drive, a copy and a delete across drives.
     result = source[0] == target[0] ? MoveByRename(run, source, target)
