@@ -161,9 +161,11 @@ short DirectoryCopyStep::NextFile(CopyRun& run) {
   // The run's total is not known: it counts the files as the walk finds them.
   run.bytes.StartFile(m_search.fullSize);
   short result = TF_FAILED;
+  // The search has just read the file's attributes, date and time.
+  const FoundSource searched{m_search.attrib, m_search.wr_date, m_search.wr_time};
   if (source && target)
     result = TransferFile(run, source->c_str(), target->c_str(),
-                          (run.method & 2) ? TF_COPY_NEWER : TF_COPY);
+                          (run.method & 2) ? TF_COPY_NEWER : TF_COPY, &searched);
   if (result != TF_PENDING) run.bytes.EndFile();
   ShowFileResult(run, result, false, name);
   // 3.4 (the run keeps the last result and checks for the end)

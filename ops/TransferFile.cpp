@@ -32,7 +32,11 @@ struct Stamp {
 };
 
 // Date and time words as the directory search gives them, and the attributes beside them.
-Stamp StampOf(LPCSTR path, unsigned* attrib = nullptr) {
+Stamp StampOf(LPCSTR path, unsigned* attrib = nullptr, const FoundSource* found = nullptr) {
+  if (found) {
+    if (attrib) *attrib = found->attrib;
+    return {true, found->date, found->time};
+  }
   dos::find_t f{};
   if (dos::_dos_findfirst(path, kStampSearch, &f) != 0) return {};
   if (attrib) *attrib = f.attrib;
@@ -138,8 +142,13 @@ class PieceSize {
 // One attempt at copying the bytes of a file, in pieces until a run's tick is over.
 class DataCopy {
  public:
-  DataCopy(CopyRun& run, const std::string& source, const std::string& target)
-      : m_run(run), m_source(source), m_target(target) {}
+  DataCopy(CopyRun& run, const std::string& source, const std::string& target,
+           const std::optional<FoundSource>& found, bool targetAbsent)
+      : m_run(run),
+        m_source(source),
+        m_target(target),
+        m_found(found),
+        m_targetAbsent(targetAbsent) {}
   ~DataCopy() {
     if (m_in >= 0) dos::_dos_close(m_in);
   }
@@ -158,6 +167,8 @@ class DataCopy {
   CopyRun& m_run;
   std::string m_source;
   std::string m_target;
+  std::optional<FoundSource> m_found;
+  bool m_targetAbsent;
   TransferBuffer m_buffer;
   unsigned m_attrib = dos::A_ARCH;
   Stamp m_stamp;
@@ -170,12 +181,12 @@ short DataCopy::Open() {
   LPCSTR source = m_source.c_str();
   LPCSTR target = m_target.c_str();
   // Copying a file onto itself under another name would cut it to nothing.
-  if (dos::_dos_samefile(source, target)) return TF_FAILED;
+  if (!m_targetAbsent && dos::_dos_samefile(source, target)) return TF_FAILED;
   // 1. No buffer, no copy.
   if (!m_buffer.Data()) return TF_FAILED;
   // 2. The old target keeps its attributes until the copy replaces it whole.
   // 3. The source's attributes, date and time.
-  m_stamp = StampOf(source, &m_attrib);
+  m_stamp = StampOf(source, &m_attrib, m_found ? &*m_found : nullptr);
   // 4. Open the source.
   if (dos::_dos_open(source, dos::OPEN_READ | dos::SH_DENYWR, &m_in) != 0) {
     m_in = -1;
@@ -183,7 +194,8 @@ short DataCopy::Open() {
   }
   // 5. A directory of the target's name cannot be replaced.
   unsigned targetAttrib = 0;
-  if ((dos::_dos_getfileattr(target, &targetAttrib) == 0 && (targetAttrib & dos::A_SUBDIR)) ||
+  if ((!m_targetAbsent && dos::_dos_getfileattr(target, &targetAttrib) == 0 &&
+       (targetAttrib & dos::A_SUBDIR)) ||
       m_temporary.Create(target) != 0)
     return TF_FAILED;
   return kUnderWay;
@@ -223,13 +235,21 @@ short DataCopy::Finish(bool complete, bool full) {
 // the source's deletion.
 class CopyInPieces : public PendingTransfer {
  public:
-  CopyInPieces(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource)
-      : m_run(run), m_source(source), m_target(target), m_deleteSource(deleteSource) {}
+  CopyInPieces(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource,
+               const FoundSource* found, bool targetAbsent)
+      : m_run(run),
+        m_source(source),
+        m_target(target),
+        m_deleteSource(deleteSource),
+        m_found(found ? std::optional<FoundSource>(*found) : std::nullopt),
+        m_targetAbsent(targetAbsent) {}
 
   short Continue() override {
     while (true) {
       if (!m_copy) {
-        m_copy = std::make_unique<DataCopy>(m_run, m_source, m_target);
+        m_copy = std::make_unique<DataCopy>(m_run, m_source, m_target, m_found, m_targetAbsent);
+        // A new disk after a full one: its target is looked for afresh.
+        m_targetAbsent = false;
         if (short result = m_copy->Open(); result != kUnderWay) return Done(result);
       }
       short result = m_copy->Go();
@@ -251,13 +271,17 @@ class CopyInPieces : public PendingTransfer {
   std::string m_source;
   std::string m_target;
   bool m_deleteSource;
+  std::optional<FoundSource> m_found;
+  bool m_targetAbsent;  // the look-up just before found nothing at the target
   std::unique_ptr<DataCopy> m_copy;
 };
 
 // Within a run's tick a large file goes on in the ticks that follow; otherwise it is copied
 // whole at once.
-short CopyData(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource) {
-  auto copy = std::make_unique<CopyInPieces>(run, source, target, deleteSource);
+short CopyData(CopyRun& run, LPCSTR source, LPCSTR target, bool deleteSource,
+               const FoundSource* found = nullptr, bool targetAbsent = false) {
+  auto copy =
+      std::make_unique<CopyInPieces>(run, source, target, deleteSource, found, targetAbsent);
   short result = copy->Continue();
   if (result == TF_PENDING) run.HoldTransfer(std::move(copy));
   return result;
@@ -282,15 +306,15 @@ short MoveByRename(CopyRun& run, LPCSTR source, LPCSTR target) {
 // The target is "the same name" only when the host file behind it has the source's host
 // name: an alias there that stands for another long name is another file, and the copy goes
 // beside it under the source's own name.
-std::optional<std::string> SameNameTarget(LPCSTR source, LPCSTR target) {
+std::optional<std::string> SameNameTarget(LPCSTR source, LPCSTR target, bool* absent) {
   std::string path;
-  if (dos::CopyTargetPath(source, target, &path) != 0) return std::nullopt;
+  if (dos::CopyTargetPath(source, target, &path, absent) != 0) return std::nullopt;
   return path;
 }
 
 // A file in the target's place gives way only when the user agrees: TF_DONE to go on.
-short AskBeforeReplacing(CopyRun& run, LPCSTR source, LPCSTR target) {
-  if (!run.replace.Asks()) return TF_DONE;
+short AskBeforeReplacing(CopyRun& run, LPCSTR source, LPCSTR target, bool absent) {
+  if (!run.replace.Asks() || absent) return TF_DONE;
   FileFacts existing = FactsOfFile(target);
   if (!existing.found || dos::_dos_samefile(source, target)) return TF_DONE;
   std::string name(target);
@@ -309,35 +333,38 @@ short AskBeforeReplacing(CopyRun& run, LPCSTR source, LPCSTR target) {
 
 }  // namespace
 
-short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode) {
-  std::optional<std::string> own = SameNameTarget(source, givenTarget);
+short TransferFile(CopyRun& run, LPCSTR source, LPCSTR givenTarget, WORD mode,
+                   const FoundSource* found) {
+  bool absent = false;
+  std::optional<std::string> own = SameNameTarget(source, givenTarget, &absent);
   if (!own) return TF_FAILED;
   LPCSTR target = own->c_str();
   short result = TF_FAILED;
   if (mode != TF_COPY_NEWER) {
-    if (short asked = AskBeforeReplacing(run, source, target); asked != TF_DONE) {
+    if (short asked = AskBeforeReplacing(run, source, target, absent); asked != TF_DONE) {
       run.state = CopyRun::kRunning;
       return asked;
     }
   }
   if (mode == TF_COPY) {
     // 1. Copy.
-    result = CopyData(run, source, target, false);
+    result = CopyData(run, source, target, false, found, absent);
   } else if (mode == TF_COPY_NEWER) {
     // 2.1 Some existing targets are refused, in this order.
     unsigned attrib = 0;
-    if (dos::_dos_getfileattr(target, &attrib) == 0) {
+    if (!absent && dos::_dos_getfileattr(target, &attrib) == 0) {
       if (attrib & dos::A_RDONLY) return TF_READONLY;
       if (attrib & dos::A_SUBDIR) return TF_DIRECTORY;
       if (attrib & dos::A_HIDDEN) return TF_HIDDEN;
       if (attrib & dos::A_SYSTEM) return TF_SYSTEM;
     }
     // 2.2 A target as new as the source is up to date.
-    Stamp sourceStamp = StampOf(source), targetStamp = StampOf(target);
+    Stamp sourceStamp = StampOf(source, nullptr, found);
+    Stamp targetStamp = absent ? Stamp{} : StampOf(target);
     if (sourceStamp.found && targetStamp.found && !SourceIsNewer(sourceStamp, targetStamp))
       return TF_UPTODATE;
     // 2.3 No target, or an older one: copy.
-    result = CopyData(run, source, target, false);
+    result = CopyData(run, source, target, false, found, absent);
   } else if (mode == TF_MOVE) {
     // 3., 4. A rename on the same drive, a copy and a delete across drives.
     result = source[0] == target[0] ? MoveByRename(run, source, target)

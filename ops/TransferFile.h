@@ -39,6 +39,14 @@ class PendingTransfer {
 // that gives its result through ContinueTransfer; outside a tick (a drop) it is done at once.
 // A copy or move that would replace a file asks first (the run's ReplaceQuestion): skip gives
 // TF_SKIPPED, abort TF_STOP. Newer-only copies keep their own rule and never ask.
-short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode);
+// `found`, when the caller's directory search has just given the source, holds its
+// attributes, date and time, which are then not read again.
+struct FoundSource {
+  unsigned attrib = 0;
+  unsigned date = 0;
+  unsigned time = 0;
+};
+short TransferFile(CopyRun& run, LPCSTR source, LPCSTR target, WORD mode,
+                   const FoundSource* found = nullptr);
 // Goes on with the run's file under way: TF_PENDING or the file's result.
 short ContinueTransfer(CopyRun& run);

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/dos/DosTypes.h"
 
@@ -96,6 +99,28 @@ void DosDateTime(time_t t, uint16_t* date, uint16_t* time) {
   *time = PackedTime(tm);
 }
 
+namespace {
+
+// The zone's rules as localtime_r keeps them, read again only when TZ changes: mktime would
+// read the zone file's status again on every call.
+void ZoneRulesCurrent() {
+  static std::mutex lock;
+  static std::optional<std::string> readFor;
+  std::lock_guard<std::mutex> hold(lock);
+  const char* tz = getenv("TZ");
+  std::optional<std::string> now = tz ? std::optional<std::string>(tz) : std::nullopt;
+  if (readFor && *readFor == now) return;
+  tzset();
+  readFor = now;
+}
+
+bool SameClockFields(const struct tm& a, const struct tm& b) {
+  return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
+         a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+}  // namespace
+
 time_t HostTime(uint16_t date, uint16_t time) {
   struct tm tm {};
   tm.tm_year = (date >> 9) + 80;
@@ -105,6 +130,27 @@ time_t HostTime(uint16_t date, uint16_t time) {
   tm.tm_min = (time >> 5) & 0x3F;
   tm.tm_sec = (time & 0x1F) * 2;
   tm.tm_isdst = -1;
+  ZoneRulesCurrent();
+  // The clock reading as if it were UTC, its fields brought into range as mktime does; the
+  // zone's offsets a day either side give the candidates.
+  struct tm asUtc = tm;
+  const time_t wall = timegm(&asUtc);
+  std::optional<time_t> found;
+  for (time_t probe : {wall - 86400, wall, wall + 86400}) {
+    struct tm local {};
+    if (!localtime_r(&probe, &local)) break;
+    const time_t candidate = wall - local.tm_gmtoff;
+    if (found && *found == candidate) continue;
+    if (!localtime_r(&candidate, &local) || !SameClockFields(local, asUtc)) continue;
+    // Two readings of the clock: the hour the clocks go back.
+    if (found) {
+      found.reset();
+      break;
+    }
+    found = candidate;
+  }
+  if (found) return *found;
+  // An hour skipped or passed twice, as mktime decides it.
   return mktime(&tm);
 }
 

@@ -24,12 +24,17 @@ std::string InDirectory(const Resolved& r, std::string_view name) {
 
 }  // namespace
 
-unsigned CopyTargetPath(const char* source, const char* target, std::string* path) {
+unsigned CopyTargetPath(const char* source, const char* target, std::string* path, bool* absent) {
   *path = target;
+  if (absent) *absent = false;
   // What cannot be resolved is left to the copy, which fails as it always did; a target
   // that is not there costs one look-up, as nothing can be replaced.
   Resolved from, to;
-  if (Resolve(target, &to) != 0 || !to.entry) return 0;
+  if (Resolve(target, &to) != 0) return 0;
+  if (!to.entry) {
+    if (absent) *absent = !to.IsDirectoryItself();
+    return 0;
+  }
   if (Resolve(source, &from) != 0 || !from.entry || to.name != from.entry->dos()) return 0;
   const std::string sourceName(from.entry->host());
   if (SameIgnoringAsciiCase(to.entry->host(), sourceName)) return 0;

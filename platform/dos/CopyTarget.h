@@ -14,6 +14,9 @@ namespace dos {
 // long name given whole (absent: it is created by that name). Fails with 5 when the source's
 // long name cannot be given as a DOS path part (not in Shift-JIS, or the form of an 8.3
 // name that another entry there answers to), rather than reach the other file.
-unsigned CopyTargetPath(const char* source, const char* target, std::string* path);
+// `*absent` (when given) tells whether the look-up found no entry at all at `target`, so
+// that the copy need not look for one again.
+unsigned CopyTargetPath(const char* source, const char* target, std::string* path,
+                        bool* absent = nullptr);
 
 }  // namespace dos

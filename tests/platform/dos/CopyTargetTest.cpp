@@ -68,4 +68,33 @@ TEST_F(CopyTargetTest, OnlyTheSourcesOwnHostNameIsTheSameName) {
   }
 }
 
+TEST_F(CopyTargetTest, TellsWhenNothingAtAllIsAtTheTarget) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> there;  // host names in C:\T
+    const char* target;
+    bool absent;
+  };
+  const Case cases[] = {
+      {"nothing there", {}, "C:\\T\\NOTES.TXT", true},
+      {"the file itself", {"notes.txt"}, "C:\\T\\NOTES.TXT", false},
+      {"another long name under the alias", {"NotesB.txt"}, "C:\\T\\NOTESB.TXT", false},
+      {"a directory of that name", {}, "C:\\T\\SUB", false},
+      {"the directory itself", {}, "C:\\T\\", false},
+      {"a directory that is not there", {}, "C:\\NONE\\NOTES.TXT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_c);
+    dos::ForgetDirTables();
+    MakeFile("S/notes.txt");
+    MakeDir("T/SUB");
+    for (const char* name : c.there) MakeFile(std::string("T/") + name);
+    std::string path;
+    bool absent = !c.absent;
+    EXPECT_EQ(dos::CopyTargetPath("C:\\S\\NOTES.TXT", c.target, &path, &absent), 0u);
+    EXPECT_EQ(absent, c.absent);
+  }
+}
+
 }  // namespace
