@@ -20,9 +20,24 @@ void TScanProgressWindow::Update(int count, const char* name) {
   if (!HWindow) return;
   if (count > 1) {
     DWORD now = GetTickCount();
-    if (now - m_lastDrawn < kRefreshMs) return;
+    if (now - m_lastDrawn < kRefreshMs) {
+      m_passedOver = true;
+      m_lastCount = count;
+      m_lastName = name;
+      return;
+    }
     m_lastDrawn = now;
   }
+  Draw(count, name);
+}
+
+void TScanProgressWindow::DrawLast() {
+  if (!HWindow || !m_passedOver) return;
+  Draw(m_lastCount, m_lastName.c_str());
+}
+
+void TScanProgressWindow::Draw(int count, const char* name) {
+  m_passedOver = false;
   HDC dc = GetDC(HWindow);
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));

@@ -92,7 +92,9 @@ int DriveTree::Build() {
     result = Scan(records.get());
     if (result == 0 && keepCache) WriteCache(*this, records.get());
   }
-  // 6. Lay the tree out; the cursor and the progress window as they were.
+  // 6. Lay the tree out; the cursor and the progress window as they were, its last count
+  //    drawn first.
+  if (m_progress) m_progress->DrawLast();
   records.Release();
   Layout();
   ShowCursor(FALSE);
