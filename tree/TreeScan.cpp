@@ -25,11 +25,13 @@ void ShowProgress(TScanProgressWindow* w, int count, const char* name) {
 
 // One directory's subdirectories, read before any of them is walked, so that a deep walk
 // never holds more than one search open. Only names are needed: files are passed over unread.
+// With `within`, a directory on another mount is not read: it has none for this drive.
 std::vector<dos::FoundDirectory> SubdirectoriesOf(const char* pattern,
-                                                  const dos::FoundDirectory* dir) {
+                                                  const dos::FoundDirectory* dir,
+                                                  const dos::DirMount* within = nullptr) {
   std::vector<dos::FoundDirectory> found;
   if (dir)
-    dos::FindSubdirectories(*dir, "*.*", kFindMask, &found);
+    dos::FindSubdirectories(*dir, "*.*", kFindMask, &found, within);
   else
     dos::FindSubdirectories(pattern, kFindMask, &found);
   return found;
@@ -50,10 +52,6 @@ void ReportLeftOut(TScanProgressWindow* progress, int leftOut) {
   char text[WSPRINTF_LIMIT];
   wsprintf(text, LoadText(kStrDirectoriesLeftOut).c_str(), leftOut);
   ShowErrorText(progress->Parent->HWindow, text);
-}
-
-bool OnRootMount(const dos::DirMount* root, const dos::FoundDirectory& dir) {
-  return root && dos::CheckSameMount(*root, dir) == 0;
 }
 
 }  // namespace
@@ -94,7 +92,9 @@ int DriveTree::Build() {
     result = Scan(records.get());
     if (result == 0 && keepCache) WriteCache(*this, records.get());
   }
-  // 6. Lay the tree out; the cursor and the progress window as they were.
+  // 6. Lay the tree out; the cursor and the progress window as they were, its last count
+  //    drawn first.
+  if (m_progress) m_progress->DrawLast();
   records.Release();
   Layout();
   ShowCursor(FALSE);
@@ -140,9 +140,13 @@ int DriveTree::Walk(TreeEntry* records, const char* path, const dos::FoundDirect
     if (HasSubdirectories(dir)) ++m_leftOut;
     return 0;
   }
+  // A directory on another device or mount (a bind mount of the drive, say) is listed, but
+  // what lies below it is not this drive's tree: the listing checks it with the status it
+  // reads the directory by. Without the root's mount nothing below the start is walked.
+  if (dir && !m_scanRoot) return 0;
   std::memcpy(pattern, path, length);
   std::memcpy(pattern + length, "\\*.*", 5);
-  for (const dos::FoundDirectory& sub : SubdirectoriesOf(pattern, dir)) {
+  for (const dos::FoundDirectory& sub : SubdirectoriesOf(pattern, dir, m_scanRoot)) {
     ShowProgress(m_progress, m_count[m_drive], sub.name);
     if (!Append(records, sub.name, depth)) return 1;
     char child[kPathSize];
@@ -154,9 +158,6 @@ int DriveTree::Walk(TreeEntry* records, const char* path, const dos::FoundDirect
     std::memcpy(child, path, length);
     child[length] = '\\';
     std::memcpy(child + length + 1, sub.name, nameLength + 1);
-    // A directory on another device or mount (a bind mount of the drive, say) is listed, but
-    // what lies below it is not this drive's tree.
-    if (depth + 1 <= m_level && !OnRootMount(m_scanRoot, sub)) continue;
     if (Walk(records, child, &sub, depth + 1)) return 1;
   }
   return 0;

@@ -11,6 +11,7 @@
 #include "platform/dos/DirHandles.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/LongNameMatch.h"
+#include "platform/dos/Mounts.h"
 #include "platform/dos/PathResolve.h"
 #include "platform/dos/ShortName.h"
 #include "platform/dos/Tunnel.h"
@@ -277,11 +278,26 @@ unsigned StartSearch(const char* path, unsigned attrib, find_t* found, bool dire
   return Step(s.serial, found);
 }
 
+// The table of a directory a walk may enter: on the walk's mount, when it has one, checked
+// by the same status call the table is checked by.
+std::shared_ptr<const DirTable> TableWithin(const std::string& hostDir, const DirMount* within,
+                                            unsigned* err) {
+  *err = DOSERR_PATH_NOT_FOUND;
+  if (!within) return GetDirTable(hostDir);
+  struct stat st {};
+  if (unsigned e = StatusOnMount(*within, hostDir, &st)) {
+    *err = e;
+    return nullptr;
+  }
+  return GetCheckedDirTable(hostDir, st);
+}
+
 unsigned ListSubdirectories(const std::string& hostDir, std::string_view pattern, unsigned attrib,
-                            std::vector<FoundDirectory>* out) {
+                            std::vector<FoundDirectory>* out, const DirMount* within = nullptr) {
   out->clear();
-  auto table = GetDirTable(hostDir);
-  if (!table) return Fail(DOSERR_PATH_NOT_FOUND);
+  unsigned err = 0;
+  auto table = TableWithin(hostDir, within, &err);
+  if (!table) return Fail(err);
   auto block = PatternToBlockForm(pattern);
   if (!block || !(attrib & A_SUBDIR)) return Fail(DOSERR_NO_MORE_FILES);
   const bool needBits = (attrib & (A_HIDDEN | A_SYSTEM)) != (A_HIDDEN | A_SYSTEM);
@@ -327,8 +343,8 @@ unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<Found
 }
 
 unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
-                            std::vector<FoundDirectory>* out) {
-  return ListSubdirectories(dir.hostDir, pattern ? pattern : "", attrib, out);
+                            std::vector<FoundDirectory>* out, const DirMount* within) {
+  return ListSubdirectories(dir.hostDir, pattern ? pattern : "", attrib, out, within);
 }
 
 unsigned FindFirstLong(const ResolvedDir& dir, std::string_view pattern, unsigned attrib,

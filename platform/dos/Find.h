@@ -14,6 +14,8 @@
 
 namespace dos {
 
+struct DirMount;
+
 // 0 on success, else the DOS error (also the last error): 3 path not found, 15 no such
 // drive, 21 not ready, 18 nothing (more) found.
 unsigned _dos_findfirst(const char* path, unsigned attrib, find_t* found);
@@ -37,8 +39,9 @@ struct FoundDirectory {
 // leaves out hidden or system directories.
 unsigned FindSubdirectories(const char* path, unsigned attrib, std::vector<FoundDirectory>* out);
 // The same below a directory found before; `pattern` is a name pattern alone ("*.*").
+// With `within`, a directory on another device or mount gives access denied (5) unread.
 unsigned FindSubdirectories(const FoundDirectory& dir, const char* pattern, unsigned attrib,
-                            std::vector<FoundDirectory>* out);
+                            std::vector<FoundDirectory>* out, const DirMount* within = nullptr);
 
 struct ResolvedDir;
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <optional>
@@ -15,16 +16,28 @@
 namespace dos {
 namespace {
 
-// The device and mount of a host directory, not following a last symbolic link.
-unsigned HostDirectoryMount(const std::string& hostPath, DirMount* out) {
+// The device and mount of a host directory, not following a last symbolic link; with
+// `status`, what a directory table is checked by too, from the same call.
+unsigned HostDirectoryMount(const std::string& hostPath, DirMount* out,
+                            struct stat* status = nullptr) {
   struct statx stx {};
-  if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MNT_ID, &stx) != 0)
+  unsigned mask = STATX_TYPE | STATX_MNT_ID;
+  if (status) mask |= STATX_INO | STATX_MTIME;
+  if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, mask, &stx) != 0)
     return DOSERR_PATH_NOT_FOUND;
   if (!S_ISDIR(stx.stx_mode)) return DOSERR_ACCESS_DENIED;
   out->devMajor = stx.stx_dev_major;
   out->devMinor = stx.stx_dev_minor;
   out->hasMountId = (stx.stx_mask & STATX_MNT_ID) != 0;
   out->mountId = stx.stx_mnt_id;
+  if (status) {
+    *status = {};
+    status->st_dev = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+    status->st_ino = stx.stx_ino;
+    status->st_mode = stx.stx_mode;
+    status->st_mtim.tv_sec = stx.stx_mtime.tv_sec;
+    status->st_mtim.tv_nsec = stx.stx_mtime.tv_nsec;
+  }
   return 0;
 }
 
@@ -65,6 +78,12 @@ unsigned MountOfFound(const FoundDirectory& dir, DirMount* out) {
 unsigned CheckSameMount(const DirMount& start, const FoundDirectory& found) {
   DirMount dir;
   if (unsigned err = HostDirectoryMount(found.hostDir, &dir)) return Fail(err);
+  return SameMount(start, dir);
+}
+
+unsigned StatusOnMount(const DirMount& start, const std::string& hostDir, struct stat* status) {
+  DirMount dir;
+  if (unsigned err = HostDirectoryMount(hostDir, &dir, status)) return Fail(err);
   return SameMount(start, dir);
 }
 

@@ -4,6 +4,10 @@
 // user chose.
 #pragma once
 
+#include <string>
+
+struct stat;
+
 namespace dos {
 
 struct FoundDirectory;
@@ -28,6 +32,10 @@ unsigned CheckSameMount(const FoundDirectory& start, const FoundDirectory& dir);
 unsigned MountOfFound(const FoundDirectory& dir, DirMount* out);
 // CheckSameMount against a start whose mount was taken once.
 unsigned CheckSameMount(const DirMount& start, const FoundDirectory& dir);
+// CheckSameMount for a host directory, its status (device, inode, type and modification
+// time) given in the same call, so that a walk reads the directory it checked with no
+// second status call.
+unsigned StatusOnMount(const DirMount& start, const std::string& hostDir, struct stat* status);
 // The root of `drive` (0 is A:) as a found directory; false when it cannot be resolved.
 bool RootFound(int drive, FoundDirectory* out);
 

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <vector>
 
 #include "DosFixture.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/DosTypes.h"
+#include "platform/dos/Find.h"
 #include "platform/dos/HardLinks.h"
 #include "platform/dos/Mounts.h"
 #include "tests/support/BindMount.h"
@@ -45,6 +47,46 @@ TEST_F(WalkGuardsTest, ADirectoryIsOnTheStartsMountOnlyWhenNoMountPointOrLinkLie
     EXPECT_EQ(dos::CheckSameMount(c.start, c.dir), c.expected);
     if (c.expected) {
       EXPECT_EQ(dos::LastError(), c.expected);
+    }
+  }
+}
+
+// A listing kept to the start's mount reads a directory on it and refuses one across a
+// mount point (or one gone), with nothing listed; the same directory is read without it.
+TEST_F(WalkGuardsTest, ASubdirectoryListingKeptToAMountRefusesADirectoryAcrossAMountPoint) {
+  MakeDir("A/B");
+  MakeDir("OTHER/IN");
+  MakeDir("BIND");
+  testkit::ScopedBindMount bind(m_c / "OTHER", m_c / "BIND");
+  if (!bind.Mounted()) GTEST_SKIP() << bind.Why();
+  dos::FoundDirectory root;
+  ASSERT_TRUE(dos::RootFound(2, &root));
+  dos::DirMount rootMount;
+  ASSERT_EQ(dos::MountOfFound(root, &rootMount), 0u);
+  struct Case {
+    const char* host;  // below the drive root
+    unsigned expected;
+    const char* firstFound;  // without the mount kept
+  };
+  const Case cases[] = {
+      {"A", 0, "B"},
+      {"BIND", dos::DOSERR_ACCESS_DENIED, "IN"},
+      {"NONE", dos::DOSERR_PATH_NOT_FOUND, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    dos::FoundDirectory dir;
+    dir.hostDir = (m_c / c.host).string();
+    std::vector<dos::FoundDirectory> found;
+    EXPECT_EQ(dos::FindSubdirectories(dir, "*.*", 0x17, &found, &rootMount), c.expected);
+    if (c.expected) {
+      EXPECT_TRUE(found.empty());
+      EXPECT_EQ(dos::LastError(), c.expected);
+    }
+    dos::FindSubdirectories(dir, "*.*", 0x17, &found);
+    if (c.firstFound) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_STREQ(found[0].name, c.firstFound);
     }
   }
 }
