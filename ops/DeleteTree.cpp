@@ -80,6 +80,9 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
   if (!recursive) deepest = level;
   int result = 0;
   const std::string home = ParentPath(tree, a, level);
+  // Its mount, taken once: every directory removed is compared with it.
+  dos::DirMount homeMount;
+  const bool homeKnown = dos::MountOfPath(home.c_str(), &homeMount) == 0;
   // 2. The deepest level first, each directory's files, then the directory.
   for (int d = deepest; d >= level && result == 0; --d) {
     for (int i = d == level ? a : a + 1;;) {
@@ -94,7 +97,9 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
       const std::string dir = screen.CurrentPath();
       // A directory on another device or mount (a bind mount of the drive itself, say) holds
       // files outside this subtree: it stays, and so does everything above it.
-      if (dir.empty() || dos::CheckSameMount(home.c_str(), dir.c_str()) != 0 ||
+      if (dir.empty() ||
+          (homeKnown ? dos::CheckSameMount(homeMount, dir.c_str())
+                     : dos::CheckSameMount(home.c_str(), dir.c_str())) != 0 ||
           !DeleteFilesOf(dir, remove) || dos::_dos_rmdir(dir.c_str()) != 0) {
         result = -1;
         break;
