@@ -51,6 +51,13 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
 // Every file of `dir` (read-only, hidden and system ones too); false at the first failure,
 // and when a file cannot be named in kMaxPath bytes: its directory then stays.
 bool DeleteFilesOf(const std::string& dir, const FileRemover& remove) {
+  // For good: the directory is resolved once for all its files, as long as the longest DOS
+  // name fits below it; read-only files and those the host refuses go by RemoveFile.
+  if (!remove && JoinPath(dir, "12345678.123")) {
+    return dos::DeleteDirectoryFiles(dir.c_str(), [&dir](const std::string& name) {
+             return RemoveFile(JoinPath(dir, name).value_or(std::string()));
+           }) == 0;
+  }
   const std::optional<std::string> searchPath = JoinPath(dir, "*.*");
   if (!searchPath) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
   dos::find_t found{};
@@ -58,7 +65,7 @@ bool DeleteFilesOf(const std::string& dir, const FileRemover& remove) {
        r = dos::_dos_findnext(&found)) {
     const std::optional<std::string> path = JoinPath(dir, found.name);
     if (!path) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
-    if (remove(*path) != 0) return false;
+    if ((remove ? remove(*path) : RemoveFile(*path)) != 0) return false;
   }
   // Anything but "no more files" is a failure of the search itself.
   return dos::LastError() == dos::DOSERR_NO_MORE_FILES ||
