@@ -51,6 +51,13 @@ int DeepestLevel(DriveTree& tree, int a, int level) {
 // Every file of `dir` (read-only, hidden and system ones too); false at the first failure,
 // and when a file cannot be named in kMaxPath bytes: its directory then stays.
 bool DeleteFilesOf(const std::string& dir, const FileRemover& remove) {
+  // For good: the directory is resolved once for all its files, as long as the longest DOS
+  // name fits below it; read-only files and those the host refuses go by RemoveFile.
+  if (!remove && JoinPath(dir, "12345678.123")) {
+    return dos::DeleteDirectoryFiles(dir.c_str(), [&dir](const std::string& name) {
+             return RemoveFile(JoinPath(dir, name).value_or(std::string()));
+           }) == 0;
+  }
   const std::optional<std::string> searchPath = JoinPath(dir, "*.*");
   if (!searchPath) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
   dos::find_t found{};
@@ -58,7 +65,7 @@ bool DeleteFilesOf(const std::string& dir, const FileRemover& remove) {
        r = dos::_dos_findnext(&found)) {
     const std::optional<std::string> path = JoinPath(dir, found.name);
     if (!path) return dos::Fail(dos::DOSERR_PATH_NOT_FOUND), false;
-    if (remove(*path) != 0) return false;
+    if ((remove ? remove(*path) : RemoveFile(*path)) != 0) return false;
   }
   // Anything but "no more files" is a failure of the search itself.
   return dos::LastError() == dos::DOSERR_NO_MORE_FILES ||
@@ -80,6 +87,9 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
   if (!recursive) deepest = level;
   int result = 0;
   const std::string home = ParentPath(tree, a, level);
+  // Its mount, taken once: every directory removed is compared with it.
+  dos::DirMount homeMount;
+  const bool homeKnown = dos::MountOfPath(home.c_str(), &homeMount) == 0;
   // 2. The deepest level first, each directory's files, then the directory.
   for (int d = deepest; d >= level && result == 0; --d) {
     for (int i = d == level ? a : a + 1;;) {
@@ -94,7 +104,9 @@ int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, in
       const std::string dir = screen.CurrentPath();
       // A directory on another device or mount (a bind mount of the drive itself, say) holds
       // files outside this subtree: it stays, and so does everything above it.
-      if (dir.empty() || dos::CheckSameMount(home.c_str(), dir.c_str()) != 0 ||
+      if (dir.empty() ||
+          (homeKnown ? dos::CheckSameMount(homeMount, dir.c_str())
+                     : dos::CheckSameMount(home.c_str(), dir.c_str())) != 0 ||
           !DeleteFilesOf(dir, remove) || dos::_dos_rmdir(dir.c_str()) != 0) {
         result = -1;
         break;

@@ -18,9 +18,9 @@ void DeleteDirectory(const TreeOpsTarget& screen);
 // The bottom-up deletion of the subtree of record `a` at level `level` whose deepest level
 // is `deepest`; with `recursive` 0 only the directory itself. 0, or -1 after the first file
 // or directory that could not be removed (the DOS error is the last one). Each file goes by
-// `remove`.
+// `remove`; without one, for good as RemoveFile does it, a directory's files at once.
 int DeleteSubtree(const TreeOpsTarget& screen, int a, int level, int deepest, int recursive,
-                  const FileRemover& remove = RemoveFile);
+                  const FileRemover& remove = {});
 // Step 3 of the deletion: record `current` selected, the tree laid out and both views, the
 // frame's directory and the cache brought up to date.
 void ShowTreeAfterDelete(const TreeOpsTarget& screen, int current);

@@ -79,15 +79,15 @@ void TreeWatch::Follow(HWND hwnd, DriveTree& tree) {
     wanted.resize(kMaxDirectories);
   }
   // 2. Watches kept where they are, made where they are missing; the rest end.
-  std::map<std::string, std::unique_ptr<DirectoryWatch>> next;
+  std::unordered_map<std::string, std::unique_ptr<DirectoryWatch>> next;
+  next.reserve(wanted.size());
   for (auto& [level, path] : wanted) {
-    auto old = m_watches.find(path);
-    if (old != m_watches.end()) {
-      next[path] = std::move(old->second);
-    } else {
+    if (auto kept = m_watches.extract(path)) {
+      next.insert(std::move(kept));
+    } else if (!next.count(path)) {
       auto watch = std::make_unique<DirectoryWatch>();
       watch->Follow(hwnd, path, true);
-      next[path] = std::move(watch);
+      next.emplace(std::move(path), std::move(watch));
     }
   }
   m_watches = std::move(next);

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/DirectoryWatch.h"
@@ -31,7 +31,8 @@ class TreeWatch {
   HWND m_hwnd = nullptr;
   uint64_t m_signature = 0;
   bool m_told = false;  // the bound was said once
-  std::map<std::string, std::unique_ptr<DirectoryWatch>> m_watches;
+  // By hash: a tree delete follows the tree once per directory it removes.
+  std::unordered_map<std::string, std::unique_ptr<DirectoryWatch>> m_watches;
 };
 
 // The full path of every record of the current drive's tree, the end marker left out.

@@ -41,7 +41,7 @@ echo "tree: $(find template/TREE -type d | wc -l) directories, $(find template/T
 
 mkdir -p win
 printf '[Drives]\nC=%s/drive\n' "$work" > win/SYSTEM.INI
-printf '[NUV for Windows]\nLevel=8\nBuffer=800\n' > win/VELDIX.INI
+printf '[NUV for Windows]\nLevel=8\nBuffer=800\nGomibako=0\n' > win/VELDIX.INI
 printf 'key Down\nkey Delete\nkey Enter\nquit\n' > delete.script
 printf 'quit\n' > start.script
 

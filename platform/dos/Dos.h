@@ -3,6 +3,7 @@
 
 #include "platform/dos/CopyTarget.h"
 #include "platform/dos/CurrentDir.h"
+#include "platform/dos/DirectoryFiles.h"
 #include "platform/dos/DosError.h"
 #include "platform/dos/DosTypes.h"
 #include "platform/dos/Drives.h"

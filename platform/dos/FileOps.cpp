@@ -254,7 +254,12 @@ unsigned _dos_rmdir(const char* path) {
   if (IsCurrentDirectory(r.dir.drive, parts)) return Fail(DOSERR_CURRENT_DIRECTORY);
   std::string host = r.HostPath();
   if (rmdir(host.c_str()) != 0) return Fail(DosErrorFromErrno(errno));
-  InvalidateDirTable(r.dir.hostDir);
+  // The parent's table is patched, not read again: a tree delete removes its subdirectories
+  // one by one. What led through the one removed is forgotten.
+  std::string hostName(r.entry->host());
+  r.entry = nullptr;
+  r.table.reset();
+  NoteEntryRemoved(r.dir.hostDir, hostName);
   InvalidateDirTable(host);
   return 0;
 }

@@ -58,8 +58,18 @@ unsigned SameMount(const DirMount& start, const DirMount& dir) {
 }  // namespace
 
 unsigned CheckSameMount(const char* startPath, const char* dirPath) {
-  DirMount start, dir;
-  if (unsigned err = DirectoryMount(startPath, &start)) return Fail(err);
+  DirMount start;
+  if (unsigned err = MountOfPath(startPath, &start)) return err;
+  return CheckSameMount(start, dirPath);
+}
+
+unsigned MountOfPath(const char* dosPath, DirMount* out) {
+  if (unsigned err = DirectoryMount(dosPath, out)) return Fail(err);
+  return 0;
+}
+
+unsigned CheckSameMount(const DirMount& start, const char* dirPath) {
+  DirMount dir;
   if (unsigned err = DirectoryMount(dirPath, &dir)) return Fail(err);
   return SameMount(start, dir);
 }

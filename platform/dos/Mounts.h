@@ -25,6 +25,10 @@ struct DirMount {
 // or is no directory; the DOS error of either path that cannot be resolved. Kept as the
 // last error.
 unsigned CheckSameMount(const char* startPath, const char* dirPath);
+// The mount of the directory `dosPath`: 0, or the DOS error (kept as the last error).
+unsigned MountOfPath(const char* dosPath, DirMount* out);
+// CheckSameMount of a DOS path against a start whose mount was taken once.
+unsigned CheckSameMount(const DirMount& start, const char* dirPath);
 // The same for directories a subdirectory search found (`start` perhaps from RootFound),
 // whose host paths they already hold: nothing is resolved again.
 unsigned CheckSameMount(const FoundDirectory& start, const FoundDirectory& dir);

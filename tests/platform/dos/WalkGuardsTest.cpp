@@ -48,6 +48,10 @@ TEST_F(WalkGuardsTest, ADirectoryIsOnTheStartsMountOnlyWhenNoMountPointOrLinkLie
     if (c.expected) {
       EXPECT_EQ(dos::LastError(), c.expected);
     }
+    // The same against the start's mount taken once.
+    dos::DirMount start;
+    ASSERT_EQ(dos::MountOfPath(c.start, &start), 0u);
+    EXPECT_EQ(dos::CheckSameMount(start, c.dir), c.expected);
   }
 }
 
