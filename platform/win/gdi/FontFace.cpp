@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/hostsvc/DerivedFileCache.h"
 #include "platform/win/base/Cp932.h"
 
 namespace gdi {
@@ -38,20 +39,23 @@ bool IsBlankCode(uint16_t code) {
 
 // A compressed font file (the system font's .pcf.gz) is inflated once into memory: read
 // through FreeType's gzip stream, every glyph would inflate the file again up to that glyph.
-std::shared_ptr<const std::vector<unsigned char>> InflatedFile(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> files;
+bool Inflate(const std::string& path, std::vector<unsigned char>* data) {
+  gzFile in = gzopen(path.c_str(), "rb");
+  if (!in) return false;
+  unsigned char buffer[65536];
+  int n = 0;
+  while ((n = gzread(in, buffer, sizeof buffer)) > 0) data->insert(data->end(), buffer, buffer + n);
+  gzclose(in);
+  return n == 0 && !data->empty();
+}
+
+// The inflated file is kept in the user's cache too, so a later start maps it instead of
+// inflating it again.
+std::shared_ptr<const hostsvc::FileBytes> InflatedFile(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<const hostsvc::FileBytes>> files;
   auto it = files.find(path);
   if (it != files.end()) return it->second;
-  std::shared_ptr<std::vector<unsigned char>> data;
-  if (gzFile in = gzopen(path.c_str(), "rb")) {
-    data = std::make_shared<std::vector<unsigned char>>();
-    unsigned char buffer[65536];
-    int n = 0;
-    while ((n = gzread(in, buffer, sizeof buffer)) > 0)
-      data->insert(data->end(), buffer, buffer + n);
-    if (n < 0 || data->empty()) data.reset();
-    gzclose(in);
-  }
+  auto data = hostsvc::DerivedFile(path, hostsvc::ProgramCacheDirectory(), "fonts", Inflate);
   files.emplace(path, data);
   return data;
 }
@@ -62,7 +66,7 @@ bool EndsWith(const std::string& s, const char* tail) {
 }
 
 bool OpenFaceFile(FT_Library lib, const FaceSource& source,
-                  std::shared_ptr<const std::vector<unsigned char>>* file, FT_Face* face) {
+                  std::shared_ptr<const hostsvc::FileBytes>* file, FT_Face* face) {
   if (!EndsWith(source.path, ".gz")) {
     return FT_New_Face(lib, source.path.c_str(), source.index, face) == 0;
   }

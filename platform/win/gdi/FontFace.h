@@ -13,6 +13,10 @@
 
 #include "platform/win/base/Sjis.h"
 
+namespace hostsvc {
+class FileBytes;
+}
+
 struct FT_FaceRec_;
 struct FT_GlyphSlotRec_;
 
@@ -108,7 +112,7 @@ class FontFace {
   Glyph Rasterise(FT_GlyphSlotRec_* slot, int cell);
 
   FaceSource m_source;
-  std::shared_ptr<const std::vector<unsigned char>> m_file;  // in memory, outlives m_face
+  std::shared_ptr<const hostsvc::FileBytes> m_file;  // in memory, outlives m_face
   FT_FaceRec_* m_face = nullptr;
   FontMetrics m_metrics;
   std::vector<int32_t> m_index;  // code -> glyph number, -1 not yet rendered
