@@ -209,7 +209,8 @@ TEST_F(FollowDiskTest, TheTreeFollowsDirectoriesThatStayedAfterADelete) {
   win::test::OnModalDialog({119, ""},
                            [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
   ViewState after;
-  Run({"key Down", "key Delete", ByAnotherProcess("mkdir B/NEW C/D/DEEP C/E"), kSettle,
+  // The delete's own changes are followed first, so only the watches can show the new ones.
+  Run({"key Down", "key Delete", kSettle, ByAnotherProcess("mkdir B/NEW C/D/DEEP C/E"), kSettle,
        ViewProbe(&after), "quit"});
   EXPECT_FALSE(fs::exists(DriveC() / "A"));
   EXPECT_EQ(after.tree, "B/1 NEW/2 C/1 D/2 DEEP/3 E/2");
