@@ -195,3 +195,24 @@ TEST_F(FollowDiskTest, TheTreeCacheFollowsTheTree) {
   }
   EXPECT_NE(bytes.find("NEWDIR"), std::string::npos);
 }
+
+// A tree delete removes its records one by one and the watches follow each time: afterwards
+// the directories that stayed, some now at other places in the tree, still follow others.
+TEST_F(FollowDiskTest, TheTreeFollowsDirectoriesThatStayedAfterADelete) {
+  MakeDir("A/X");
+  MakeDir("A/Y/Z");
+  MakeDir("B");
+  MakeDir("C/D");
+  Setting("Treemode", "0");
+  Setting("Level", "3");
+  Setting("Gomibako", "0");
+  win::test::OnModalDialog({119, ""},
+                           [](const auto& d) { win::test::PressButton(d.dialog, IDOK); });
+  ViewState after;
+  // The delete's own changes are followed first, so only the watches can show the new ones.
+  Run({"key Down", "key Delete", kSettle, ByAnotherProcess("mkdir B/NEW C/D/DEEP C/E"), kSettle,
+       ViewProbe(&after), "quit"});
+  EXPECT_FALSE(fs::exists(DriveC() / "A"));
+  EXPECT_EQ(after.tree, "B/1 NEW/2 C/1 D/2 DEEP/3 E/2");
+  EXPECT_EQ(after.current, "C:\\");
+}
