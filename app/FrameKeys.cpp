@@ -34,11 +34,6 @@ void TMainFrame::WMKeyDown(TMessage& msg) {
   DefWndProc(msg);
 }
 
-void TMainFrame::WMKeyUp(TMessage& msg) {
-  if (msg.WParam == VK_SHIFT) m_shiftDown = 0;
-  DefWndProc(msg);
-}
-
 void TMainFrame::WMChar(TMessage& msg) {
   if (IsDown(VK_SHIFT)) Screen().Char(static_cast<char>(msg.WParam & 0xFF));
   DefWndProc(msg);

@@ -97,8 +97,7 @@ void TMainFrame::SetupWindow() {
   PlaySoundEvent(sound::kStart);
   m_filePaneCreated = false;
   TWindow::SetupWindow();
-  // Forget the Shift key and any directory to select again.
-  m_shiftDown = 0;
+  // Forget any directory to select again.
   m_remembered.set = false;
   // The display font from the stock system font's description.
   LOGFONT lf{};

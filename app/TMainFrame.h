@@ -60,7 +60,6 @@ class TMainFrame : public TWindow, public FrameServices {
   void ShowPath(const std::string& path) override;
   void ShowHostName(const std::string& utf8) override;
   void ShowEntry(int index) override;
-  void SetShiftDown(bool down) override { m_shiftDown = down ? 1 : 0; }
   int CheckDrive(char letter, int refuseNetwork) override;
   std::string CurrentPath() const override;
   void LayOutPanes() override { LayoutPanes(StoredSizeType()); }
@@ -81,7 +80,6 @@ class TMainFrame : public TWindow, public FrameServices {
   void WMActivate(TMessage& msg);
   void WMSysColorChange(TMessage& msg);
   void WMKeyDown(TMessage& msg);
-  void WMKeyUp(TMessage& msg);
   void WMChar(TMessage& msg);
   // A command goes to the controller of the screen shown first, then through the map.
   void WMCommand(TMessage& msg) override;
@@ -174,7 +172,6 @@ class TMainFrame : public TWindow, public FrameServices {
   TDriveBar* m_driveBar = nullptr;
   bool m_filePaneCreated = false;
 
-  WORD m_shiftDown = 0;
   HFONT m_font = nullptr;
   std::string m_pendingCommand;  // up to 79 characters
   RememberedDirectory m_remembered;

@@ -29,8 +29,6 @@ class FrameServices {
   virtual void ShowHostName(const std::string& utf8) = 0;
   // Selects tree record `index` and brings it into view in both tree views.
   virtual void ShowEntry(int index) = 0;
-  // The Shift key went down (true) or up.
-  virtual void SetShiftDown(bool down) = 0;
   // The drive of `letter` checked against the frame's drive table (the network refused when
   // `refuseNetwork` is 1): its number, or -1 after the message saying why.
   virtual int CheckDrive(char letter, int refuseNetwork) = 0;

@@ -87,8 +87,8 @@ void FileController::KeyDown(UINT vk) {
       Repeat(files, &TFileWindow::CursorDown, 15);
       break;
     case VK_HOME:
-      // The key state of this key, not the flag: a Shift released in a dialog never
-      // reaches the frame.
+      // The key state, not a flag kept from key messages: a Shift released in a dialog
+      // never reaches the frame.
       if (IsDown(VK_SHIFT)) {
         CmMarkAll();
       } else {
@@ -106,9 +106,6 @@ void FileController::KeyDown(UINT vk) {
       break;
     case VK_ESCAPE:
       PostMessage(frame, WM_COMMAND, CM_RETURNTOTREE, 0);
-      break;
-    case VK_SHIFT:
-      m_frame.SetShiftDown(true);
       break;
     default:
       break;

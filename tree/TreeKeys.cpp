@@ -82,9 +82,6 @@ void TreeKeyDown(FrameServices& frame, DriveTree& tree, THorzTreeView& horz, TVe
     case VK_RETURN:
       PostMessage(frame.FrameObject()->HWindow, WM_FILEMODE, 0, 0);
       break;
-    case VK_SHIFT:
-      frame.SetShiftDown(true);
-      break;
     default:
       break;
   }
