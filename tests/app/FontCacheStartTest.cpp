@@ -14,10 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // The PNG of the starting screen in the empty folder `start`, with `cacheHome` as the
-// user's cache directory.
+// user's cache directory. A fresh Windows directory each time maps drive C: to `start` alone,
+// so what other tests make in the temporary folder meanwhile is never on the screen.
 std::string StartScreen(const fs::path& start, const fs::path& cacheHome) {
+  const fs::path windows = start.parent_path() / "windows";
+  fs::remove_all(windows);
+  fs::create_directories(windows);
+  std::ofstream(windows / "SYSTEM.INI") << "[Drives]\r\nC=" << start.string() << "\r\n";
   testkit::NuvwOptions options;
   options.cwd = start.string();
+  options.env["NUVW_WINDIR"] = windows.string();
   options.env["XDG_CACHE_HOME"] = cacheHome.string();
   testkit::NuvwRun run = testkit::RunNuvw("screenshot $WORK/start.png\nquit\n", options);
   EXPECT_EQ(run.exitCode, 0) << run.stderrText;
